@@ -1,0 +1,95 @@
+#include "common/economic_data.h"
+
+#include <tuple>
+
+#include "text/errors.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+#include "text/text_output.h"
+
+namespace greenhouse {
+namespace {
+
+/// The inflation rates are stored as a thirteenth month.
+constexpr int kStoredMonths = kMonths + 1;
+constexpr int kCostsOnFirstLine = 8;
+
+template <typename Item>
+auto& ValueInMonth(Item& item, int month) {
+  return month < kMonths ? item.Amounts[month] : item.Inflation;
+}
+
+float Storable(float value) {
+  if (Objection(value, kAnyValue)) throw ValueError("An amount is too large for the data file");
+  return value;
+}
+
+void WriteHeadLine(TextWriter& file, HeadLineForm form, std::string_view mask,
+                   const std::array<float, 6>& values) {
+  for (const float value : values) Storable(value);
+  if (form == HeadLineForm::kMasks) {
+    file.PrintLine(std::apply([&](auto... each) { return FormatMask(mask, each...); }, values));
+    return;
+  }
+  for (const float value : values) {
+    if (file.Column() > 1) file.NextZone();
+    file.Print(FreeForm(value));
+  }
+  file.PrintLine();
+}
+
+void WriteMonth(TextWriter& file, const EconomicDataSet& data, int month) {
+  const auto write = [&](const MonthlyItem& item) {
+    file.Print(FormatMask("######.## ", Storable(ValueInMonth(item, month))));
+  };
+  for (int i = 0; i < kCostItems; ++i) {
+    if (i == kCostsOnFirstLine) file.PrintLine();
+    write(data.Costs[i]);
+  }
+  for (const MonthlyItem& item : data.Revenues) write(item);
+  file.PrintLine();
+}
+
+}  // namespace
+
+EconomicDataSet ReadDataFile(const Folder& folder, std::string_view name) {
+  FieldReader file = folder.Open(name);
+  EconomicDataSet data;
+  data.Loan = {.Amount = file.Number(),
+               .Interest = file.Number(),
+               .Life = file.Number(),
+               .PaymentsPerYear = file.Number(),
+               .TaxRate = file.Number(),
+               .ExpectedReturn = file.Number()};
+  for (Investment& item : data.Investments) {
+    item = {.Cost = file.Number(),
+            .Inflation = file.Number(),
+            .ServiceLife = file.Number(),
+            .SalvageValue = file.Number(),
+            .DepreciationLife = file.Number(),
+            .DepreciationSchedule = file.Number()};
+  }
+  for (int month = 0; month < kStoredMonths; ++month) {
+    for (MonthlyItem& item : data.Costs) ValueInMonth(item, month) = file.Number();
+    for (MonthlyItem& item : data.Revenues) ValueInMonth(item, month) = file.Number();
+  }
+  return data;
+}
+
+void WriteDataFile(Folder& folder, std::string_view name, const EconomicDataSet& data,
+                   HeadLineForm form) {
+  TextWriter file;
+  const LoanTerms& loan = data.Loan;
+  WriteHeadLine(file, form, "########.##   ###.##   ###.##   ##   ###.##  ###.## ",
+                {loan.Amount, loan.Interest, loan.Life, loan.PaymentsPerYear, loan.TaxRate,
+                 loan.ExpectedReturn});
+  for (const Investment& item : data.Investments) {
+    WriteHeadLine(file, form, "#######.## #######.## #######.## ########.## ########.## ##",
+                  {item.Cost, item.Inflation, item.ServiceLife, item.SalvageValue,
+                   item.DepreciationLife, item.DepreciationSchedule});
+  }
+  for (int month = 0; month < kStoredMonths; ++month) WriteMonth(file, data, month);
+  folder.WriteText(name, file.Text());
+}
+
+}  // namespace greenhouse

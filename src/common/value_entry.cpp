@@ -1,0 +1,58 @@
+#include "common/value_entry.h"
+
+#include <algorithm>
+
+#include "common/menus.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace greenhouse {
+
+Answer AskNumberOrWord(Console& console, const Limits& limits,
+                       std::initializer_list<std::string_view> words) {
+  const auto interpret = [&](std::string_view line) -> Answer {
+    const std::string text = ToUpper(Trim(line));
+    if (text.empty() || std::ranges::find(words, text) != words.end()) {
+      return {.Number = std::nullopt, .Word = text};
+    }
+    return {.Number = LeadingNumber(text), .Word = ""};
+  };
+  return interpret(console.ReadLine({.Objection = [&](const std::string& line) {
+    const std::optional<float> number = interpret(line).Number;
+    return number ? Objection(*number, limits) : std::nullopt;
+  }}));
+}
+
+bool EditNumber(Console& console, float& value, const Limits& limits) {
+  const std::optional<float> number = AskNumberOrWord(console, limits, {}).Number;
+  value = number.value_or(value);
+  return number.has_value();
+}
+
+float ReadNumber(Console& console, const Limits& limits) {
+  const auto objection = [&](const std::string& line) -> std::optional<std::string> {
+    if (!Trim(line).empty() && !ParseNumber(line)) return "Redo from start";
+    return Objection(LeadingNumber(line), limits);
+  };
+  return LeadingNumber(console.ReadLine({.Objection = objection}));
+}
+
+void ShowValueToEdit(Console& console, int row, int column, std::string_view label, float value) {
+  console.PrintAt(row, column, std::string(label) + ' ' + FreeForm(value));
+  console.Locate(row, column + Width(label));
+}
+
+bool EditValueList(Console& console, int row, int column, std::span<const Field> fields) {
+  bool changed = false;
+  console.SetCursor(CursorShape::kBlock);
+  for (const Field& field : fields) {
+    console.PrintAt(row, column, Left(field.Label, Width(field.Label) - 1));
+    changed |= EditNumber(console, *field.Value, field.Range);
+    ClearScreenRows(console, row, 1);
+    console.PrintAt(row, column, std::string(field.Label) + FreeForm(*field.Value));
+    console.Locate(++row, 1);
+  }
+  return changed;
+}
+
+}  // namespace greenhouse

@@ -1,0 +1,127 @@
+#include "platform/terminal/braille.h"
+
+#include <algorithm>
+#include <array>
+
+#include "text/code_page.h"
+#include "text/strings.h"
+
+namespace greenhouse {
+namespace {
+
+constexpr char32_t kEmptyPattern = U'\u2800';
+constexpr std::array<std::array<int, 2>, 4> kDotBits = {{{1, 8}, {2, 16}, {4, 32}, {64, 128}}};
+
+FrameCell Style(const Graphics& graphics, int foreground, int background = 0) {
+  return {.Foreground = static_cast<std::uint8_t>(graphics.PcColour(foreground)),
+          .Background = static_cast<std::uint8_t>(graphics.PcColour(background))};
+}
+
+/// The colour of each braille dot. Any drawn pixel sets its dot, so that no line is lost. A tile is
+/// laid anew, a bit to a dot: shrunk, all patterns would be the same solid block.
+Grid<std::uint8_t> ShrinkToDots(const Graphics& graphics, int width, int height) {
+  Grid<std::uint8_t> dots(width, height);
+  for (int y = 0; y < height; ++y) {
+    const int top = y * graphics.Height() / height;
+    const int bottom = std::max((y + 1) * graphics.Height() / height, top + 1);
+    for (int x = 0; x < width; ++x) {
+      const int left = x * graphics.Width() / width;
+      const int right = std::max((x + 1) * graphics.Width() / width, left + 1);
+
+      const int tile = graphics.Dots().At(left, top).TileNumber;
+      if (tile != 0 && graphics.TileHasDot(tile, x, y)) dots.At(x, y) = kWhite;
+      for (int row = top; row < bottom; ++row) {
+        for (const Graphics::Dot pixel : graphics.Dots().Row(row).subspan(left, right - left)) {
+          if (pixel.TileNumber == 0 && pixel.Colour != 0) dots.At(x, y) = pixel.Colour;
+        }
+      }
+    }
+  }
+  return dots;
+}
+
+/// A cell has one colour: that of most of its dots.
+FrameCell BrailleCell(const Graphics& graphics, const Grid<std::uint8_t>& dots, int x, int y) {
+  int pattern = 0;
+  std::array<int, 16> votes{};
+  for (int down = 0; down < 4; ++down) {
+    for (int across = 0; across < 2; ++across) {
+      const int colour = dots.At(2 * x + across, 4 * y + down);
+      if (colour == 0) continue;
+      pattern |= kDotBits[down][across];
+      ++votes[colour];
+    }
+  }
+  if (pattern == 0) return Style(graphics, Graphics::kForeground);
+  FrameCell cell =
+      Style(graphics, static_cast<int>(std::ranges::max_element(votes) - votes.begin()));
+  cell.Glyph = kEmptyPattern + pattern;
+  return cell;
+}
+
+/// A caption goes where its pixels are, or a row further when another one is in the way.
+void WriteCaptions(const Graphics& graphics, Frame& frame) {
+  const int columns = frame.Cells.Width();
+  const int rows = frame.Cells.Height();
+  Grid<std::uint8_t> taken(columns, rows);
+  for (const Graphics::Caption& caption : graphics.Captions()) {
+    if (!graphics.Dots().Contains(std::max(caption.Position.X, 0), caption.Position.Y)) continue;
+    const std::string_view text = Trim(caption.Text);
+    const int indent = Width(TrimRight(caption.Text)) - Width(text);
+    const int width = std::min(Width(text), columns);
+    const int start = std::max(caption.Position.X + indent * graphics.CellWidth(), 0);
+    const int x = std::min(start * columns / graphics.Width(), columns - width);
+    const int wanted = caption.Position.Y * rows / graphics.Height();
+    for (const int y : {wanted, wanted + 1, wanted - 1}) {
+      if (!taken.Contains(x, y)) continue;
+      const auto place = taken.Row(y).subspan(x, width);
+      if (std::ranges::count(place, 1) > 0) continue;
+      std::ranges::fill(place, 1);
+      WriteText(frame, x, y, text, Style(graphics, caption.Colour));
+      break;
+    }
+  }
+}
+
+/// Each phrase starts where its first cell lies in the picture and keeps its letters together.
+void WriteCells(const Screen& screen, Frame& frame) {
+  const Grid<Cell> cells = screen.VisibleCells();
+  for (int row = 0; row < cells.Height(); ++row) {
+    const int y = (2 * row + 1) * frame.Cells.Height() / (2 * Screen::kRows);
+    const auto is_blank = [&](int column) {
+      return !cells.Contains(column, row) || cells.At(column, row).IsBlank();
+    };
+    int x = 0;
+    for (int column = 0; column < screen.Columns(); ++column, ++x) {
+      if (is_blank(column - 1) && is_blank(column - 2) && !is_blank(column)) {
+        x = column * frame.Cells.Width() / screen.Columns();
+      }
+      if (row == screen.Row() - 1 && column < screen.Column()) {
+        frame.CursorX = x;
+        frame.CursorY = y;
+      }
+      const bool between_words = !is_blank(column - 1) && !is_blank(column + 1);
+      if (is_blank(column) && !between_words) continue;
+      const Cell cell = cells.At(column, row);
+      FrameCell shown = Style(*screen.Picture(), cell.Foreground(), cell.Background());
+      shown.Glyph = GlyphOf(cell.Code);
+      frame.Cells.Set(x, y, shown);
+    }
+  }
+}
+
+}  // namespace
+
+Frame ComposeBrailleFrame(const Screen& screen, int columns, int rows) {
+  const Graphics& graphics = *screen.Picture();
+  const Grid<std::uint8_t> dots = ShrinkToDots(graphics, 2 * columns, 4 * rows);
+  Frame frame{.Cells = {columns, rows}, .Cursor = screen.Cursor()};
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) frame.Cells.At(x, y) = BrailleCell(graphics, dots, x, y);
+  }
+  WriteCaptions(graphics, frame);
+  WriteCells(screen, frame);
+  return frame;
+}
+
+}  // namespace greenhouse

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "common/header_box.h"
+#include "common/layout_pictures.h"
+#include "common/menus.h"
+#include "common/value_entry.h"
+#include "common/value_menu.h"
+#include "support/scripted_console.h"
+#include "text/errors.h"
+
+namespace greenhouse {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(HeaderBox, CentresItselfAndItsLinesOnEvenNeighbours) {
+  ScriptedConsole console;
+  const HeaderBox box = DrawHeaderBox(console, {Rule(33), "odd"}, {.Row = 2});
+  EXPECT_EQ(box.Column, 18);  // 39 - 41 / 2 = 18.5
+  EXPECT_EQ(box.RowBelow, 8);
+  EXPECT_EQ(console.Row(2), Blanks(17) + Repeat("▄", 43));
+  EXPECT_EQ(console.Row(4), Blanks(17) + "▌   " + Rule(33) + "     ▐");
+  EXPECT_EQ(console.Row(5), Blanks(17) + "▌" + Blanks(19) + "odd" + Blanks(19) + "▐");
+  EXPECT_EQ(console.Row(7), Blanks(17) + Repeat("▀", 43));
+}
+
+TEST(TitleScreen, CanInsistOnEnter) {
+  ScriptedConsole console("x {Esc}\n");
+  ShowTitleScreen(console, {.Lines = {"Title", Rule(46)}, .NeedsEnter = true});
+  EXPECT_FALSE(console.KeysLeft());
+}
+
+TEST(MenuChoice, AsksAgainAboveTheHighestOption) {
+  const std::tuple<int, std::string_view, int, std::string_view> cases[] = {
+      {6, "7a2", 2, "Select one option <1: 6>"},
+      {12, "dc", 12, "Select one option <1:C>"},
+      {6, "x", 0, "<1: 6>"},
+      {6, "{F1}", 0, "<1: 6>"}};
+  for (const auto& [count, keys, choice, prompt] : cases) {
+    ScriptedConsole console(keys);
+    EXPECT_EQ(SelectMenuOption(console, count), choice) << keys;
+    EXPECT_THAT(console.Row(22), HasSubstr(prompt));
+  }
+}
+
+TEST(ValueList, KeepsTakesOrRefusesEachAnswer) {
+  ScriptedConsole console("12abc\n\nabc\n-1\n.5\n");
+  float a = 1, b = 2, c = 3;
+  EXPECT_TRUE(EditValueList(
+      console, 5, 3, std::array{Field{"a: ", &a}, Field{"b: ", &b}, Field{"c: ", &c, kPositive}}));
+  EXPECT_EQ(console.Row(5), "  a:  12");
+  EXPECT_EQ(console.Row(6), "  b:  2");
+  EXPECT_EQ(c, 0.5F);
+  EXPECT_EQ(console.Beeps(), 2);
+  EXPECT_THAT(console.Transcript(), HasSubstr("Must be above 0"));
+}
+
+TEST(ValueMenu, TypesValuesAndOpensDetails) {
+  ScriptedConsole console(
+      "1*\n"
+      "2"
+      "1\n"
+      "0"
+      "1-.1234567\n11.234567e-9\n0");
+  float value = 5;
+  std::string calls;
+  const std::array items = {ValueMenuItem{"1. value", &value, kAnyValue,
+                                          [&] { calls += "detail "; }, [&] { calls += "change "; }},
+                            ValueMenuItem{.Label = "2. page", .Detail = [&] { calls += "page "; }}};
+  const ValueMenu menu = {.DrawHeader = [&] { console.Clear(); }, .Items = items};
+
+  EXPECT_FALSE(RunValueMenu(console, menu));
+  EXPECT_EQ(console.Row(12), Blanks(34) + Fit("1. value", 35) + " 5");
+  EXPECT_TRUE(RunValueMenu(console, menu));
+  EXPECT_EQ(calls, "detail page change change ");
+  EXPECT_THAT(console.Row(12), testing::EndsWith(" 1.234567E-09"));
+}
+
+TEST(ReadNumber, TakesNothingButANumber) {
+  ScriptedConsole console("12abc\n12\n");
+  EXPECT_EQ(ReadNumber(console, kAnyValue), 12);
+  EXPECT_THAT(console.Transcript(), HasSubstr("Redo from start"));
+}
+
+TEST(QuitSaver, SendsTheUserBackOnceAfterAFailedSave) {
+  ScriptedConsole console("  ");
+  const auto fail = [] { throw FileError("Disk full", "A.DFT"); };
+  QuitSaver quit;
+  EXPECT_EQ(quit.SaveAndQuit(console, fail), std::nullopt);
+  EXPECT_THAT(console.Transcript(), HasSubstr("Disk full: A.DFT"));
+  EXPECT_EQ(QuitSaver(quit).SaveAndQuit(console, [] {}), 0);
+  EXPECT_EQ(quit.SaveAndQuit(console, fail), 1);
+}
+
+TEST(LayoutPictures, KeepEachFillInItsOwnArea) {
+  for (const bool monochrome : {false, true}) {
+    ScriptedConsole console;
+    DrawLayoutTypePictures(console, {.Monochrome = monochrome});
+    const Graphics& graphics = *console.Picture();
+    const auto tile_at = [&](float x, float y) {
+      const Pixel pixel = graphics.ToPixel({x, y});
+      return graphics.Dots().At(pixel.X, pixel.Y).TileNumber;
+    };
+    const int growing = tile_at(1.5F, -0.7F);  // From the legend.
+    const int mainpath = tile_at(23, -0.7F);
+    ASSERT_NE(growing, mainpath);
+
+    const std::tuple<float, float, int> cases[] = {{14, 17, growing},
+                                                   {14, 13, growing},
+                                                   {14, 3, growing},
+                                                   {34, 13, growing},
+                                                   {37, 7, growing},
+                                                   {28, 3, growing},
+                                                   {14, 15, mainpath},
+                                                   {14, 7.5, mainpath},
+                                                   {30, 17.75, mainpath},
+                                                   {30, 12.25, mainpath},
+                                                   {37, 5, mainpath},
+                                                   {16, 15, 0},
+                                                   {16, 5, 0},
+                                                   {36, 15, 0},
+                                                   {30, 5, 0},
+                                                   {10, 11.5, 0},
+                                                   {21, 5, 0}};
+    for (const auto& [x, y, tile] : cases) EXPECT_EQ(tile_at(x, y), tile) << x << ", " << y;
+  }
+}
+
+}  // namespace
+}  // namespace greenhouse

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "platform/commands.h"
+#include "support/test_pc.h"
+
+namespace greenhouse {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+TEST(Screen, WrapsOnlyWhenMoreFollowsAndScrollsAboveRow25) {
+  ScriptedConsole console;
+  console.PrintAt(25, 1, "status");
+  console.PrintAt(22, 1, Repeat("x", 80) + "\n" + Repeat("y", 81) + "\tz\n");
+  EXPECT_EQ(console.Row(21), Repeat("x", 80));
+  EXPECT_EQ(console.Row(22), Repeat("y", 80));
+  EXPECT_EQ(console.Row(23), "y       z");
+  EXPECT_EQ(console.Row(24), "");
+  EXPECT_EQ(console.Row(25), "status");
+}
+
+TEST(ReadLine, IsTypedOverTheScreenAndBackspaceUncoversIt) {
+  ScriptedConsole console("123\b\b{Left}\n");
+  console.PrintAt(24, 3, "67.2");
+  console.Locate(24, 1);
+  EXPECT_EQ(console.ReadLine(), "1");
+  EXPECT_EQ(console.Row(24), "? 17.2");
+}
+
+TEST(ReadLine, ALongLineSlidesAndIsTakenWhole) {
+  ScriptedConsole console("0.123456789\n");
+  console.Locate(7, 72);
+  EXPECT_EQ(console.ReadLine(), "0.123456789");
+  EXPECT_EQ(console.Row(7), Blanks(71) + "? 456789");
+  EXPECT_EQ(console.Row(8), "");
+}
+
+TEST(Console, ANoticeLastsOneKeyAndLeavesTheCellsAlone) {
+  ScriptedConsole console("x");
+  console.PrintAt(24, 1, "prompt");
+  console.Refuse("Too large");
+  EXPECT_EQ(console.Row(24), " Too large");
+  EXPECT_EQ(console.ReadKey().Ascii, 'x');
+  EXPECT_EQ(console.Row(24), "prompt");
+}
+
+TEST(Console, CtrlPPrintsTextOrSavesThePictureAndIsNoKey) {
+  ScriptedConsole console("{Ctrl+P}a{Ctrl+P}b");
+  console.Print("═ text");
+  EXPECT_EQ(console.ReadKey().Ascii, 'a');
+  EXPECT_THAT(console.Files().ReadBytes("LPT1.PRN"), StartsWith("═ text\n"));
+
+  console.Files().WriteBytes("screen01.png", "taken");
+  console.SetGraphicsMode(GraphicsMode::kTwoColour);
+  EXPECT_EQ(console.ReadKey().Ascii, 'b');
+  EXPECT_THAT(console.Files().ReadBytes("SCREEN02.PNG"), StartsWith("\x89PNG"));
+}
+
+Program Command(const std::string& line) {
+  return [line](Pc& pc) { return RunCommand(pc, line) ? 0 : 1; };
+}
+
+TEST(Commands, BuiltInsWorkOnTheFolder) {
+  TestPc pc;
+  pc.Folder.WriteText("report.xyz", "═\n");
+  pc.Run(Command("copy REPORT.XYZ com2:"), "");
+  EXPECT_EQ(pc.Folder.ReadBytes("COM2.PRN"), "═\n");
+  pc.Run(Command("DIR *.XYZ"), "");
+  EXPECT_THAT(pc.Console.Text(), HasSubstr("report.xyz                     3\n        1 File(s)"));
+  pc.Run(Command("del report.XYZ"), "");
+  EXPECT_FALSE(pc.Folder.Exists("report.xyz"));
+}
+
+TEST(Commands, DirPausesAfterEachPageWhenAsked) {
+  TestPc pc;
+  for (int i = 10; i < 40; ++i) pc.Folder.WriteText("Z" + std::to_string(i), "");
+  EXPECT_EQ(pc.Run(Command("dir/p"), ""), std::nullopt);
+  EXPECT_THAT(pc.Console.Text(), Not(HasSubstr("Z39")));
+}
+
+TEST(Commands, AFailureStaysUntilAKeyAndNoShellIsTried) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"del nothing.dat", "File not found: nothing.dat"},
+      {"copy CRT.DRV ../x", "Bad file name: ../x"},
+      {"rm -rf x", "Bad command or file name: rm"}};
+  for (const auto& [line, message] : cases) {
+    TestPc pc;
+    EXPECT_EQ(pc.Run(Command(line), " "), 1);
+    EXPECT_THAT(pc.Console.Transcript(), HasSubstr(message));
+    EXPECT_THAT(pc.Launcher.ShellLines, ElementsAre());
+  }
+}
+
+TEST(Commands, ThePromptStartsProgramsHandsOtherLinesToTheShellAndRestoresTheScreen) {
+  TestPc pc;
+  pc.Console.Print("menu");
+  EXPECT_EQ(pc.Run(Command(""), "ODREcpy\n\nLIST a.Txt\nwc -l *\n eXit\n"), 0);
+  EXPECT_THAT(pc.Launcher.Started, ElementsAre("odrecpy", "list a.Txt"));
+  EXPECT_THAT(pc.Launcher.ShellLines, ElementsAre("wc -l *"));
+  EXPECT_EQ(pc.Console.Row(1), "menu");
+}
+
+}  // namespace
+}  // namespace greenhouse

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "platform/terminal/frame_painter.h"
+#include "platform/terminal/picture_protocols.h"
+#include "text/code_page.h"
+#include "text/strings.h"
+
+namespace greenhouse {
+namespace {
+
+using testing::HasSubstr;
+
+std::string RowOf(const Frame& frame, int y) {
+  std::string text;
+  for (const FrameCell& cell : frame.Cells.Row(y)) AppendUtf8(text, cell.Glyph);
+  return std::string(TrimRight(text));
+}
+
+TEST(Frame, In24RowsThePromptOnRow25IsSeen) {
+  Screen screen;
+  for (int row = 1; row <= 25; ++row) screen.PrintAt(row, 1, std::to_string(row));
+  EXPECT_EQ(RowOf(ComposeFrame(screen, 80, 24), 0), "2");
+  EXPECT_EQ(RowOf(ComposeFrame(screen, 80, 24), 23), "25");
+
+  screen.PrintAt(12, 1, "  ");  // A blank row is the one to go.
+  EXPECT_EQ(RowOf(ComposeFrame(screen, 80, 24), 0), "1");
+  EXPECT_EQ(RowOf(ComposeFrame(screen, 80, 24), 23), "25");
+}
+
+TEST(Frame, ShowsADrawingInBrailleAndAllLetteringAsCharacters) {
+  Screen screen;
+  Graphics& graphics = screen.SetGraphicsMode(GraphicsMode::kTwoColour);
+  graphics.DrawLine({0, 0}, {23, 0});
+  graphics.DrawText({80, 16}, "Year");
+  graphics.DrawFigure({160, 20}, "U4", "1");
+  screen.PrintAt(25, 41, "any key");
+
+  const Frame frame = ComposeFrame(screen, 80, 25);
+  EXPECT_EQ(RowOf(frame, 0), "⠉⠉⠉");
+  EXPECT_EQ(RowOf(frame, 2), "          Year      1");
+  EXPECT_EQ(RowOf(ComposeFrame(screen, 160, 50), 49), Blanks(80) + "any key");
+}
+
+TEST(FramePainter, SendsOnlyWhatChanged) {
+  Screen screen;
+  FramePainter painter(ColourDepth::kTrue);
+  painter.Paint(ComposeFrame(screen, 80, 25));
+  EXPECT_EQ(painter.Paint(ComposeFrame(screen, 80, 25)), "");
+
+  screen.SetColour(kYellow + kBlink, kBlue);
+  screen.PrintAt(3, 5, "a═");
+  EXPECT_EQ(painter.Paint(ComposeFrame(screen, 80, 25)),
+            "\033[?25l\033[3;5H\033[0;5;38;2;255;255;85;48;2;0;0;170ma═");
+  EXPECT_THAT(FramePainter(ColourDepth::kSixteen).Paint(ComposeFrame(screen, 80, 25)),
+              HasSubstr("\033[0;5;93;44m"));
+}
+
+TEST(Sixel, EncodesBandsOfSixRows) {
+  Image image(5, 7);
+  image.At(0, 0) = image.At(4, 6) = ShadeOf(kWhite);
+  EXPECT_EQ(EncodeSixel(image),
+            "\033P0;1q\"1;1;5;7#0;2;0;0;0#1;2;100;100;100"
+            "#0}!4~$#1@!4?$-#0!4@?$#1!4?@$\033\\");
+}
+
+}  // namespace
+}  // namespace greenhouse
