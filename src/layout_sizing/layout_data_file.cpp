@@ -1,0 +1,140 @@
+#include "layout_sizing/layout_data_file.h"
+
+#include "text/mask.h"
+#include "text/text_output.h"
+
+namespace greenhouse::layout_sizing {
+namespace {
+
+constexpr std::string_view kTwoCounts = "#####     #####       ";
+constexpr std::string_view kThreeReals = "#####.##  #####.##  #####.##    ";
+constexpr std::string_view kFourReals = "#####.##  #####.##  #####.##  #####.##  ";
+
+void WritePair(TextWriter& file, std::string_view label, std::string_view numbers) {
+  file.PrintLine(label);
+  file.PrintLine(numbers);
+}
+
+void WriteWorkingData(TextWriter& file, const Bench& bench, const GreenhouseRecord& house) {
+  const Relocations& relocation = house.Relocation;
+  WritePair(file, "BENCH  (X x A)       GH  (L x W) ",
+            FormatMask(kFourReals, bench.Length, bench.Width, house.Length, house.Width));
+  WritePair(file, "W.MPATH   W.AISLE   DIST.IN.SHED   W.SHED",
+            FormatMask(kThreeReals, house.MainpathWidth, house.AisleWidth, house.ShedDistance,
+                       house.ShedWidth));
+  WritePair(file, "SPD.IN.SHED, IN.MPATH, IN.AISLE ",
+            FormatMask(kThreeReals, house.ShedSpeed, house.MainpathSpeed, house.AisleSpeed));
+  WritePair(file, "NO. OF RELOCATIONs,   GH.TYPE   ",
+            FormatMask(kTwoCounts, relocation.InUse(), house.LayoutType));
+  WritePair(file, "TIME required for RELOCATIONs ",
+            FormatEach("#####.##  ", std::span(relocation.Times).first(relocation.InUse())));
+}
+
+void WriteGreenhouse(TextWriter& file, int number, const GreenhouseRecord& house,
+                     const SizingRunRecord& run) {
+  WritePair(file, FormatMask("GH ## :  GHTYPE   ", number),
+            FormatMask("#####       ", house.LayoutType));
+  WritePair(file, FormatMask("GH ## :  length, width,  width of Mpath, aisle ", number),
+            FormatMask("#####.##  #####.##  #####.##  #####.##   ", house.Length, house.Width,
+                       house.MainpathWidth, house.AisleWidth));
+  WritePair(file, FormatMask("GH ## :  width of Shed,  transp. distance in SHED", number),
+            FormatMask("#####.##  #####.##    ", house.ShedWidth, house.ShedDistance));
+  WritePair(file, FormatMask("GH ## :  How many benches per Row, and How many Rows in GH ", number),
+            FormatMask(kTwoCounts, run.BenchesPerRow, run.Rows));
+}
+
+/// Passes a label line, and the empty line before it that a relocation count of 0 leaves.
+void SkipLabel(FieldReader& file) {
+  while (file.Line().empty()) continue;
+}
+
+void ReadWorkingData(FieldReader& file, LayoutInputs& working) {
+  GreenhouseRecord& house = working.House;
+  SkipLabel(file);
+  working.BenchSize = {.Length = file.Number(kDivisor), .Width = file.Number(kDivisor)};
+  house.Length = file.Number(kDivisor);
+  house.Width = file.Number(kDivisor);
+  SkipLabel(file);
+  house.MainpathWidth = file.Number(kDivisor);
+  house.AisleWidth = file.Number(kAmount);
+  house.ShedDistance = file.Number(kAmount);
+  house.ShedWidth = file.Number(kAmount);
+  SkipLabel(file);
+  house.ShedSpeed = file.Number(kDivisor);
+  house.MainpathSpeed = file.Number(kDivisor);
+  house.AisleSpeed = file.Number(kDivisor);
+  SkipLabel(file);
+  house.Relocation.Count = file.Number(kRelocationCount);
+  house.LayoutType = file.Number();
+  SkipLabel(file);
+  file.Numbers(std::span(house.Relocation.Times).first(house.Relocation.InUse()), kAmount);
+}
+
+/// A greenhouse that was counted but never described has zeros for its sizes.
+float ReadSizeOrZero(FieldReader& file) {
+  const float size = file.Number(kAmount);
+  if (const auto objection = Objection(size, kDivisor); objection && size != 0)
+    file.Fail(*objection);
+  return size;
+}
+
+void ReadGreenhouse(FieldReader& file, GreenhouseRecord& house, SizingRunRecord& run) {
+  SkipLabel(file);
+  house.LayoutType = file.Number();
+  SkipLabel(file);
+  house.Length = ReadSizeOrZero(file);
+  house.Width = ReadSizeOrZero(file);
+  house.MainpathWidth = ReadSizeOrZero(file);
+  house.AisleWidth = file.Number(kAmount);
+  SkipLabel(file);
+  house.ShedWidth = file.Number(kAmount);
+  house.ShedDistance = file.Number(kAmount);
+  SkipLabel(file);
+  run.BenchesPerRow = file.Number(kNotNegative);
+  run.Rows = file.Number(kNotNegative);
+}
+
+}  // namespace
+
+void WriteLayoutDataFile(Folder& folder, const LayoutData& data) {
+  TextWriter file;
+  WriteWorkingData(file, data.SelectedBench, data.Working.House);
+
+  const auto& [largest, smallest] = data.SearchLimits;
+  WritePair(file, "max of BENCH LENGTH, WIDTH, min of BENCH LENGTH, WIDTH ",
+            FormatMask(kFourReals, largest.Length, largest.Width, smallest.Length, smallest.Width));
+
+  WritePair(file, "How many greenhouses ", FormatMask("#####     ", data.GreenhouseCount));
+  for (int i = 0; i < data.GreenhouseCount; ++i) {
+    WriteGreenhouse(file, i + 1, data.Greenhouses[i], data.Runs[i]);
+  }
+
+  const auto& [profit, wages, frequency, busy_ratio] = data.Penalties;
+  WritePair(file, "penalty function: profit of unit area, wages, frequency factor, busy ratio ",
+            FormatMask("#####.##  #####.##  ###  ##.#### ", profit, wages, frequency, busy_ratio));
+  folder.WriteText(data.FileName, file.Text());
+}
+
+LayoutData ReadLayoutDataFile(const Folder& folder, LayoutData data) {
+  FieldReader file = folder.Open(data.FileName);
+  ReadWorkingData(file, data.Working);
+
+  SkipLabel(file);
+  data.SearchLimits = {
+      .Largest = {.Length = file.Number(kAmount), .Width = file.Number(kAmount)},
+      .Smallest = {.Length = file.Number(kLowerLimit), .Width = file.Number(kLowerLimit)}};
+
+  SkipLabel(file);
+  data.GreenhouseCount = file.Integer(1, kMostGreenhouses);
+  for (int i = 0; i < data.GreenhouseCount; ++i)
+    ReadGreenhouse(file, data.Greenhouses[i], data.Runs[i]);
+
+  SkipLabel(file);
+  data.Penalties = {.NetProfit = file.Number(kAmount),
+                    .Wages = file.Number(kAmount),
+                    .Frequency = file.Number(kAmount),
+                    .BusyRatio = file.Number(kBusyRatio)};
+  return data;
+}
+
+}  // namespace greenhouse::layout_sizing

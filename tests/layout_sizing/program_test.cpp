@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "layout_sizing/main_menu.h"
+#include "support/bad_input.h"
+#include "support/test_pc.h"
+
+namespace greenhouse::layout_sizing {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// The keys from the sizing-tools menu through one pass of a tool, with nothing changed.
+const std::string kLayoutRun = "1\n\n\n\n\n{Esc}";
+const std::string kSearchUpToTheChoice = "2\n\n\n\n\n  ";
+
+class LayoutSizing : public testing::Test {
+ protected:
+  /// Starts the program, passes its title screen and types the keys.
+  std::optional<int> Run(const std::string& keys) { return pc_.Run(RunLayoutModule, " " + keys); }
+
+  std::string Row(int row) const { return pc_.Console.Row(row); }
+  const std::string& Transcript() const { return pc_.Console.Transcript(); }
+
+  TestPc pc_;
+};
+
+TEST_F(LayoutSizing, LaysOutTheBuiltInBench) {
+  Run("11\n\n\n\n\n");
+  EXPECT_EQ(Row(19), "   Final X , A , L , W     =   3.00 ,   1.60 ,  64.00 ,  67.20  <m>");
+  EXPECT_EQ(Row(20), "   No. of Bchs/ROW  =    20 ,  No. of ROWS  =    40");
+  EXPECT_EQ(Row(21), "   Space Util.  =  89.29  <%>");
+  EXPECT_EQ(Row(22), "   TTT =    1600.00 , TRT =    1104.00 , TOPT=    2704.00  <min>");
+}
+
+TEST_F(LayoutSizing, RefusesWhatTheModelCannotUse) {
+  Run("11"
+      "11\n"
+      "7\n0\n\n"
+      "2\n4\n\n "
+      "\n5\n");
+  EXPECT_THAT(Transcript(), HasSubstr("Must be above 0"));
+  EXPECT_THAT(Transcript(), HasSubstr("maximum BENCH WIDTH must <= WIDTH OF MAINPATH"));
+  EXPECT_THAT(Row(8), testing::EndsWith(" 3.2"));
+  EXPECT_EQ(Row(24), " Must be at most 4");
+  EXPECT_EQ(pc_.Console.Beeps(), 4);
+}
+
+TEST_F(LayoutSizing, AStarShowsThePicturesInTheModeOfTheDisplay) {
+  for (const auto& [display, mode] :
+       {std::pair{"EGA", GraphicsMode::kTwoColour}, {"VGA", GraphicsMode::kMonochrome}}) {
+    pc_.Folder.WriteText("CRT.DRV", display);
+    Run("111\n*\n");
+    ASSERT_NE(pc_.Console.Picture(), nullptr);
+    EXPECT_EQ(pc_.Console.Picture()->Mode(), mode);
+  }
+}
+
+TEST_F(LayoutSizing, QuittingAToolKeepsAllTenRuns) {
+  Run("1" + Repeat(kLayoutRun, 11) + "1q\n2q\n3");
+  EXPECT_EQ(Row(22),
+            " 10  1  3.000x 1.600  64x 67  800   40  20   89.29  1600.00  1104.00  2704.00");
+}
+
+TEST_F(LayoutSizing, OnlyARunThatHoldsABenchCanBeSelected) {
+  Run("13 " + kLayoutRun +
+      "1"
+      "1\n6.2\n\n\n\n\n\n{Esc}"
+      "3 5"
+      "2"
+      "3");
+  EXPECT_THAT(Transcript(), HasSubstr("No run holds a bench to select"));
+  EXPECT_THAT(Transcript(), HasSubstr("That run holds no bench"));
+  EXPECT_THAT(Row(13), testing::StartsWith("  1  1  6.200x 1.600"));
+  EXPECT_EQ(Row(14), "");
+}
+
+TEST_F(LayoutSizing, TheChosenSolutionBecomesTheWorkingBench) {
+  // One length, and the widths 32 / 10 and 32 / 11.
+  Run("12"
+      "8\n3\n"
+      "10\n3\n"
+      "11\n2.9\n" +
+      kSearchUpToTheChoice.substr(1) + "11\n3\n7\n{Esc}1");
+  EXPECT_THAT(Transcript(),
+              HasSubstr("  6     3.000x 3.200    89.29          0   22.53          0           0"));
+  EXPECT_THAT(Transcript(), HasSubstr("Must be a whole number from 1 to 10"));
+  EXPECT_THAT(Transcript(), HasSubstr("That entry holds no bench"));
+  EXPECT_THAT(Row(8), testing::EndsWith(" 2.9091"));
+}
+
+TEST_F(LayoutSizing, ASearchWithoutCandidatesSaysSoAndReturns) {
+  Run("12"
+      "2\n3.2\n"
+      "\n\n\n\n\n ");
+  EXPECT_THAT(Transcript(), HasSubstr("No bench within these limits fits"));
+  EXPECT_THAT(Row(23), HasSubstr("select your option"));
+}
+
+TEST_F(LayoutSizing, ReevaluatesInEveryGreenhouseThatHasSpeeds) {
+  const std::string keep_greenhouse = "\n\n\n\n\n";
+  Run("212"
+      "11\n10\n" +
+      Repeat(keep_greenhouse, 2) +
+      "\n7\n30\n20\n5\n2\nq\n"
+      "1 0"
+      "3c\n\n");
+  EXPECT_THAT(Transcript(), HasSubstr(" GH  3 :   30.00     20.00      5.00      2.00        7"));
+  EXPECT_THAT(Transcript(), HasSubstr(" GH 10 :"));
+  EXPECT_EQ(Row(13), "      No.   2   type  1    89.29          460.80     1600.00       1104.00");
+  EXPECT_THAT(Row(14), HasSubstr("No.   3   has no speeds yet"));
+  EXPECT_THAT(Row(15), HasSubstr("No.   4   has no size yet"));
+  EXPECT_THAT(Row(22), HasSubstr("SUM :     921.60     3200.00       2208.00"));
+}
+
+TEST_F(LayoutSizing, SelectsAmongReevaluatedBenches) {
+  Run("23c\n\n"
+      "y4\n2\n"
+      "ny"
+      "12");
+  EXPECT_THAT(Transcript(), HasSubstr("That run holds no bench"));
+  EXPECT_THAT(Row(23), HasSubstr("select run   2, new bench size is  (  3.00x  1.60)"));
+}
+
+TEST_F(LayoutSizing, SavesTheBuiltInValues) {
+  EXPECT_EQ(Run("3\n7"), 0);
+  const std::vector<std::string> lines = Split(pc_.Folder.ReadText("VARN_L1.DFT"), '\n');
+  ASSERT_EQ(lines.size(), 32);
+  EXPECT_EQ(lines[1], "    3.00      1.60     64.00     67.20  ");
+  EXPECT_EQ(lines[3], "    3.20      0.40     20.00       20.00  ");
+  EXPECT_EQ(lines[9], "   69.00     69.00  ");
+  EXPECT_EQ(lines[14], "GH  1 :  GHTYPE   ");
+  EXPECT_EQ(lines[31], "    7.00      5.50    2   0.7656 ");
+}
+
+TEST_F(LayoutSizing, AFileReadsBackWithAnyRelocationCount) {
+  for (const std::string count : {"0\n", "2.5\n\n\n"}) {
+    Run("11"
+        "5\n50\n"
+        "\n" +
+        count +
+        "\n{Esc}0"
+        "3first\n"
+        "5"
+        "4first\n"
+        "3second\n");
+    EXPECT_THAT(Transcript(), Not(HasSubstr("press any key")));
+    EXPECT_THAT(pc_.Folder.ReadText("second"), HasSubstr("50.00"));
+    EXPECT_EQ(pc_.Folder.ReadText("second"), pc_.Folder.ReadText("first"));
+  }
+}
+
+TEST_F(LayoutSizing, AFailedRetrieveOrSaveChangesNothing) {
+  pc_.Folder.WriteText("short", "label\n9 9 9 9\n");
+  Run("4short\n "
+      "4none\n "
+      "3../x\n "
+      "11");
+  EXPECT_THAT(Transcript(), HasSubstr("Input past end of file: short"));
+  EXPECT_THAT(Transcript(), HasSubstr("File not found: none"));
+  EXPECT_THAT(Transcript(), HasSubstr("Bad file name: ../x"));
+  EXPECT_THAT(Row(7), testing::EndsWith(" 3"));
+}
+
+TEST_F(LayoutSizing, DoesNotStartWithoutTheDisplayTypeFile) {
+  pc_.Folder.Remove("CRT.DRV");
+  EXPECT_EQ(Run(""), 1);
+  EXPECT_EQ(Row(1), "File not found: CRT.DRV");
+  EXPECT_EQ(Row(3), "Hit any key to return to system");
+}
+
+TEST_F(LayoutSizing, SurvivesBadInput) {
+  ExpectSurvivesBadInput(RunLayoutModule, {.Files = {"CRT.DRV", "VARN_L1.DFT"},
+                                           .Phrases = {kLayoutRun, kSearchUpToTheChoice, "Q\n003\n",
+                                                       "Q\n004\n", "EXIT\n"}});
+}
+
+}  // namespace
+}  // namespace greenhouse::layout_sizing
