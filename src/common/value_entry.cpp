@@ -9,7 +9,8 @@
 namespace greenhouse {
 
 Answer AskNumberOrWord(Console& console, const Limits& limits,
-                       std::initializer_list<std::string_view> words) {
+                       std::initializer_list<std::string_view> words,
+                       const EntryOptions& options) {
   const auto interpret = [&](std::string_view line) -> Answer {
     const std::string text = ToUpper(Trim(line));
     if (text.empty() || std::ranges::find(words, text) != words.end()) {
@@ -17,14 +18,18 @@ Answer AskNumberOrWord(Console& console, const Limits& limits,
     }
     return {.Number = LeadingNumber(text), .Word = ""};
   };
-  return interpret(console.ReadLine({.Objection = [&](const std::string& line) {
-    const std::optional<float> number = interpret(line).Number;
-    return number ? Objection(*number, limits) : std::nullopt;
-  }}));
+  return interpret(console.ReadLine(
+      {.Prompt = options.Prompt, .Objection = [&](const std::string& line) {
+         const std::optional<float> number = interpret(line).Number;
+         if (!number) return std::optional<std::string>();
+         if (auto objection = Objection(*number, limits)) return objection;
+         return options.Check ? options.Check(*number) : std::nullopt;
+       }}));
 }
 
-bool EditNumber(Console& console, float& value, const Limits& limits) {
-  const std::optional<float> number = AskNumberOrWord(console, limits, {}).Number;
+bool EditNumber(Console& console, float& value, const Limits& limits,
+                const EntryOptions& options) {
+  const std::optional<float> number = AskNumberOrWord(console, limits, {}, options).Number;
   value = number.value_or(value);
   return number.has_value();
 }
