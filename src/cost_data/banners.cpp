@@ -12,9 +12,10 @@ namespace {
 constexpr int kFrameColumn = 10;
 constexpr int kFrameWidth = 60;
 
-void PrintSpelledOutName(Console& console, int row, int column) {
-  console.PrintAt(row, column, "      P  A  L  I  X  E  U  M");
-  console.PrintAt(row + 1, column, "      " + Rule(22));
+/// Centred in the frame.
+void PrintSpelledOutName(Console& console, int row) {
+  console.PrintAt(row, 29, "P  A  L  I  X  E  U  M");
+  console.PrintAt(row + 1, 29, Rule(22));
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ void DrawMainTitleBox(Console& console, const Palette& colours) {
   console.Clear();
   console.SetCursor(CursorShape::kHidden);
   DrawBlockFrame(console, 2, 11, kFrameColumn, kFrameWidth);
-  PrintSpelledOutName(console, 4, 23);
+  PrintSpelledOutName(console, 4);
   console.PrintAt(6, 23, "         [ P. A. L. I. X. ]");
   console.PrintAt(8, 23, "    IBM-PC APPLICATIONS for the");
   console.PrintAt(9, 23, "  GREENHOUSE ENGINEER and MANAGER");
@@ -36,7 +37,7 @@ void DrawMainTitleBox(Console& console, const Palette& colours) {
 
 void DrawTitleBox(Console& console) {
   DrawBlockFrame(console, 1, 7, kFrameColumn, kFrameWidth);
-  PrintSpelledOutName(console, 3, 20);
+  PrintSpelledOutName(console, 3);
   console.PrintAt(5, 20, "            [ P.A.L.I.X.]          ");
 }
 
