@@ -41,8 +41,8 @@ void DrawTitleBox(Console& console) {
   console.PrintAt(5, 20, "            [ P.A.L.I.X.]          ");
 }
 
-void DrawDoubleLineBox(Console& console, int column, int row, int width, int height,
-                       int foreground, int background) {
+void DrawDoubleLineBox(Console& console, int column, int row, int width, int height, int foreground,
+                       int background) {
   ClearScreenRows(console, row, height + 1);
   console.SetColour(foreground, background);
   console.PrintAt(row, column, "╔" + Repeat("═", width - 2) + "╗");
@@ -79,8 +79,8 @@ void ShowPrefaceScreen(Console& console, const Palette& colours) {
 }
 
 void WaitForKeyToContinue(Console& console) {
-  WaitForAnyKey(console, {.ClearedRows = 0, .Row = 25, .Column = 25,
-                          .Text = "press ANY KEY to continue"});
+  WaitForAnyKey(console,
+                {.ClearedRows = 0, .Row = 25, .Column = 25, .Text = "press ANY KEY to continue"});
 }
 
 bool IsEnter(const Key& key) { return key.Ascii == kEnter; }

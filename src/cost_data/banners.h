@@ -19,8 +19,8 @@ void DrawTitleBox(Console& console);
 
 /// Blanks rows `row` to `row + height`, then frames `height` rows in double lines in `foreground`
 /// on `background`. The inside stays blank.
-void DrawDoubleLineBox(Console& console, int column, int row, int width, int height,
-                       int foreground, int background);
+void DrawDoubleLineBox(Console& console, int column, int row, int width, int height, int foreground,
+                       int background);
 
 /// The banner with what the program is and does.
 void ShowPrefaceScreen(Console& console, const Palette& colours);

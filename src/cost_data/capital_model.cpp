@@ -32,15 +32,17 @@ CapitalInvestment ComputeCapitalInvestment(const CostParameters& cost,
   items[8] = cost.ShippingCost;
   for (int i = 0; i < kCapitalItems - 1; ++i) result.FixedSum += items[i];
   result.OperatingSum = OperatingSum(operating);
-  items[9] = (cost.MiscOfFixed * result.FixedSum + cost.MiscOfOperating * result.OperatingSum) / 100 +
-             cost.LandCost + cost.OtherCost;
+  items[9] =
+      (cost.MiscOfFixed * result.FixedSum + cost.MiscOfOperating * result.OperatingSum) / 100 +
+      cost.LandCost + cost.OtherCost;
   for (const float item : items) result.Total += item;
   if (cost.Acres != 0) {
     result.TransportCostPerSquareFoot =
         static_cast<float>(items[6] / cost.Acres / kSquareFeetPerAcre);
   }
   // An infinite item makes the total infinite or undefined.
-  if (!std::isfinite(result.Total) || !std::isfinite(result.TransportCostPerSquareFoot.value_or(0))) {
+  if (!std::isfinite(result.Total) ||
+      !std::isfinite(result.TransportCostPerSquareFoot.value_or(0))) {
     throw ValueError("The costs are too large to add up");
   }
   return result;

@@ -47,7 +47,7 @@ using ItemEditor = std::vector<EditorRow>;
 
 const ItemEditor& EditorOfItem(int item) {
   using P = CostParameters;
-  static const std::array<ItemEditor, kCapitalItems> kEditors = {{
+  static const std::array<ItemEditor, kCapitalItems> editors = {{
       {{21,
         {{"GH Structure Cost:  ", 10, &P::StructureCost, 29},
          {" $/ft² ", 36},
@@ -100,10 +100,9 @@ const ItemEditor& EditorOfItem(int item) {
          {" % of FIXed COST plus ", 0, &P::MiscOfOperating, 48},
          {" % of OP. COST"}}},
        {22,
-        {{"Land Cost  : $  ", 10, &P::LandCost, 25},
-         {" &  Other Cost : ", 0, &P::OtherCost, 49}}}},
+        {{"Land Cost  : $  ", 10, &P::LandCost, 25}, {" &  Other Cost : ", 0, &P::OtherCost, 49}}}},
   }};
-  return kEditors[item - 1];
+  return editors[item - 1];
 }
 
 void ShowRow(Console& console, const std::vector<Piece>& pieces, int row,

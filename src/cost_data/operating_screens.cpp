@@ -80,8 +80,9 @@ void EditOtherOperatingCost(Console& console, CostData& data, int item) {
   } else {
     DrawDoubleLineBox(console, 8, row, 60, 3, colours.Entry(7), colours.Entry(0));
   }
-  console.PrintAt(row + 1, 10,
-                  std::string(kOperatingItemTexts[item].EntryLabel) + FreeForm(data.Operating[item]));
+  console.PrintAt(
+      row + 1, 10,
+      std::string(kOperatingItemTexts[item].EntryLabel) + FreeForm(data.Operating[item]));
   console.Locate(row + 1, 60);
   EditOperatingCost(console, data, item);
 }

@@ -144,16 +144,25 @@ TEST_F(CostFiles, ExportsTheBuiltInValuesInPrintZones) {
   EXPECT_THAT(lines[10], StartsWith(" 191807.5 "));
   EXPECT_THAT(lines[11], StartsWith("  1675.92   1897.50   6025.00 "));
   EXPECT_THAT(lines[12], testing::EndsWith(" 10533.33      0.00 "));
-  EXPECT_EQ(lines[35], "     4.00      5.00      4.00      3.00      3.00      3.00      3.00      3.00 ");
+  EXPECT_EQ(lines[35],
+            "     4.00      5.00      4.00      3.00      3.00      3.00      3.00      3.00 ");
 }
 
 TEST_F(CostFiles, PassesOnWhatItDoesNotComputeAndNothingElse) {
   CostData data = BuiltIn();
   data.Kept = LoadEconomicDefaults(folder_);
-  data.Kept.Loan = {.Amount = 1, .Interest = 9, .Life = 7, .PaymentsPerYear = 4, .TaxRate = 21,
+  data.Kept.Loan = {.Amount = 1,
+                    .Interest = 9,
+                    .Life = 7,
+                    .PaymentsPerYear = 4,
+                    .TaxRate = 21,
                     .ExpectedReturn = 8};
-  data.Kept.Investments[3] = {.Cost = 5, .Inflation = 2, .ServiceLife = 12, .SalvageValue = 300,
-                              .DepreciationLife = 6, .DepreciationSchedule = 2};
+  data.Kept.Investments[3] = {.Cost = 5,
+                              .Inflation = 2,
+                              .ServiceLife = 12,
+                              .SalvageValue = 300,
+                              .DepreciationLife = 6,
+                              .DepreciationSchedule = 2};
   data.Kept.Costs[0].Amounts[5] = 777;
   data.Kept.Costs[2].Inflation = 6.5F;
   data.Kept.Revenues[0].Amounts[1] = 888;
@@ -163,10 +172,17 @@ TEST_F(CostFiles, PassesOnWhatItDoesNotComputeAndNothingElse) {
   ExportEconomicDataFile(folder_, data);
   const EconomicDataSet exported = ReadDataFile(folder_, kExportFile);
   // Marketing adds 600 to the miscellaneous item: 837 481.95 x 33.33 % is 279 132.75.
-  EXPECT_EQ(exported.Loan, (LoanTerms{.Amount = 279132.8F, .Interest = 9, .Life = 7,
-                                      .PaymentsPerYear = 4, .TaxRate = 21, .ExpectedReturn = 8}));
-  EXPECT_EQ(exported.Investments[3], (Investment{.Cost = 65280, .Inflation = 2, .ServiceLife = 12,
-                                                 .SalvageValue = 300, .DepreciationLife = 6,
+  EXPECT_EQ(exported.Loan, (LoanTerms{.Amount = 279132.8F,
+                                      .Interest = 9,
+                                      .Life = 7,
+                                      .PaymentsPerYear = 4,
+                                      .TaxRate = 21,
+                                      .ExpectedReturn = 8}));
+  EXPECT_EQ(exported.Investments[3], (Investment{.Cost = 65280,
+                                                 .Inflation = 2,
+                                                 .ServiceLife = 12,
+                                                 .SalvageValue = 300,
+                                                 .DepreciationLife = 6,
                                                  .DepreciationSchedule = 2}));
   EXPECT_FLOAT_EQ(exported.Costs[0].Amounts[5], 1675.92F);
   EXPECT_FLOAT_EQ(exported.Costs[2].Inflation, 6.5F);

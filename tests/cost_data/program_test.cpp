@@ -21,9 +21,7 @@ const std::string kKeepBuildings = "11\n\n\n\n\n ";
 class CostDataProgram : public testing::Test {
  protected:
   /// Starts the program, passes its preface and types the keys.
-  std::optional<int> Run(const std::string& keys) {
-    return pc_.Run(RunCostDataModule, " " + keys);
-  }
+  std::optional<int> Run(const std::string& keys) { return pc_.Run(RunCostDataModule, " " + keys); }
 
   std::string Row(int row) const { return pc_.Console.Row(row); }
   const std::string& Transcript() const { return pc_.Console.Transcript(); }
@@ -73,7 +71,9 @@ TEST_F(CostDataProgram, EveryItemFollowsAChangedArea) {
 }
 
 TEST_F(CostDataProgram, TakesTheLeadingNumberOfAnAnswer) {
-  Run("12" "12abc\nxyz\n " "x");
+  Run("12"
+      "12abc\nxyz\n "
+      "x");
   EXPECT_THAT(Row(11), EndsWith(" 522720"));  // 12 x 43 560 + 0.
   EXPECT_THAT(Row(12), EndsWith(" 100000"));
   EXPECT_EQ(Row(24), "         0  $");
@@ -86,29 +86,43 @@ TEST_F(CostDataProgram, ShowsNoCostPerSquareFootWithoutGrowingArea) {
 }
 
 TEST_F(CostDataProgram, RefusesCostsTooLargeToAddUp) {
-  Run("11\n1e9\n\n\n\n " "7" "1e9\n\n1e9\n\n\n\n\n " "A" "1e9\n10\n\n\n");
+  Run("11\n1e9\n\n\n\n "
+      "7"
+      "1e9\n\n1e9\n\n\n\n\n "
+      "A"
+      "1e9\n10\n\n\n");
   EXPECT_THAT(Transcript(), HasSubstr("The costs are too large to add up"));
   EXPECT_EQ(Row(21), "         Misc. Cost :  10  % of FIXed COST plus  50  % of OP. COST");
   EXPECT_EQ(pc_.Console.Beeps(), 1);
 }
 
 TEST_F(CostDataProgram, TheExportLeavesTheDefaultsToBeSavedAtQuit) {
-  EXPECT_EQ(Run("3\n40\n" "54\n" "7"), 0);
+  EXPECT_EQ(Run("3\n40\n"
+                "54\n"
+                "7"),
+            0);
   EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 334752.8 "));  // 40 % of the total.
   EXPECT_EQ(DefaultsLine(25), " 126400.00       40.00 ");
 }
 
 TEST_F(CostDataProgram, RestoringTheBuiltInValuesSavesNothing) {
   pc_.Folder.WriteText("palix.dft", Repeat(" 1", 46));
-  EXPECT_EQ(Run("3\n50\n" "53\n" "1\n" "7"), 0);
-  EXPECT_THAT(Transcript(), HasSubstr("A. Miscellaneous                                  191807.5"));
+  EXPECT_EQ(Run("3\n50\n"
+                "53\n"
+                "1\n"
+                "7"),
+            0);
+  EXPECT_THAT(Transcript(),
+              HasSubstr("A. Miscellaneous                                  191807.5"));
   EXPECT_EQ(pc_.Folder.ReadText("palix.dft"), Repeat(" 1", 46));
 }
 
 TEST_F(CostDataProgram, MenusIgnoreKeysThatChooseNothing) {
-  Run("09x{Esc}5" "x0{F1}");
+  Run("09x{Esc}5"
+      "x0{F1}");
   EXPECT_EQ(Row(23), "              select <1:5> or Press ◄─┘");
-  Run("5\n" "8");
+  Run("5\n"
+      "8");
   EXPECT_EQ(Row(23), "                   Select <1:7>");
 }
 
@@ -118,22 +132,32 @@ TEST_F(CostDataProgram, EditsTheOperatingCostsInTheirBoxes) {
   EXPECT_EQ(Row(13), "       ║ Annual Other materials OP. Cost =   2520                 ║");
   Run("23");
   EXPECT_EQ(Row(22), "       ║ Annual Labor OP. Cost  =   72300                         ║");
-  Run("293000\n" "X");
+  Run("293000\n"
+      "X");
   EXPECT_THAT(Row(17), EndsWith(" 3000"));
   EXPECT_EQ(Row(24), "                                                           Sum:  205080");
-  Run("293000\n" "\n1");  // Item 10 takes half the new operating sum.
+  Run("293000\n"
+      "\n1");  // Item 10 takes half the new operating sum.
   EXPECT_THAT(Row(19), EndsWith(" 192047.5"));
 }
 
 TEST_F(CostDataProgram, StartsTheOtherProgramsAndComesBackToTheSameValues) {
-  Run("2" "11" "21" "1222\n" "225000\n" "\n" "6" "2");
+  Run("2"
+      "11"
+      "21"
+      "1222\n"
+      "225000\n"
+      "\n"
+      "6"
+      "2");
   EXPECT_THAT(pc_.Launcher.Started, ElementsAre("lumagrow", "thermvex", "odre"));
   EXPECT_THAT(Row(9), EndsWith(" 22"));
   EXPECT_THAT(Row(10), EndsWith(" 5000"));
 }
 
 TEST_F(CostDataProgram, AsksRevenueAndLoanAndReturns) {
-  Run("3" "130000\n");
+  Run("3"
+      "130000\n");
   EXPECT_EQ(Row(12), Fit("                   1.  REVENUE of the 1st year", 60) + "130000");
   EXPECT_EQ(Row(13), Fit("                   2.  BANK LOAN vs. total FIXed COST, %", 60) + "33.33");
   Run("3\n\n");
@@ -159,8 +183,9 @@ TEST_F(CostDataProgram, AnUnknownDisplayGetsTheMonochromeColours) {
     int Legend;
     int Background;
   };
-  for (const Case& test : {Case{"ega", kYellow, kLightRed, kBlue}, Case{"mOnO", kWhite, kWhite, kBlack},
-                           Case{"VGA", kWhite, kWhite, kBlack}}) {
+  for (const Case& test :
+       {Case{"ega", kYellow, kLightRed, kBlue}, Case{"mOnO", kWhite, kWhite, kBlack},
+        Case{"VGA", kWhite, kWhite, kBlack}}) {
     pc_.Folder.WriteText("CRT.DRV", test.Display);
     Run("4");
     EXPECT_EQ(pc_.Console.CellAt(4, 32).Foreground(), test.Picture) << test.Display;
@@ -183,10 +208,15 @@ TEST_F(CostDataProgram, DoesNotStartWithoutItsFiles) {
 
 TEST_F(CostDataProgram, AFailedWriteKeepsTheUserInTheProgram) {
   pc_.Folder.FailWrites();
-  EXPECT_EQ(Run("3\n50\n" "54 \n" "7 "), std::nullopt);
+  EXPECT_EQ(Run("3\n50\n"
+                "54 \n"
+                "7 "),
+            std::nullopt);
   EXPECT_THAT(Transcript(), HasSubstr("Disk full"));
   EXPECT_EQ(Row(23), "                   Select <1:7>");
-  EXPECT_EQ(Run("3\n50\n" "7 7 "), 1);
+  EXPECT_EQ(Run("3\n50\n"
+                "7 7 "),
+            1);
 }
 
 TEST_F(CostDataProgram, SurvivesBadInput) {

@@ -17,7 +17,8 @@ TEST(Palix, ChangesACostExportsTheDataSetAndSavesItsDefaults) {
   session.Press("4\n", "Select <1:7>");
   EXPECT_EQ(session.Finish("7"), 0);
   EXPECT_THAT(session.Files().ReadText("PALIX.DAT"), testing::StartsWith(" 386932.6 "));
-  EXPECT_THAT(session.Files().ReadText("palix.dft"), testing::StartsWith("      1.65        2.00 "));
+  EXPECT_THAT(session.Files().ReadText("palix.dft"),
+              testing::StartsWith("      1.65        2.00 "));
 }
 
 }  // namespace
