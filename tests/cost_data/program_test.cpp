@@ -195,7 +195,7 @@ TEST_F(CostDataProgram, AnUnknownDisplayGetsTheMonochromeColours) {
 }
 
 TEST_F(CostDataProgram, DoesNotStartWithoutItsFiles) {
-  for (const std::string file : {"ruvi.dft", "palix.dft"}) {
+  for (const std::string file : {"CRT.DRV", "ruvi.dft", "palix.dft"}) {
     TestPc pc;
     pc.Folder.Remove(file);
     EXPECT_EQ(pc.Run(RunCostDataModule, " "), 1);
