@@ -9,6 +9,11 @@
 namespace greenhouse {
 
 Answer AskNumberOrWord(Console& console, const Limits& limits,
+                       std::initializer_list<std::string_view> words) {
+  return AskNumberOrWord(console, limits, words, {});
+}
+
+Answer AskNumberOrWord(Console& console, const Limits& limits,
                        std::initializer_list<std::string_view> words, const EntryOptions& options) {
   const auto interpret = [&](std::string_view line) -> Answer {
     const std::string text = ToUpper(Trim(line));
@@ -24,6 +29,10 @@ Answer AskNumberOrWord(Console& console, const Limits& limits,
     return options.Check ? options.Check(*number) : std::nullopt;
   };
   return interpret(console.ReadLine({.Prompt = options.Prompt, .Objection = objection}));
+}
+
+bool EditNumber(Console& console, float& value, const Limits& limits) {
+  return EditNumber(console, value, limits, {});
 }
 
 bool EditNumber(Console& console, float& value, const Limits& limits, const EntryOptions& options) {

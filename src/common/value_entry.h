@@ -37,12 +37,13 @@ struct EntryOptions {
 
 /// Takes the leading number of a line, or one of `words` (such as "*" or "Q") in any capitals.
 Answer AskNumberOrWord(Console& console, const Limits& limits,
-                       std::initializer_list<std::string_view> words,
-                       const EntryOptions& options = {});
+                       std::initializer_list<std::string_view> words);
+Answer AskNumberOrWord(Console& console, const Limits& limits,
+                       std::initializer_list<std::string_view> words, const EntryOptions& options);
 
 /// An empty line keeps the value. True when a number was typed.
-bool EditNumber(Console& console, float& value, const Limits& limits,
-                const EntryOptions& options = {});
+bool EditNumber(Console& console, float& value, const Limits& limits);
+bool EditNumber(Console& console, float& value, const Limits& limits, const EntryOptions& options);
 
 /// Takes nothing but a number; an empty line counts as 0.
 float ReadNumber(Console& console, const Limits& limits);

@@ -49,3 +49,17 @@ CapitalInvestment ComputeCapitalInvestment(const CostParameters& cost,
 }
 
 }  // namespace greenhouse::cost_data
+
+namespace greenhouse::cost_data {
+
+std::optional<std::string> CapitalObjection(const CostParameters& cost,
+                                            const OperatingCosts& operating) {
+  try {
+    ComputeCapitalInvestment(cost, operating);
+    return std::nullopt;
+  } catch (const ValueError& error) {
+    return error.what();
+  }
+}
+
+}  // namespace greenhouse::cost_data

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace greenhouse::cost_data {
 
@@ -67,5 +68,9 @@ float OperatingSum(const OperatingCosts& costs);
 /// Throws a ValueError when the costs are too large to add up.
 CapitalInvestment ComputeCapitalInvestment(const CostParameters& cost,
                                            const OperatingCosts& operating);
+
+/// Why the capital investment cannot be computed from these costs; nothing when it can.
+std::optional<std::string> CapitalObjection(const CostParameters& cost,
+                                            const OperatingCosts& operating);
 
 }  // namespace greenhouse::cost_data

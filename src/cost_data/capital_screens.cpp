@@ -8,7 +8,6 @@
 #include "common/menus.h"
 #include "common/value_entry.h"
 #include "cost_data/banners.h"
-#include "text/errors.h"
 #include "text/numbers.h"
 
 namespace greenhouse::cost_data {
@@ -120,15 +119,10 @@ void ShowRow(Console& console, const std::vector<Piece>& pieces, int row,
 
 /// Refuses a value with which the costs cannot be added up.
 EntryOptions CostEntry(const CostData& data, Parameter parameter) {
-  return {.Prompt = "", .Check = [&data, parameter](float number) -> std::optional<std::string> {
+  return {.Prompt = "", .Check = [&data, parameter](float number) {
             CostParameters cost = data.Cost;
             cost.*parameter = number;
-            try {
-              ComputeCapitalInvestment(cost, data.Operating);
-              return std::nullopt;
-            } catch (const ValueError& error) {
-              return error.what();
-            }
+            return CapitalObjection(cost, data.Operating);
           }};
 }
 

@@ -8,7 +8,6 @@
 #include "cost_data/banners.h"
 #include "platform/colour.h"
 #include "platform/commands.h"
-#include "text/errors.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -55,15 +54,10 @@ constexpr CostProgram kHeatingProgram = {kHeating, 5, "1. Run 'thermvex' program
 
 /// Refuses a cost with which the capital items cannot be added up.
 EntryOptions OperatingEntry(const CostData& data, int item) {
-  return {.Prompt = "", .Check = [&data, item](float number) -> std::optional<std::string> {
+  return {.Prompt = "", .Check = [&data, item](float number) {
             OperatingCosts operating = data.Operating;
             operating[item] = number;
-            try {
-              ComputeCapitalInvestment(data.Cost, operating);
-              return std::nullopt;
-            } catch (const ValueError& error) {
-              return error.what();
-            }
+            return CapitalObjection(data.Cost, operating);
           }};
 }
 
