@@ -88,6 +88,10 @@ void ChangeAllPrices(Console& console, LightingData& data) {
   for (float& price : data.WholesalePrice) price = RoundToDecimals(price * percent / 100, 2);
   SetRetailPrices(data);
 
+  // A long answer may stand beyond the place of the new price.
+  UseBrightWhite(console);
+  for (const int row : {16, 20}) console.PrintAt(row, 12, Blanks(Screen::kColumns - 12));
+  UseReverse(console);
   for (int month = 0; month < kMonthCount; ++month) {
     const int row = month < kHalfYear ? 16 : 20;
     const int column = MonthColumn(month, 20);

@@ -136,6 +136,12 @@ TEST_F(Lighting, AStarChangesEveryPriceFromAnyMonth) {
   }
 }
 
+TEST_F(Lighting, TheChangedPricesReplaceWhatWasTyped) {
+  Run("7\n1.999\n*\n50\n");
+  // 1.999 x 50 % is 1.00 to the cent; .55 x 50 % gives .28.
+  EXPECT_EQ(Row(16), "NEW VALUE:          1       .28     .26     .25     .24     .23");
+}
+
 TEST_F(Lighting, RefusesAPercentageThatMakesAPriceTooLarge) {
   Run("7\n*\n200000\n");
   EXPECT_THAT(Transcript(), HasSubstr("Every price must stay from -99.99 to 999.99"));
