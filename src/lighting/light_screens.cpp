@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/value_entry.h"
 #include "lighting/screen_parts.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -55,15 +56,7 @@ int ShowLampCount(Console& console, const LightSetting& light) {
 
 bool IsBlank(std::string_view answer) { return Trim(answer).empty(); }
 
-/// A price, or "*" for the change of all prices.
-LineOptions PriceEntry() {
-  return {.Objection = [](const std::string& answer) -> std::optional<std::string> {
-    if (IsBlank(answer) || Trim(answer) == "*") return std::nullopt;
-    return Objection(LeadingNumber(answer), kPriceRange);
-  }};
-}
-
-/// The prices that a percentage gives, or why it cannot be used.
+/// Why a percentage cannot be used, if it cannot.
 std::optional<std::string> PercentageObjection(const MonthValues& prices, float percent) {
   for (const float price : prices) {
     if (Objection(RoundToDecimals(price * percent / 100, 2), kPriceRange)) {
@@ -217,12 +210,14 @@ void EditWholesalePrices(Console& console, LightingData& data) {
     const int column = MonthColumn(month, 20);
     if (month % kHalfYear == 0) StartNewValues(console, row);
     console.PrintAt(row, column, Blanks(5));
-    const std::string answer = AskAt(console, row, column - 2, PriceEntry());
-    if (Trim(answer) == "*") {
+    console.Locate(row, column - 2);
+    const Answer answer = AskNumberOrWord(console, kPriceRange, {"*"});
+    BlankAnswer(console, row, column - 2);
+    if (answer.Word == "*") {
       ChangeAllPrices(console, data);
       return;
     }
-    if (!IsBlank(answer)) data.WholesalePrice[month] = LeadingNumber(answer);
+    data.WholesalePrice[month] = answer.Number.value_or(data.WholesalePrice[month]);
     console.PrintAt(row, column - 2, "  " + FreeForm(data.WholesalePrice[month]));
   }
   SetRetailPrices(data);

@@ -4,17 +4,6 @@
 #include "text/strings.h"
 
 namespace greenhouse::lighting {
-namespace {
-
-/// Blanks what was typed at a place, and leaves the colours as they were.
-void BlankAnswer(Console& console, int row, int column) {
-  const Cell colours = console.CellAt(row, column);
-  UseBrightWhite(console);
-  console.PrintAt(row, column, Blanks(Screen::kColumns - column));
-  console.SetColour(colours.Foreground(), colours.Background());
-}
-
-}  // namespace
 
 void UseReverse(Console& console) { console.SetColour(kBlack, kLightGrey); }
 
@@ -43,6 +32,13 @@ void FinishDataScreen(Console& console, int row, int column) {
 void PrintFrom(TextOutput& output, int column, std::string_view text) {
   if (output.Column() < column) output.Print(Blanks(column - output.Column()));
   output.Print(text);
+}
+
+void BlankAnswer(Console& console, int row, int column) {
+  const Cell colours = console.CellAt(row, column);
+  UseBrightWhite(console);
+  console.PrintAt(row, column, Blanks(Screen::kColumns - column));
+  console.SetColour(colours.Foreground(), colours.Background());
 }
 
 std::string AskAt(Console& console, int row, int column, const LineOptions& options) {

@@ -31,6 +31,10 @@ void FinishDataScreen(Console& console, int row, int column);
 /// Prints from a column, or from where the last text ended when that is already past it.
 void PrintFrom(TextOutput& output, int column, std::string_view text);
 
+/// Blanks the rest of a row from a place where an answer was typed, in bright white, and leaves
+/// the colours as they were.
+void BlankAnswer(Console& console, int row, int column);
+
 /// Reads a line at a place after "? ", then blanks the rest of the row from there in bright white,
 /// so that nothing typed stays behind.
 std::string AskAt(Console& console, int row, int column, const LineOptions& options = {});

@@ -38,6 +38,7 @@ YieldRun AskRunInputs(Console& console, Folder& folder) {
   console.PrintAt(12, 1, Repeat("_", 75));
   console.PrintAt(13, 1, Blanks(50));
 
+  // Each question ends in the "? " that the entry adds.
   YieldRun run;
   CropPlanInputs& inputs = run.Inputs;
   console.PrintAt(14, 1, "HOW MANY CROPS ");
