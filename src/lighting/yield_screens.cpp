@@ -104,8 +104,9 @@ void ShowYields(Console& console, Folder& folder, std::span<const Crop> crops) {
   folder.WriteText(kYieldFileName, file.Text());
 }
 
-void PrintColumns(TextOutput& output, std::span<const int> columns,
-                  std::span<const std::string_view> texts) {
+/// One line of a table: each text from its column.
+template <typename Texts>
+void PrintColumns(TextOutput& output, std::span<const int> columns, const Texts& texts) {
   for (std::size_t i = 0; i < texts.size(); ++i) PrintFrom(output, columns[i], texts[i]);
   output.PrintLine();
 }
@@ -127,8 +128,7 @@ void ShowJulianSchedule(Console& console, std::span<const Crop> crops) {
     std::array<std::string, kEventCount + 1> texts;
     for (int event = 0; event < kEventCount; ++event) texts[event] = FreeForm(crop.Schedule[event]);
     texts.back() = FreeForm(crop.Yield);
-    for (std::size_t i = 0; i < texts.size(); ++i) PrintFrom(console, kColumns[i], texts[i]);
-    console.PrintLine();
+    PrintColumns(console, kColumns, texts);
   }
   PauseToContinue(console);
 }
@@ -201,8 +201,7 @@ void ShowRevenue(Console& console, Folder& folder, const MonthlyRevenue& revenue
         FreeForm(data.WholesalePrice[month]),   FreeForm(data.RetailPrice[month]),
         FreeForm(revenue.Harvests[month]),      FreeForm(revenue.Wholesale[month]),
         FreeForm(revenue.Retail[month])};
-    for (std::size_t i = 0; i < texts.size(); ++i) PrintFrom(console, kColumns[i], texts[i]);
-    console.PrintLine();
+    PrintColumns(console, kColumns, texts);
   }
   WriteMonthlySeriesFile(folder, kRevenueFileName, revenue.Wholesale);
   console.Print("SUM   :");

@@ -154,6 +154,10 @@ TEST_F(Lighting, SchedulesOneCropUnderTheDataMethod) {
   // The light walk moves the start 3.9 days back, to day 96.1 (see the crop model's tests).
   EXPECT_THAT(Lines("jylig.dat"),
               testing::ElementsAre(" 200" + Blanks(11) + "795" + Blanks(11) + "1220 "));
+  // Julian days from columns 1, 10, 20 ... 60.
+  EXPECT_THAT(Transcript(),
+              HasSubstr(" 87 " + Blanks(5) + " 96 " + Blanks(6) + " 104 " + Blanks(5) + " 121 " +
+                        Blanks(5) + " 140 " + Blanks(5) + " 200 " + Blanks(5) + " 795\n"));
   // Dates from columns 1, 10, 20 ... 50, and the yield at column 62.
   EXPECT_EQ(Lines("SCHED2.DAT").at(0), "  3/ 28" + Blanks(2) + "  4/ 6" + Blanks(4) + "  4/ 14" +
                                            Blanks(3) + "  5/ 1" + Blanks(4) + "  5/ 20" +
