@@ -32,7 +32,8 @@ struct CropPlanInputs {
   MonthValues MeasuredPar{};  ///< mol/m² per day at the crop, for the data method
 };
 
-/// The events of a crop's schedule, in the order of the schedule.
+/// The events of a crop's schedule, in their order: seed priming, sowing, the first transplanting,
+/// spacing, the second transplanting and the harvest.
 enum CropEvent { kPrime, kSow, kTransplant4, kSpace4, kTransplant12, kTerminate, kEventCount };
 
 struct Crop {

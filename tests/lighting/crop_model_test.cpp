@@ -107,6 +107,11 @@ TEST(CropPlan, AFractionOfADayNeverWrapsToDayZero) {
   EXPECT_EQ(WrapDay(366.0F), 1);
   EXPECT_EQ(WrapDay(413), 48);
   EXPECT_EQ(WrapDay(-39), 326);
+
+  // 102 - 101.5 = .5 becomes day 365.5, which the light walk leaves where it is; it must not go
+  // round once more to .5.
+  const Crop crop = PlanCrops(DataMethod(1000, 1, 101.5F, 102)).Crops.front();
+  EXPECT_THAT(crop.Schedule, ElementsAre(356, 365, 7, 25, 42, 102));
 }
 
 TEST(CalendarDate, NamesTheMonthAndTheDay) {

@@ -58,8 +58,6 @@ TEST_F(Lighting, ShowsAndWritesTheDailyParAndTheLightingCost) {
 TEST_F(Lighting, TheMenuEndsOnZeroOrNothingAndWritesBackWhatItRead) {
   const std::string starter = pc_.Folder.ReadBytes("lumagrow.dft");
   for (const std::string quit : {"0\n", "\n", "x\n"}) {
-    pc_.Folder.Remove("lumagrow.dft");
-    pc_.Folder.WriteBytes("lumagrow.dft", starter);
     TestPc fresh;
     EXPECT_EQ(fresh.Run(RunLightingYieldModule, quit), 0) << quit;
     EXPECT_EQ(fresh.Folder.ReadBytes("lumagrow.dft"), starter) << quit;
