@@ -45,8 +45,8 @@ void RunEconomicAnalysis(Pc& pc, const Evaluation& evaluation) {
   console.PrintAt(24, 25, "PLEASE WAIT A MOMENT...");
 
   TextWriter report;
-  ResultDisplay display{.Screen = console, .Colours = evaluation.Colours, .Report = report,
-                        .Plan = plan};
+  ResultDisplay display{
+      .Screen = console, .Colours = evaluation.Colours, .Report = report, .Plan = plan};
   RateOfReturnSearch search(data, plan);
   const auto finish = [&] { pc.Folder.WriteText(kReportFile, report.Text()); };
   do {

@@ -18,10 +18,21 @@ namespace {
 
 constexpr int kMonthlyItems = kCostItems + kRevenueItems;
 
-constexpr std::array<std::string_view, kMonthlyItems> kItemNames = {
-    "LIGHT",     "HEAT",      "LABOR",     "VENTILATION", "SEED,POTS,MEDIUM",
-    "FERTILIZER,WATER", "INTERNAL TRANSPORT", "SHIPPING", "MATERIALS", "MARKETING",
-    "INSURANCE", "MAINTENANCE", "MISCELLANEOUS", "SALES OF PRODUCT", "SALES OF OTHERS"};
+constexpr std::array<std::string_view, kMonthlyItems> kItemNames = {"LIGHT",
+                                                                    "HEAT",
+                                                                    "LABOR",
+                                                                    "VENTILATION",
+                                                                    "SEED,POTS,MEDIUM",
+                                                                    "FERTILIZER,WATER",
+                                                                    "INTERNAL TRANSPORT",
+                                                                    "SHIPPING",
+                                                                    "MATERIALS",
+                                                                    "MARKETING",
+                                                                    "INSURANCE",
+                                                                    "MAINTENANCE",
+                                                                    "MISCELLANEOUS",
+                                                                    "SALES OF PRODUCT",
+                                                                    "SALES OF OTHERS"};
 
 constexpr std::array<std::string_view, kCostItems> kShortLabels = {
     " 1.  LIGHT             ", " 2.  HEAT              ", " 3.  LABOR             ",
@@ -31,8 +42,8 @@ constexpr std::array<std::string_view, kCostItems> kShortLabels = {
     "13.  MISCELLANEOUS     "};
 
 constexpr std::array<std::string_view, kInvestmentItems> kInvestmentLabels = {
-    "1.  Buildings  ", "2.  Heating    ", "3.  Lighting   ",    "4.  Ventilation",
-    "5.  Insulation ", "6.  Irr. & Fert", "7.  Bches & Transp", "8.  handl. & stor.",
+    "1.  Buildings  ",   "2.  Heating    ",   "3.  Lighting   ",    "4.  Ventilation",
+    "5.  Insulation ",   "6.  Irr. & Fert",   "7.  Bches & Transp", "8.  handl. & stor.",
     "9.  Shipping     ", "10.  Misc.        "};
 
 /// The columns of cost, inflation rate, service life, salvage value, depreciation life and
@@ -44,8 +55,7 @@ constexpr std::array<Limits, 6> kInvestmentLimits = {kAmount, kInflation, kYears
 
 std::string MonthlyLabel(int item) {
   const std::string number = item < 9 ? " " + std::to_string(item + 1) : std::to_string(item + 1);
-  return number + (item < kCostItems ? ".  " : ".//") + Fit(kItemNames[item], 19) +
-         "(*/**/VALUE) ";
+  return number + (item < kCostItems ? ".  " : ".//") + Fit(kItemNames[item], 19) + "(*/**/VALUE) ";
 }
 
 MonthlyItem& ItemOf(EconomicDataSet& data, int item) {
@@ -64,14 +74,14 @@ int AskMonth(Console& console) {
   return ToInt(LeadingNumber(console.ReadLine({.Objection = objection})));
 }
 
-void ShowMonth(Console& console, const ColourSet& colours, const EconomicDataSet& data,
-               int month) {
+void ShowMonth(Console& console, const ColourSet& colours, const EconomicDataSet& data, int month) {
   console.SetColour(colours.Foreground(4));
   console.PrintAt(5, 18, "0. ********* MONTH     (1:12)  ");
   console.PrintAt(5, 58, std::string(kMonthNames[month]) + Blanks(5));
   console.PrintAt(5, 75, "PCT");
   console.SetColour(colours.Foreground(2));
-  for (int item = 0; item < kMonthlyItems; ++item) console.PrintAt(6 + item, 17, MonthlyLabel(item));
+  for (int item = 0; item < kMonthlyItems; ++item)
+    console.PrintAt(6 + item, 17, MonthlyLabel(item));
   console.SetColour(colours.NormalText());
 
   float total = 0;
@@ -214,8 +224,7 @@ std::array<float*, 6> AttributesOf(Investment& item) {
           &item.SalvageValue, &item.DepreciationLife, &item.DepreciationSchedule};
 }
 
-void DrawInvestmentScreen(Console& console, const ColourSet& colours,
-                          const EconomicDataSet& data) {
+void DrawInvestmentScreen(Console& console, const ColourSet& colours, const EconomicDataSet& data) {
   console.Clear();
   console.SetColour(colours.Foreground(5));
   console.PrintAt(3, 15, "EDIT SCREEN FOR THE INVESTMENTS IN THE GREENHOUSE");
@@ -226,7 +235,8 @@ void DrawInvestmentScreen(Console& console, const ColourSet& colours,
   for (const int length : {15, 10, 9, 9, 7, 10, 8}) rule += Repeat("─", length) + " ";
   rule.pop_back();
   console.PrintAt(6, 2, "ITEM               COST    INFLATION SERVICE  SALVAGE  TAX CREDIT   DEP ");
-  console.PrintAt(7, 2, "                     $       RATE    LIFE(yrs) VALUE      LIFE    SCHEDULE");
+  console.PrintAt(7, 2,
+                  "                     $       RATE    LIFE(yrs) VALUE      LIFE    SCHEDULE");
   console.PrintAt(8, 2, rule);
   for (int number = 1; number <= kInvestmentItems; ++number) {
     ShowInvestment(console, data.Investments[number - 1], number);
@@ -271,8 +281,8 @@ void EditInvestments(Console& console, const ColourSet& colours, EconomicDataSet
       const int column = kInvestmentColumns[i] - 1;
       console.Locate(row, column);
       EditNumber(console, *attributes[i], kInvestmentLimits[i]);
-      console.PrintAt(row, column, Fit(" " + FreeForm(*attributes[i]),
-                                       kInvestmentColumns[i + 1] - 1 - column));
+      console.PrintAt(row, column,
+                      Fit(" " + FreeForm(*attributes[i]), kInvestmentColumns[i + 1] - 1 - column));
     }
   }
 }
@@ -300,9 +310,9 @@ void EditBankLoan(Console& console, const ColourSet& colours, LoanTerms& loan) {
   }
   while (true) {
     ClearScreenRows(console, 22, 2);
-    const Key key = AskKey(console, 22, 11,
-                           "Select NO. to change or Press " + std::string(kEnterArrow) +
-                               " to continue ");
+    const Key key =
+        AskKey(console, 22, 11,
+               "Select NO. to change or Press " + std::string(kEnterArrow) + " to continue ");
     if (key.Ascii == kEnter) return;
     const int number = key.Digit();
     if (number < 1 || number > 6) continue;

@@ -10,10 +10,16 @@
 namespace greenhouse::economics {
 namespace {
 
-constexpr std::array<std::string_view, kInvestmentItems> kItemNames = {
-    "the buildings",      "heating",           "lighting",           "ventilation",
-    "insulation",         "irr. & fert.",      "benches & transport", "handling & storage",
-    "shipping",           "miscellaneous"};
+constexpr std::array<std::string_view, kInvestmentItems> kItemNames = {"the buildings",
+                                                                       "heating",
+                                                                       "lighting",
+                                                                       "ventilation",
+                                                                       "insulation",
+                                                                       "irr. & fert.",
+                                                                       "benches & transport",
+                                                                       "handling & storage",
+                                                                       "shipping",
+                                                                       "miscellaneous"};
 
 constexpr std::array kPaymentsPerYear = {1, 2, 3, 4, 6, 12};
 
@@ -188,7 +194,9 @@ TrialResults ComputeTrial(const EconomicDataSet& data, const AnalysisPlan& plan,
   }
 
   const float tax_rate = data.Loan.TaxRate;
-  const auto tax_on = [tax_rate](float taxable) { return taxable > 0 ? taxable * tax_rate * 0.01F : 0; };
+  const auto tax_on = [tax_rate](float taxable) {
+    return taxable > 0 ? taxable * tax_rate * 0.01F : 0;
+  };
   const float discount = 1 + 0.01F * rate;
   for (int year = 1; year <= plan.Horizon; ++year) {
     float revenue = 0;
@@ -226,8 +234,8 @@ TrialResults ComputeTrial(const EconomicDataSet& data, const AnalysisPlan& plan,
 ValueRange RangeOfTable(const CashFlows& flows, int horizon) {
   ValueRange range{.Largest = flows.Expense[0], .Smallest = flows.Return[0]};
   for (int year = 1; year <= horizon; ++year) {
-    for (const float value : {flows.Revenue[year], flows.Expense[year], flows.Return[year],
-                              flows.PresentWorth[year]}) {
+    for (const float value :
+         {flows.Revenue[year], flows.Expense[year], flows.Return[year], flows.PresentWorth[year]}) {
       range.Largest = std::max(range.Largest, value);
       range.Smallest = std::min(range.Smallest, value);
     }

@@ -24,9 +24,9 @@ struct LoanSchedule {
 
 /// What the trial rate does not change: it is worked out once for each analysis.
 struct AnalysisPlan {
-  int Horizon = 1;               ///< years: the service life of the buildings
-  float TotalInvestment = 0;     ///< $
-  float EquityInvestment = 0;    ///< $: what the owner pays at the start
+  int Horizon = 1;             ///< years: the service life of the buildings
+  float TotalInvestment = 0;   ///< $
+  float EquityInvestment = 0;  ///< $: what the owner pays at the start
   LoanSchedule Loan;
   YearlyValues Depreciation{};     ///< $ of tax deduction in each year
   YearlyValues ReplacementCash{};  ///< $ of replacements less salvage, negative in the last year
@@ -81,10 +81,10 @@ ValueRange RangeOfTable(const CashFlows& flows, int horizon);
 /// How the search for the rate of return of a basis has come out, so far.
 enum class SearchVerdict {
   kPending,
-  kFound,         ///< The present worth changed sign, or reached 0, at this rate.
-  kTrialLimit,    ///< No change of sign in the trials allowed.
-  kBelowLowest,   ///< No change of sign before the rate fell below the lowest one tried.
-  kNotSearched,   ///< The trials ran out on the capital basis.
+  kFound,        ///< The present worth changed sign, or reached 0, at this rate.
+  kTrialLimit,   ///< No change of sign in the trials allowed.
+  kBelowLowest,  ///< No change of sign before the rate fell below the lowest one tried.
+  kNotSearched,  ///< The trials ran out on the capital basis.
 };
 
 struct BasisOutcome {
@@ -98,7 +98,7 @@ struct BasisOutcome {
 class RateOfReturnSearch {
  public:
   static constexpr int kMostTrials = 600;
-  static constexpr float kStep = 0.0625F;      ///< percentage points
+  static constexpr float kStep = 0.0625F;       ///< percentage points
   static constexpr float kLowestRate = 0.001F;  ///< %
 
   RateOfReturnSearch(const EconomicDataSet& data, const AnalysisPlan& plan);

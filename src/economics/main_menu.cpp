@@ -23,10 +23,10 @@ int ShowMainMenu(Console& console, const ColourSet& colours) {
   console.SetColour(colours.NormalText(), kBlack);
   DrawTitleBox(console, colours, "M A I N    M E N U");
   PrintSelectLine(console, colours);
-  PrintLineList(console, 11, 18,
-                {"1.  MONTHLY OPERATING EXPENSE & REVENUE",
-                 "2.  INITIAL CAPITAL INVESTMENTS & LIFETIME ",
-                 "3.  INITIAL BANK LOAN,INTEREST,INFLATION RATE & EROI"});
+  PrintLineList(
+      console, 11, 18,
+      {"1.  MONTHLY OPERATING EXPENSE & REVENUE", "2.  INITIAL CAPITAL INVESTMENTS & LIFETIME ",
+       "3.  INITIAL BANK LOAN,INTEREST,INFLATION RATE & EROI"});
   console.SetColour(colours.Foreground(3));
   console.PrintAt(15, 18, "4.  ▒▒▒▒▒▒▒▒ RUN Engineering Economic Analysis ");
   console.SetColour(colours.NormalText());

@@ -65,8 +65,8 @@ void DrawCostPieChart(Console& console, const ColourSet& colours, const Economic
       monochrome ? PieLayout{.Centre = {390, 174}, .Gap = 20, .Radius = 100, .Extent = {720, 348}}
                  : PieLayout{.Centre = {210, 100}, .Gap = 5, .Radius = 55, .Extent = {320, 200}};
   console.Clear();
-  Graphics& graphics = console.SetGraphicsMode(monochrome ? GraphicsMode::kMonochrome
-                                                          : GraphicsMode::kFourColour);
+  Graphics& graphics =
+      console.SetGraphicsMode(monochrome ? GraphicsMode::kMonochrome : GraphicsMode::kFourColour);
   if (!monochrome) graphics.SetBackground(kYellow);
 
   const std::vector<PieSlice> slices = SliceCosts(data);
@@ -86,12 +86,13 @@ void DrawCostPieChart(Console& console, const ColourSet& colours, const Economic
       const float up = std::sin(middle);
       const Point centre = {layout.Centre.X + layout.Gap * across,
                             layout.Centre.Y - layout.Gap * up};
-      const Sector sector = {.Centre = centre, .Radius = radius, .Aspect = aspect,
-                             .From = start + 0.001F, .To = end};
+      const Sector sector = {
+          .Centre = centre, .Radius = radius, .Aspect = aspect, .From = start + 0.001F, .To = end};
       // Filled by its own shape, so that not even the thinnest slice lets the colour out.
       graphics.FillSector(sector, k % 4);
       graphics.DrawSector(sector, 1);
-      const Point outer = {centre.X + 1.5F * radius * across, centre.Y - 1.5F * radius * aspect * up};
+      const Point outer = {centre.X + 1.5F * radius * across,
+                           centre.Y - 1.5F * radius * aspect * up};
       graphics.DrawLine({centre.X + radius * across, centre.Y - radius * aspect * up}, outer);
 
       int column = FloorToInt(outer.X * 80 / layout.Extent.X + 0.5F);

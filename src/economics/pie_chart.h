@@ -11,7 +11,7 @@
 namespace greenhouse::economics {
 
 struct PieSlice {
-  int Item = 0;  ///< 0 to 12
+  int Item = 0;         ///< 0 to 12
   float YearlySum = 0;  ///< $
   float Share = 0;      ///< of the total, 0 to 1
 };

@@ -57,8 +57,8 @@ class GraphScale {
   float zero_height_ = 0;
 };
 
-void DrawFrame(Graphics& graphics, const ColourSet& colours, const GraphScale& scale,
-               int horizon, Basis basis, float rate) {
+void DrawFrame(Graphics& graphics, const ColourSet& colours, const GraphScale& scale, int horizon,
+               Basis basis, float rate) {
   const int frame = colours.Foreground(3);
   const float left = scale.Left();
   const float right = scale.Right();
@@ -79,8 +79,8 @@ void DrawFrame(Graphics& graphics, const ColourSet& colours, const GraphScale& s
     const float y = static_cast<float>(tick - 1) * scale.TickHeight();
     graphics.DrawLine({left, y}, {left + 5, y}, frame);
     graphics.DrawLine({right, y}, {right - 5, y}, frame);
-    const int label = FloorToInt(scale.Largest() / 1000 -
-                                 static_cast<float>(tick - 1) * scale.TickValue());
+    const int label =
+        FloorToInt(scale.Largest() / 1000 - static_cast<float>(tick - 1) * scale.TickValue());
     const int label_y = FloorToInt(y);
     DrawFontText(graphics, {left - 60, static_cast<float>(label_y + label_y % 2)},
                  AlignRight(NumberText(label), 5), frame, TextDirection::kAcross);
@@ -88,8 +88,7 @@ void DrawFrame(Graphics& graphics, const ColourSet& colours, const GraphScale& s
 
   const float zero = scale.ValueToY(0);
   graphics.DrawLine({left, zero}, {right, zero}, colours.Foreground(1));
-  DrawFontText(graphics, {left - 18, zero - 4}, "0", colours.Foreground(4),
-               TextDirection::kAcross);
+  DrawFontText(graphics, {left - 18, zero - 4}, "0", colours.Foreground(4), TextDirection::kAcross);
 
   DrawFontText(graphics, {scale.YearToX(2.0F * static_cast<float>(horizon) / 5), bottom + 16},
                "Y e a r", frame, TextDirection::kAcross);

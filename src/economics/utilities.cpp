@@ -88,14 +88,14 @@ int ShowUtilitiesMenu(Console& console, const ColourSet& colours) {
   console.SetColour(colours.NormalText());
   DrawTitleBox(console, colours, "DOS commands, Disk I/O, Utilities and Help");
   PrintSelectLine(console, colours);
-  PrintLineList(console, 11, 18,
-                {"1.  Gateway to DOS, Enter 'EXIT " + std::string(kEnterArrow) + "' to RETURN",
-                 "2.  Help : ░░░░░░ See user manual ░░░░░░",
-                 "3.  see default data file       <RUVI.dft> ",
-                 "4.  see result  data file       <ODRE.rlt> ", "",
-                 "5.  ** UPDATE -- import some UPDATE data into MEMORY", "",
-                 "6.  ░▒▓ SAVE current data into  user file ░▒▓ ",
-                 "         to retrieve, see UPDATE option ", ""});
+  PrintLineList(
+      console, 11, 18,
+      {"1.  Gateway to DOS, Enter 'EXIT " + std::string(kEnterArrow) + "' to RETURN",
+       "2.  Help : ░░░░░░ See user manual ░░░░░░", "3.  see default data file       <RUVI.dft> ",
+       "4.  see result  data file       <ODRE.rlt> ", "",
+       "5.  ** UPDATE -- import some UPDATE data into MEMORY", "",
+       "6.  ░▒▓ SAVE current data into  user file ░▒▓ ", "         to retrieve, see UPDATE option ",
+       ""});
   return ReadOption(console, colours, 21, 28);
 }
 

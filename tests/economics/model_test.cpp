@@ -15,8 +15,8 @@ using testing::HasSubstr;
 /// Buildings of $1000 over two years, straight line, and $700 of sales in each December.
 EconomicDataSet TwoYearGreenhouse() {
   EconomicDataSet data;
-  data.Investments[0] = {.Cost = 1000, .ServiceLife = 2, .DepreciationLife = 2,
-                         .DepreciationSchedule = 1};
+  data.Investments[0] = {
+      .Cost = 1000, .ServiceLife = 2, .DepreciationLife = 2, .DepreciationSchedule = 1};
   data.Revenues[0].Amounts[11] = 700;
   data.Loan.ExpectedReturn = 20;
   return data;
@@ -56,8 +56,8 @@ SearchTrace Search(const EconomicDataSet& data) {
 }
 
 TEST(LoanSchedule, LevelPaymentsFallInTheMonthsOfTheSchedule) {
-  const LoanSchedule monthly = ComputeLoanSchedule(
-      {.Amount = 10000, .Interest = 12, .Life = 1, .PaymentsPerYear = 12});
+  const LoanSchedule monthly =
+      ComputeLoanSchedule({.Amount = 10000, .Interest = 12, .Life = 1, .PaymentsPerYear = 12});
   EXPECT_THAT(monthly.Payment, FloatNear(888.49F, 0.01F));
   // Twelve payments less the amount lent.
   EXPECT_THAT(monthly.Interest[1], FloatNear(661.85F, 0.05F));
@@ -77,8 +77,8 @@ TEST(LoanSchedule, LevelPaymentsFallInTheMonthsOfTheSchedule) {
 }
 
 TEST(LoanSchedule, WithoutInterestOrWithoutALoan) {
-  const LoanSchedule free = ComputeLoanSchedule(
-      {.Amount = 12000, .Interest = 0, .Life = 2, .PaymentsPerYear = 12});
+  const LoanSchedule free =
+      ComputeLoanSchedule({.Amount = 12000, .Interest = 0, .Life = 2, .PaymentsPerYear = 12});
   EXPECT_EQ(free.Payment, 500);
   EXPECT_EQ(free.Interest[1], 0);
   // With no loan the other values do not matter.
@@ -88,10 +88,12 @@ TEST(LoanSchedule, WithoutInterestOrWithoutALoan) {
 }
 
 TEST(Depreciation, StraightLineWithReplacementsAndSalvageAtTheHorizon) {
-  const AnalysisPlan plan = PrepareAnalysis(OneItem(
-      {.Cost = 1000, .ServiceLife = 5, .SalvageValue = 100, .DepreciationLife = 5,
-       .DepreciationSchedule = 1},
-      12));
+  const AnalysisPlan plan = PrepareAnalysis(OneItem({.Cost = 1000,
+                                                     .ServiceLife = 5,
+                                                     .SalvageValue = 100,
+                                                     .DepreciationLife = 5,
+                                                     .DepreciationSchedule = 1},
+                                                    12));
   EXPECT_THAT(Years(plan.Depreciation, 12),
               ElementsAre(200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 200, 0));
   EXPECT_THAT(Years(plan.ReplacementCash, 12),
@@ -101,10 +103,12 @@ TEST(Depreciation, StraightLineWithReplacementsAndSalvageAtTheHorizon) {
 TEST(Depreciation, SumOfTheYearsDigitsAndInflatedReplacements) {
   // 4/10, 3/10, 2/10 and 1/10 of the cost; then of the replacement cost, 1000 x 1.1^3 = 1331,
   // until the next replacement ends it before its third year.
-  const AnalysisPlan plan = PrepareAnalysis(OneItem(
-      {.Cost = 1000, .Inflation = 10, .ServiceLife = 3, .DepreciationLife = 4,
-       .DepreciationSchedule = 2},
-      7));
+  const AnalysisPlan plan = PrepareAnalysis(OneItem({.Cost = 1000,
+                                                     .Inflation = 10,
+                                                     .ServiceLife = 3,
+                                                     .DepreciationLife = 4,
+                                                     .DepreciationSchedule = 2},
+                                                    7));
   const std::vector<float> expected = {400, 300, 200, 532.4F, 399.3F, 0, 0};
   const std::vector<float> depreciation = Years(plan.Depreciation, 7);
   for (int year = 0; year < 7; ++year) {
@@ -117,10 +121,12 @@ TEST(Depreciation, SumOfTheYearsDigitsAndInflatedReplacements) {
 }
 
 TEST(Depreciation, ItemsKeepTheirOwnReplacementCost) {
-  EconomicDataSet data = OneItem({.Cost = 1000, .ServiceLife = 2, .DepreciationLife = 2,
-                                  .DepreciationSchedule = 1},
-                                 6);
-  data.Investments[2] = {.Cost = 3000, .Inflation = 100, .ServiceLife = 3, .DepreciationLife = 3,
+  EconomicDataSet data = OneItem(
+      {.Cost = 1000, .ServiceLife = 2, .DepreciationLife = 2, .DepreciationSchedule = 1}, 6);
+  data.Investments[2] = {.Cost = 3000,
+                         .Inflation = 100,
+                         .ServiceLife = 3,
+                         .DepreciationLife = 3,
                          .DepreciationSchedule = 1};
   const AnalysisPlan plan = PrepareAnalysis(data);
   // 500 + 1000; in year 4 the second item depreciates 3000 x 2^3 / 3 = 8000.
@@ -154,13 +160,19 @@ TEST(CashFlows, MonthlyAmountsAreCarriedToDecemberAndInflatedYearByYear) {
   data.Costs[4].Amounts[11] = 100;
   data.Costs[4].Inflation = 50;
   const TrialResults trial = ComputeTrial(data, PrepareAnalysis(data), 12);
-  EXPECT_THAT(Years(trial.Capital.Revenue, 2), ElementsAre(FloatNear(1010, 0.01F), FloatNear(1111, 0.01F)));
-  EXPECT_THAT(Years(trial.Capital.Return, 2), ElementsAre(FloatNear(910, 0.01F), FloatNear(961, 0.01F)));
+  EXPECT_THAT(Years(trial.Capital.Revenue, 2),
+              ElementsAre(FloatNear(1010, 0.01F), FloatNear(1111, 0.01F)));
+  EXPECT_THAT(Years(trial.Capital.Return, 2),
+              ElementsAre(FloatNear(910, 0.01F), FloatNear(961, 0.01F)));
 }
 
 TEST(RateSearch, FindsTheCapitalRateThenGoesOnToTheEquityRate) {
   EconomicDataSet data = TwoYearGreenhouse();
-  data.Loan = {.Amount = 500, .Interest = 10, .Life = 1, .PaymentsPerYear = 1, .TaxRate = 50,
+  data.Loan = {.Amount = 500,
+               .Interest = 10,
+               .Life = 1,
+               .PaymentsPerYear = 1,
+               .TaxRate = 50,
                .ExpectedReturn = 10};
   // By hand, 600x^2 + 600x = 1000 gives 13.07 % and 600x^2 + 75x = 500 gives 17.30 %.
   const SearchTrace trace = Search(data);
