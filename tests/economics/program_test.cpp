@@ -265,7 +265,7 @@ TEST_F(Evaluation, ImportsMonthlySeriesAndWholeDataSets) {
 
   EconomicDataSet other = SmallGreenhouse();
   other.Loan.Amount = 1234;
-  WriteDataFile(pc_.Folder, "palix.DAT", other);
+  WriteDataFile(pc_.Folder, "palix.DAT", other, HeadLineForm::kPrintZones);  // As PALIX spells it.
   EXPECT_EQ(RunAndSave("55"
                        "5"
                        "x"
