@@ -132,7 +132,19 @@ TEST_F(CostFiles, RefusesDefaultsTooLargeToAddUp) {
               testing::ThrowsMessage<FileError>(HasSubstr("palix.dft")));
 }
 
+/// The terms that the export keeps from the economic defaults, in the data set's own layout.
+std::string KeptTermsDataSet() {
+  std::string text = "  278932.75    11.50    10.00   12    30.00   12.00 \r\n";
+  text += " 152366.00       4.00      25.00    15237.00       20.00  1\r\n";
+  for (int item = 2; item <= 10; ++item) text += " 1000.00  3.00  10.00  0.00  7.00  1\r\n";
+  for (int month = 1; month <= 12; ++month) {
+    text += " 1 1 1 1 1 1 1 1\r\n 1 1 1 1 1 10533.33 0\r\n";
+  }
+  return text + " 4 5 4 3 3 3 3 3\r\n 3 3 3 3 3 2 2\r\n";
+}
+
 TEST_F(CostFiles, ExportsTheBuiltInValuesInPrintZones) {
+  folder_.WriteText("RUVI.DFT", KeptTermsDataSet());
   CostData data = BuiltIn();
   data.Kept = LoadEconomicDefaults(folder_);
   ExportEconomicDataFile(folder_, data);
