@@ -70,7 +70,10 @@ void ShowTable(Console& console, const Sweep& sweep) {
   std::vector<std::vector<std::string>> blocks;
   for (int curve = 0; curve < kSweepSteps; ++curve) blocks.push_back(TableBlock(sweep, curve));
   TablePager pager(console);
-  for (const auto& block : blocks) pager.WriteBlock(block);
+  for (auto& block : blocks) {
+    block.insert(block.begin(), "");
+    pager.WriteBlock(block);
+  }
 }
 
 void PrintTable(Folder& folder, const Sweep& sweep) {
