@@ -92,7 +92,8 @@ void SaveDefaultsFile(Folder& folder, const StudyData& data) {
   file.PrintLine(Quoted(data.LayoutTag()));
   for (const std::string& text : data.SpareTexts) file.PrintLine(Quoted(text));
   WriteSwitches(file, data);
-  for (int k = 1; k <= kChartPairs; ++k) WritePair(file, data.Chart.X.Element(k), data.Chart.Y.Element(k));
+  for (int k = 1; k <= kChartPairs; ++k)
+    WritePair(file, data.Chart.X.Element(k), data.Chart.Y.Element(k));
   for (const GivenRange& range : data.AxisRanges) WritePair(file, range.Start, range.Interval);
   const RelatedParameters& p = data.Parameters;
   WritePair(file, p.K1Initial, p.K1Interval);

@@ -44,8 +44,8 @@ float OperatingHours(float k2, float k1, const StudyInputs& inputs) {
                                      : c1 * p.Length / p.MainpathSpeed;
   const float aisle = bench_fixed ? k2 * p.BenchWidth / p.AisleSpeed
                                   : (p.Width - p.MainpathWidth) * c2 / p.AisleSpeed;
-  const float relocation = bench_fixed ? transports * 2 * p.RelocationTime
-                                       : transports * 2 * c1 * c2 * p.RelocationTime;
+  const float relocation =
+      bench_fixed ? transports * 2 * p.RelocationTime : transports * 2 * c1 * c2 * p.RelocationTime;
   return ((shed + mainpath + aisle) * transports + relocation) * (p.Frequency / p.BusyRatio) /
          kCentiMinutesPerHour;
 }
@@ -76,9 +76,8 @@ float ComputeLayoutQuantity(int option, float k2, float k1, const StudyInputs& i
   const bool bench_fixed = inputs.Fixed == FixedPair::kBenchSize;
   const GrowingArea area = bench_fixed ? AreaOfBenches(k2, k1, inputs)
                                        : GrowingArea{.Length = p.Length, .Width = p.Width};
-  const BenchSize bench = bench_fixed
-                              ? BenchSize{.Length = p.BenchLength, .Width = p.BenchWidth}
-                              : BenchOfArea(k2, k1, inputs);
+  const BenchSize bench = bench_fixed ? BenchSize{.Length = p.BenchLength, .Width = p.BenchWidth}
+                                      : BenchOfArea(k2, k1, inputs);
   switch (static_cast<Quantity>(option)) {
     case Quantity::kOperatingTime:
       return OperatingHours(k2, k1, inputs);
@@ -104,9 +103,8 @@ Sweep ComputeSweep(int option, bool k1_along, const StudyInputs& inputs) {
   const RelatedParameters& p = inputs.Parameters;
   const SweepRange k1s = {.Initial = p.K1Initial, .Interval = p.K1Interval};
   const SweepRange k2s = {.Initial = p.K2Initial, .Interval = p.K2Interval};
-  Sweep sweep = {.K1Along = k1_along,
-                 .Along = k1_along ? k1s : k2s,
-                 .Curves = k1_along ? k2s : k1s};
+  Sweep sweep = {
+      .K1Along = k1_along, .Along = k1_along ? k1s : k2s, .Curves = k1_along ? k2s : k1s};
   for (int curve = 0; curve < kSweepSteps; ++curve) {
     for (int step = 0; step < kSweepSteps; ++step) {
       const float along = sweep.Along.At(step);

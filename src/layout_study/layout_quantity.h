@@ -38,9 +38,9 @@ struct RelatedParameters {
   float K1Interval = 2;
   float K2Initial = 2;  ///< bays per block
   float K2Interval = 2;
-  float RelocationTime = 138;   ///< cmin per transport, Trel
-  float Frequency = 2;          ///< F: how often every bench is carried (input + output + ...)
-  float BusyRatio = 0.875F;     ///< R: the share of paid time that is worked, (120 - 15) / 120
+  float RelocationTime = 138;  ///< cmin per transport, Trel
+  float Frequency = 2;         ///< F: how often every bench is carried (input + output + ...)
+  float BusyRatio = 0.875F;    ///< R: the share of paid time that is worked, (120 - 15) / 120
 
   bool operator==(const RelatedParameters&) const = default;
 };

@@ -84,9 +84,9 @@ void ShowInformationCenter(Console& console, const StudyData& data) {
                     (s.Fixed == 1 ? "L, W : greenhouse area" : "X,A : bench size"));
   console.PrintLine(std::string("printer       : ") + (s.Printer == 1 ? "ON." : "OFF."));
   console.PrintLine(std::string("Output form   : ") + (s.OutputForm == 1 ? "Graphs." : "Text."));
-  console.PrintLine(std::string("X AXIS        : ") +
-                    (s.HorizontalVariable == 1 ? "K1 : number of benches per row "
-                                               : "K2 : number of bays per block "));
+  console.PrintLine(std::string("X AXIS        : ") + (s.HorizontalVariable == 1
+                                                           ? "K1 : number of benches per row "
+                                                           : "K2 : number of bays per block "));
   console.PrintLine();
   console.Tab(35);
   console.Print("Press any key to continue");
@@ -114,12 +114,15 @@ void RunFilesMenu(Pc& pc, StudyData& data) {
 }
 
 char ShowMainMenu(Console& console, const StudyData& data) {
-  constexpr std::array<std::string_view, 9> kLabels = {
-      "1. Change related parameters.       ", "2. Change  utility functions.       ",
-      "3. Go to information center.        ", "4. Get ready and go         <<======",
-      "5. Select an appropriate Layout.",     "6. Arrange data and constant file.",
-      "7. Change axis range.",                "8. <<<  DOS  COMMAND  >>>",
-      "9. <<<      Quit      >>>"};
+  constexpr std::array<std::string_view, 9> kLabels = {"1. Change related parameters.       ",
+                                                       "2. Change  utility functions.       ",
+                                                       "3. Go to information center.        ",
+                                                       "4. Get ready and go         <<======",
+                                                       "5. Select an appropriate Layout.",
+                                                       "6. Arrange data and constant file.",
+                                                       "7. Change axis range.",
+                                                       "8. <<<  DOS  COMMAND  >>>",
+                                                       "9. <<<      Quit      >>>"};
   const ScreenPlace prompt =
       DrawPlainMenu(console, MenuTitles("Main Control Menu " + data.LayoutTag()), kLabels);
   return ReadMenuKey(console, prompt, "123456789");
@@ -150,7 +153,8 @@ int RunMainMenu(Pc& pc) {
   while (true) {
     const char key = ShowMainMenu(console, data);
     if (key == kQuit) {
-      if (const auto status = saver.SaveAndQuit(console, [&] { SaveDefaultsFile(pc.Folder, data); }))
+      if (const auto status =
+              saver.SaveAndQuit(console, [&] { SaveDefaultsFile(pc.Folder, data); }))
         return *status;
       continue;
     }

@@ -37,10 +37,10 @@ std::string Bounded(float& value, const BoundedItem& item) {
 
 void EditItem(Console& console, ScreenPlace place, const BoundedItem& item) {
   console.Locate(place.Row, place.Column);
-  const std::string line = console.ReadLine(
-      {.Prompt = "", .Objection = [](const std::string& typed) {
-         return Objection(LeadingNumber(typed), kAnyValue);
-       }});
+  const std::string line =
+      console.ReadLine({.Prompt = "", .Objection = [](const std::string& typed) {
+                          return Objection(LeadingNumber(typed), kAnyValue);
+                        }});
   std::string text = NumberText(*item.Value);
   if (!Trim(line).empty()) {
     *item.Value = LeadingNumber(line);
@@ -63,8 +63,9 @@ ScreenPlace DrawMenu(Console& console, ScreenPlace top, std::span<const std::str
     console.PrintAt(row, column, Left(labels[i], (plain ? kPlainLabelEnd : value_column) - column));
     if (!plain && i < values.size()) console.PrintAt(row, value_column, values[i]);
   }
-  console.PrintAt(row + 1, column - 2,
-                  plain ? "Now, your option is...." : "Hit a No. to change or <RETURN> to leave...");
+  console.PrintAt(
+      row + 1, column - 2,
+      plain ? "Now, your option is...." : "Hit a No. to change or <RETURN> to leave...");
   return {.Row = row + 1, .Column = column + (plain ? 21 : 41)};
 }
 

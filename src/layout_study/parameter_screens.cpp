@@ -53,25 +53,27 @@ void EditRelatedParameters(Console& console, StudyData& data) {
 
 void EditFunctionSwitches(Console& console, StudyData& data) {
   FunctionSwitches& switches = data.Switches;
-  std::array<int*, 7> targets = {&switches.HorizontalVariable, &switches.OutputForm,
-                                 &switches.Printer,            &switches.Monitor,
-                                 &switches.ChangeAxisRanges,   &switches.Scaling,
-                                 &switches.Fixed};
+  std::array<int*, 7> targets = {
+      &switches.HorizontalVariable, &switches.OutputForm, &switches.Printer, &switches.Monitor,
+      &switches.ChangeAxisRanges,   &switches.Scaling,    &switches.Fixed};
   std::array<float, 7> values{};
   for (std::size_t i = 0; i < targets.size(); ++i) values[i] = static_cast<float>(*targets[i]);
   constexpr std::array<std::string_view, 7> kLabels = {
-      "1. Use K1 / K2 As X axis...............<1/2>", "2. Draw graph / Text ouput.............<1/2>",
-      "3. Set printer ON / OFF ...............<1/2>", "4. Monitor type CGA/Mono...............<1/2>",
-      "5. Range of Axes--Change Data- Yes/No..<1/2>", "6.              --Self adjust- No/Yes..<1/2>",
+      "1. Use K1 / K2 As X axis...............<1/2>",
+      "2. Draw graph / Text ouput.............<1/2>",
+      "3. Set printer ON / OFF ...............<1/2>",
+      "4. Monitor type CGA/Mono...............<1/2>",
+      "5. Range of Axes--Change Data- Yes/No..<1/2>",
+      "6.              --Self adjust- No/Yes..<1/2>",
       "7. FIX  L*W / FIX  X*A ................<1/2>"};
   std::vector<BoundedItem> items;
   for (std::size_t i = 0; i < kLabels.size(); ++i) {
     items.push_back({.Label = kLabels[i], .Value = &values[i], .Minimum = 1, .Maximum = 2});
   }
 
-  const HeaderBox box = DrawHeaderBox(
-      console, {"Varnholt [V.A.R.N.] ", "for Greenhouse Production Systems",
-                "Function Selection Menu " + data.LayoutTag()});
+  const HeaderBox box =
+      DrawHeaderBox(console, {"Varnholt [V.A.R.N.] ", "for Greenhouse Production Systems",
+                              "Function Selection Menu " + data.LayoutTag()});
   EditBoundedValueList(console, {.Row = box.RowBelow, .Column = box.Column}, kSwitchValueColumn,
                        items);
   // A switch is a whole number: 1.5 counts as 2, as every real that becomes an integer.

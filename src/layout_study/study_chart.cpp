@@ -85,15 +85,15 @@ void SetAxes(StudyData& data, const Sweep& sweep, int quantity) {
 
 ChartFrame FrameOf(const StudyData& data, const Sweep& sweep, int quantity) {
   const bool k1_along = sweep.K1Along;
-  return {.HorizontalTitle = k1_along ? "K1: No of benches/row" : "K2: No. of bays/block",
-          .VerticalTitle = std::string(kTitles[quantity - 1].ShortLabel),
-          .Texts = {{1, 1, std::string(kTitles[quantity - 1].Title)},
-                    {1, 70, data.LayoutTag()},
-                    {2, 71, data.Switches.Fixed == 2 ? "X,A fixed" : "L,W fixed"},
-                    {3, 55, k1_along ? "K2: N_bay/block" : "K1: N_bch/row"},
-                    {4, 55,
-                     "from" + FreeForm(sweep.Curves.Initial) + " to" +
-                         FreeForm(sweep.Curves.Last())}}};
+  return {
+      .HorizontalTitle = k1_along ? "K1: No of benches/row" : "K2: No. of bays/block",
+      .VerticalTitle = std::string(kTitles[quantity - 1].ShortLabel),
+      .Texts = {{1, 1, std::string(kTitles[quantity - 1].Title)},
+                {1, 70, data.LayoutTag()},
+                {2, 71, data.Switches.Fixed == 2 ? "X,A fixed" : "L,W fixed"},
+                {3, 55, k1_along ? "K2: N_bay/block" : "K1: N_bch/row"},
+                {4, 55,
+                 "from" + FreeForm(sweep.Curves.Initial) + " to" + FreeForm(sweep.Curves.Last())}}};
 }
 
 /// Puts each curve's name, its K value, beside its last point, on the nearest row where it covers
@@ -167,8 +167,8 @@ void DrawCurves(ChartCanvas canvas, ChartGeometry& geometry, const Sweep& sweep,
 void PrepareScales(StudyData& data) {
   ChartGeometry& geometry = data.Chart;
   if (geometry.X.Scale != 0 || geometry.Y.Scale != 0) return;
-  const ChartOptions options = {
-      .Scaling = data.Switches.Scaling == 1 ? AxisScaling::kGiven : AxisScaling::kSelfAdjusted};
+  const ChartOptions options = {.Scaling = data.Switches.Scaling == 1 ? AxisScaling::kGiven
+                                                                      : AxisScaling::kSelfAdjusted};
   ScaleAxis(geometry, AxisSide::kHorizontalScale, TickLabels::kNone, options);
   ScaleAxis(geometry, AxisSide::kVerticalScale, TickLabels::kNone, options);
 }

@@ -8,7 +8,7 @@ namespace {
 struct MonitorSettings {
   int ScreenMode = 0;
   int Monitor = 0;
-  float CellWidth = 0;  ///< pixels
+  float CellWidth = 0;   ///< pixels
   float PlotBottom = 0;  ///< pixel row of the plot box's bottom edge
   float CellHeight = 0;  ///< pixels
 };

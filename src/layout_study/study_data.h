@@ -26,8 +26,8 @@ struct FunctionSwitches {
   int Scaling = 1;             ///< 1: given vertical range, 2: self-adjusted
   int Fixed = 2;               ///< 1: growing area fixed, 2: bench size fixed
   float Spare8 = 0;
-  int ScreenMode = 9;    ///< The graphics mode of charts and pictures: 2, 3 or 9.
-  int LastQuantity = 0;  ///< 1 to 8, or 0 before the first.
+  int ScreenMode = 9;                  ///< The graphics mode of charts and pictures: 2, 3 or 9.
+  int LastQuantity = 0;                ///< 1 to 8, or 0 before the first.
   std::array<float, 4> Spare11To14{};  ///< Switch 15 is the chart's `PointDrawn`.
 
   bool operator==(const FunctionSwitches&) const = default;
@@ -42,7 +42,7 @@ struct GivenRange {
 };
 
 struct StudyData {
-  int Layout = 0;  ///< 1 to 4, or 0 before the user has chosen.
+  int Layout = 0;                           ///< 1 to 4, or 0 before the user has chosen.
   std::array<std::string, 4> SpareTexts{};  ///< Kept as the constants file holds them.
   FunctionSwitches Switches;
   ChartGeometry Chart;

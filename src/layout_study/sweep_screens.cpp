@@ -110,9 +110,9 @@ void ShowQuantity(Pc& pc, StudyData& data, int quantity) {
 
 std::vector<std::string> TableBlock(const Sweep& sweep, int curve) {
   TextWriter block;
-  block.PrintLine((sweep.K1Along ? " No. of bays per block (k2) = "
-                                 : " No. of benches per row (k1) = ") +
-                  FreeForm(sweep.Curves.At(curve)));
+  block.PrintLine(
+      (sweep.K1Along ? " No. of bays per block (k2) = " : " No. of benches per row (k1) = ") +
+      FreeForm(sweep.Curves.At(curve)));
   block.PrintLine();
   int column = 1;
   for (const float value : sweep.Values[curve]) {

@@ -57,7 +57,8 @@ TEST(LayoutQuantity, TheLayoutCodeScalesTheBlocks) {
   EXPECT_FLOAT_EQ(Quantity(4, BuiltIn(2)), 6.4F);
   for (int option = 1; option <= kQuantities; ++option) {
     for (const FixedPair fixed : {FixedPair::kBenchSize, FixedPair::kGrowingArea}) {
-      EXPECT_EQ(Quantity(option, BuiltIn(2, fixed), 6, 4), Quantity(option, BuiltIn(3, fixed), 6, 4));
+      EXPECT_EQ(Quantity(option, BuiltIn(2, fixed), 6, 4),
+                Quantity(option, BuiltIn(3, fixed), 6, 4));
     }
   }
 }

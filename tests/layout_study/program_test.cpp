@@ -53,12 +53,11 @@ class LayoutStudy : public testing::Test {
 
 TEST_F(LayoutStudy, TablesEachBlockOfTheSweep) {
   Run(kTextOutput + "44");  // Growing width: K1 x 2 x 1.6 + 3.2.
-  EXPECT_THAT(Transcript(),
-              HasSubstr("\n\n No. of bays per block (k2) =  2\n\n" +
-                        InColumns({" 9.6", " 16", " 22.4", " 28.8", " 35.2", " 41.6", " 48",
-                                   " 54.4"}) +
-                        "\n" + InColumns({" 60.8", " 67.2"}) +
-                        "\n\n\n No. of bays per block (k2) =  4\n"));
+  EXPECT_THAT(
+      Transcript(),
+      HasSubstr("\n\n No. of bays per block (k2) =  2\n\n" +
+                InColumns({" 9.6", " 16", " 22.4", " 28.8", " 35.2", " 41.6", " 48", " 54.4"}) +
+                "\n" + InColumns({" 60.8", " 67.2"}) + "\n\n\n No. of bays per block (k2) =  4\n"));
 }
 
 TEST_F(LayoutStudy, ATablePausesBeforeItWouldScrollUnreadValuesAway) {
@@ -78,7 +77,9 @@ TEST_F(LayoutStudy, ATablePausesBeforeItWouldScrollUnreadValuesAway) {
 }
 
 TEST_F(LayoutStudy, PrintsTheListingWithoutShowingIt) {
-  Run("222\n31\n\n" "41" " ");
+  Run("222\n31\n\n"
+      "41"
+      " ");
   EXPECT_THAT(Transcript(), HasSubstr("Please set up the printer for print..."));
   const std::vector<std::string> listing = Split(pc_->Folder.ReadText("LPT1.PRN"), '\n');
   ASSERT_EQ(listing.size(), 40);
@@ -152,7 +153,8 @@ TEST_F(LayoutStudy, GivenScalesAndSelfAdjustedScalesAreLabelled) {
 TEST_F(LayoutStudy, TheLayoutCanBeViewedAndChosenAgain) {
   pc_->Run(RunMainMenu, "\n?");
   ASSERT_NE(pc_->Console.Picture(), nullptr);
-  EXPECT_EQ(Row(23), "  Layout 1: 2-1-2,  Layout 2: 1-1-1,       Layout 3: 1-1-1,  Layout 4: 2-2-4");
+  EXPECT_EQ(Row(23),
+            "  Layout 1: 2-1-2,  Layout 2: 1-1-1,       Layout 3: 1-1-1,  Layout 4: 2-2-4");
   pc_->Run(RunMainMenu, "\n? 3");
   EXPECT_THAT(Row(5), HasSubstr("Main Control Menu <LAYOUT 3>"));
   pc_->Run(RunMainMenu, "\n? 354");
@@ -160,18 +162,23 @@ TEST_F(LayoutStudy, TheLayoutCanBeViewedAndChosenAgain) {
 }
 
 TEST_F(LayoutStudy, ARetrievedFileKeepsTheLayoutThatIsComputed) {
-  Run("64" "53" "61");
+  Run("64"
+      "53"
+      "61");
   EXPECT_THAT(Row(5), HasSubstr("Main Control Menu <LAYOUT 3>"));
-  Run("53" "9");
+  Run("53"
+      "9");
   EXPECT_EQ(SavedLine(1), "\"<LAYOUT 3>\"");
 }
 
 TEST_F(LayoutStudy, RestoringTheBuiltInValuesWritesTheStarterFile) {
   const std::string starter = pc_->Folder.ReadText("VARN_L2.DFT");
   pc_->Folder.WriteText("VARN_L2.DFT", "\"<LAYOUT 4>\"\n" + Repeat("\"\"\n", 4) +
-                                          "2\n2\n1\n2\n1\n2\n1\n5\n3\n4\n0\n0\n0\n0\n0\n" +
-                                          Repeat("1,1\n", 20) + Repeat("20\n", 17));
-  EXPECT_EQ(Run("62" "9"), 0);
+                                           "2\n2\n1\n2\n1\n2\n1\n5\n3\n4\n0\n0\n0\n0\n0\n" +
+                                           Repeat("1,1\n", 20) + Repeat("20\n", 17));
+  EXPECT_EQ(Run("62"
+                "9"),
+            0);
   EXPECT_EQ(pc_->Folder.ReadText("VARN_L2.DFT"), starter);
 }
 
