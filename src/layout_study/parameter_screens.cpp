@@ -42,6 +42,7 @@ const std::array<ParameterItem, 17> kParameterItems = {{
 void EditRelatedParameters(Console& console, StudyData& data) {
   console.Clear();
   std::vector<BoundedItem> items;
+  items.reserve(kParameterItems.size());
   for (const ParameterItem& item : kParameterItems) {
     items.push_back({.Label = item.Label,
                      .Value = &(data.Parameters.*item.Member),

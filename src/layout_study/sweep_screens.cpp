@@ -67,8 +67,8 @@ class TablePager {
 };
 
 void ShowTable(Console& console, const Sweep& sweep) {
-  std::vector<std::vector<std::string>> blocks;
-  for (int curve = 0; curve < kSweepSteps; ++curve) blocks.push_back(TableBlock(sweep, curve));
+  std::array<std::vector<std::string>, kSweepSteps> blocks;
+  for (int curve = 0; curve < kSweepSteps; ++curve) blocks[curve] = TableBlock(sweep, curve);
   TablePager pager(console);
   for (auto& block : blocks) {
     block.insert(block.begin(), "");
