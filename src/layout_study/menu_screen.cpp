@@ -46,7 +46,8 @@ void EditItem(Console& console, ScreenPlace place, const BoundedItem& item) {
     *item.Value = LeadingNumber(line);
     text = Bounded(*item.Value, item);
   }
-  console.PrintAt(place.Row, place.Column - 2, Blanks(kValueWidth));
+  // The typed line may have run past the ten places of a value.
+  console.PrintAt(place.Row, place.Column - 2, Blanks(Screen::kColumns - place.Column + 2));
   console.PrintAt(place.Row, place.Column, Left(text, kValueWidth));
 }
 

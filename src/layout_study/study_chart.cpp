@@ -40,7 +40,12 @@ ChartOptions OptionsFor(const Sweep& sweep, int quantity) {
                        .RoundsClippedPixels = true}};
 }
 
-/// A start and an interval that show the values from `lowest` to `highest` on the axis.
+constexpr int kMostWidenings = 20;
+
+/// A start and an interval by the self-adjusting rule that show the values from `lowest` to
+/// `highest` inside the box. The rule lets the top tenth of the values stand above the axis's last
+/// tick, and the box can end below that tick, so the end that it is given is raised until the box
+/// holds them all.
 void AdjustToData(ChartGeometry& geometry, ChartAxis& axis, AxisSide scale_side, float lowest,
                   float highest) {
   if (lowest == highest) {  // A flat curve stands between 0 and its value.
@@ -51,11 +56,20 @@ void AdjustToData(ChartGeometry& geometry, ChartAxis& axis, AxisSide scale_side,
   axis.Start = lowest;
   axis.Interval = 1;
   if (!ScaleAxis(geometry, scale_side, TickLabels::kNone, {})) return;
-  const float span = axis.MaxEdge - axis.MinEdge;
-  const int intervals = std::max(1, FloorToInt(span / std::abs(axis.Scale) + 0.5F));
-  const std::optional<AxisRange> range = SelfAdjustedRange(lowest, highest, intervals);
-  axis.Start = range ? range->Start : lowest;
-  axis.Interval = range ? range->Interval : (highest - lowest) / static_cast<float>(intervals);
+  const float intervals_in_box = (axis.MaxEdge - axis.MinEdge) / std::abs(axis.Scale);
+  const int intervals = std::max(1, FloorToInt(intervals_in_box + 0.5F));
+  float end = highest;
+  for (int widening = 0; widening < kMostWidenings; ++widening) {
+    const std::optional<AxisRange> range = SelfAdjustedRange(lowest, end, intervals);
+    if (range && range->Start <= lowest &&
+        range->Start + intervals_in_box * range->Interval >= highest) {
+      axis.Start = range->Start;
+      axis.Interval = range->Interval;
+      return;
+    }
+    end += (highest - lowest) / 10;
+  }
+  axis.Interval = (highest - lowest) / intervals_in_box;  // No round one: the box holds the values.
 }
 
 void SetAxes(StudyData& data, const Sweep& sweep, int quantity) {
@@ -96,8 +110,15 @@ ChartFrame FrameOf(const StudyData& data, const Sweep& sweep, int quantity) {
                  "from" + FreeForm(sweep.Curves.Initial) + " to" + FreeForm(sweep.Curves.Last())}}};
 }
 
-/// Puts each curve's name, its K value, beside its last point, on the nearest row where it covers
-/// no other text inside the box; a name that finds no room is left out.
+/// The name of a curve, its K value, and the last point of it that was drawn, in pixels.
+struct CurveName {
+  std::string Text;
+  Point End;
+};
+
+/// Puts each name beside the end of its curve: on the row of the end, or else the row below or
+/// above it, the highest ends first. A name that finds none of them free is left out, rather than
+/// stand beside another curve or cover another text.
 class CurveNames {
  public:
   CurveNames(const ChartGeometry& geometry, const ChartFrame& frame)
@@ -105,24 +126,30 @@ class CurveNames {
     for (const ChartText& text : frame.Texts) Take(text.Row, text.Column, Width(text.Text));
   }
 
-  void Place(Screen& screen, float x, float y, std::string_view name) {
+  void PlaceAll(Screen& screen, std::vector<CurveName> names) {
+    std::ranges::stable_sort(names, {}, [](const CurveName& name) { return name.End.Y; });
+    for (const CurveName& name : names) Place(screen, name);
+  }
+
+ private:
+  void Place(Screen& screen, const CurveName& name) {
     const ChartAxis& h = geometry_.X;
     const ChartAxis& v = geometry_.Y;
     const int first_row = FloorToInt(v.MinEdge / v.Cell) + 2;
     const int last_row = FloorToInt(v.MaxEdge / v.Cell);
     const int first_column = FloorToInt(h.MinEdge / h.Cell) + 2;
-    const int column = std::max(first_column, FloorToInt(x / h.Cell) + 1 - Width(name));
-    const int row = FloorToInt(y / v.Cell) + 1;
-    for (const int offset : {0, -1, 1, -2, 2, -3, 3}) {
-      const int r = row + offset;
-      if (r < first_row || r > last_row || !IsFree(r, column, Width(name))) continue;
-      screen.PrintAt(r, column, name);
-      Take(r, column, Width(name));
+    const int width = Width(name.Text);
+    const int column = std::max(first_column, FloorToInt(name.End.X / h.Cell) + 1 - width);
+    const int row = FloorToInt(name.End.Y / v.Cell) + 1;
+    for (const int r : {row, row + 1, row - 1}) {
+      if (r < first_row || r > last_row || !IsFree(r, column, width)) continue;
+      screen.PrintAt(r, column, name.Text);
+      Take(r, column, width);
       return;
     }
   }
 
- private:
+  /// With a blank to either side.
   bool IsFree(int row, int column, int width) const {
     for (int c = column - 1; c <= column + width; ++c) {
       if (taken_.Contains(c - 1, row - 1) && taken_.At(c - 1, row - 1) != 0) return false;
@@ -140,8 +167,10 @@ class CurveNames {
   Grid<std::uint8_t> taken_;  // 1 where a text stands.
 };
 
-void DrawCurves(ChartCanvas canvas, ChartGeometry& geometry, const Sweep& sweep,
-                const ChartOptions& options, CurveNames& names) {
+/// Gives the name of each curve that has a point in the box.
+std::vector<CurveName> DrawCurves(ChartCanvas canvas, ChartGeometry& geometry, const Sweep& sweep,
+                                  const ChartOptions& options) {
+  std::vector<CurveName> names;
   for (int curve = 0; curve < kSweepSteps; ++curve) {
     // Each curve starts afresh, and not from where the one before it ended.
     geometry.X.LastPixel = geometry.X.MinEdge;
@@ -156,10 +185,10 @@ void DrawCurves(ChartCanvas canvas, ChartGeometry& geometry, const Sweep& sweep,
       }
     }
     if (last_drawn) {
-      names.Place(canvas.Text, last_drawn->X, last_drawn->Y,
-                  NumberText(RoundToDecimals(sweep.Curves.At(curve), 1)));
+      names.push_back({NumberText(RoundToDecimals(sweep.Curves.At(curve), 1)), *last_drawn});
     }
   }
+  return names;
 }
 
 }  // namespace
@@ -179,8 +208,8 @@ void DrawStudyChart(Console& console, StudyData& data, const Sweep& sweep, int q
   const ChartFrame frame = FrameOf(data, sweep, quantity);
   ChartCanvas canvas{console, console.SetGraphicsMode(data.ChartMode())};
   DrawChartFrame(canvas, data.Chart, frame, options);
-  CurveNames names(data.Chart, frame);
-  DrawCurves(canvas, data.Chart, sweep, options, names);
+  std::vector<CurveName> names = DrawCurves(canvas, data.Chart, sweep, options);
+  CurveNames(data.Chart, frame).PlaceAll(console, std::move(names));
 }
 
 }  // namespace greenhouse::layout_study
