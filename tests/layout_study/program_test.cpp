@@ -182,11 +182,38 @@ TEST_F(LayoutStudy, RestoringTheBuiltInValuesWritesTheStarterFile) {
   EXPECT_EQ(pc_->Folder.ReadText("VARN_L2.DFT"), starter);
 }
 
-TEST_F(LayoutStudy, AFileThatCannotBeReadChangesNothing) {
-  pc_->Folder.WriteText("VARN_L2.DFT", "\"a\"\n\"b\"\n");
-  Run("");
-  EXPECT_EQ(Row(1), "Input past end of file: VARN_L2.DFT");
-  EXPECT_EQ(Row(3), "Hit any key to return to system");
+TEST_F(LayoutStudy, DoesNotStartWithoutItsFiles) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"CRT.DRV", "File not found: CRT.DRV"},
+      {"VARN_L2.DFT", "File not found: VARN_L2.DFT"},
+      {"short", "Input past end of file: VARN_L2.DFT"},
+      {"no speed", "Must be above 0: VARN_L2.DFT, line 46"},
+      {"no mode", "Not a screen mode: must be 2, 3 or 9: VARN_L2.DFT, line 14"}};
+  for (const auto& [change, message] : cases) {
+    Restart();
+    if (change == "short") pc_->Folder.WriteText("VARN_L2.DFT", "\"a\"\n\"b\"\n");
+    if (change.ends_with("DRV") || change.ends_with("DFT")) pc_->Folder.Remove(change);
+    if (change.starts_with("no ")) {
+      std::vector<std::string> lines = Split(pc_->Folder.ReadText("VARN_L2.DFT"), '\n');
+      lines[change == "no speed" ? 45 : 13] = change == "no speed" ? "0" : "4";
+      std::string text;
+      for (const std::string& line : lines) text += line + "\n";
+      pc_->Folder.WriteText("VARN_L2.DFT", text);
+    }
+    EXPECT_EQ(Run(""), 1) << change;
+    EXPECT_EQ(Row(1), message);
+    EXPECT_EQ(Row(3), "Hit any key to return to system");
+  }
+}
+
+TEST_F(LayoutStudy, AFileThatCannotBeRetrievedChangesNothing) {
+  pc_->Folder.WriteText("short", "\"<LAYOUT 2>\"\n\"\"\n");
+  Run("1b5\n\n"
+      "8copy short VARN_L2.DFT\nexit\n"
+      "61 "
+      "1");
+  EXPECT_THAT(Transcript(), HasSubstr("Input past end of file: VARN_L2.DFT"));
+  EXPECT_EQ(RowFrom(14, 60), "5");
 }
 
 TEST_F(LayoutStudy, SurvivesBadInput) {
