@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -143,15 +142,7 @@ struct CurvePoint {
   }
 
   void ClipAndDraw() {
-    ClipRight();
-    if (Rules.EntersTopFirst) {
-      EnterTop();
-      ClipTop();
-    } else {
-      ClipTop();
-      EnterTop();
-    }
-    EnterLeft();
+    if (Geometry.HasLastPoint) ClipAlongTheSegment();
     Y = std::min(Y, V().MaxEdge);  // A curve below the box runs along its bottom edge.
     if (X < H().MinEdge || X > H().MaxEdge || Y < V().MinEdge) return;
     if (Pen == 0) {
@@ -162,9 +153,24 @@ struct CurvePoint {
     Geometry.PointDrawn = true;
   }
 
+  void ClipAlongTheSegment() {
+    ClipRight();
+    if (Rules.EntersTopFirst) {
+      EnterTop();
+      ClipTop();
+    } else {
+      ClipTop();
+      EnterTop();
+    }
+    EnterLeft();
+  }
+
   void Remember() {
-    Geometry.X.PixelBefore = std::exchange(Geometry.X.LastPixel, X);
-    Geometry.Y.PixelBefore = std::exchange(Geometry.Y.LastPixel, Y);
+    Geometry.X.PixelBefore = Geometry.HasLastPoint ? Geometry.X.LastPixel : X;
+    Geometry.Y.PixelBefore = Geometry.HasLastPoint ? Geometry.Y.LastPixel : Y;
+    Geometry.X.LastPixel = X;
+    Geometry.Y.LastPixel = Y;
+    Geometry.HasLastPoint = true;
   }
 };
 
@@ -347,6 +353,8 @@ void PlaceLabel(ChartCanvas canvas, const ChartGeometry& geometry, LabelMode mod
       return;
   }
 }
+
+void StartCurve(ChartGeometry& geometry) { geometry.HasLastPoint = false; }
 
 void PlotPoint(ChartCanvas canvas, ChartGeometry& geometry, int pen, float x, float y,
                const ChartOptions& options) {

@@ -40,7 +40,14 @@ struct ChartGeometry {
   /// Whether the last call of `PlotPoint` drew; it keeps its value when a point inside the box's
   /// columns but on none of its pixels comes.
   bool PointDrawn = false;
+
+  /// False from `StartCurve` until the next point, which then has no segment before it.
+  bool HasLastPoint = true;
 };
+
+/// Forgets the last point, so that the first point of the next curve is neither joined to the end
+/// of the one before nor seen as crossing a label's height.
+void StartCurve(ChartGeometry& geometry);
 
 /// Where a chart is drawn: the text cells and the pixels under them.
 struct ChartCanvas {

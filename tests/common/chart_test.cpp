@@ -191,6 +191,18 @@ TEST(PlotPoint, ACurveFromAboveEntersThroughTheTopEdge) {
   EXPECT_TRUE(chart.Lit(200, 117));
 }
 
+TEST(PlotPoint, ANewCurveIsNotJoinedToTheLastOne) {
+  PlotChart chart;
+  chart.Plot(0, 36, 287);  // The last curve ended above the box, at pixel (100, 0).
+  StartCurve(chart.Geometry);
+  chart.Plot(0, 136, 170);
+  EXPECT_TRUE(chart.Geometry.PointDrawn);
+  EXPECT_TRUE(chart.LitAlongRow(17).empty());
+  EXPECT_TRUE(chart.Lit(200, 117));
+  PlaceLabel(chart.Canvas, chart.Geometry, LabelMode::kCurveName, 0, 100, "7");
+  EXPECT_TRUE(chart.HasNoText());
+}
+
 TEST(PlotPoint, ClipsAtTheRightAndBottomEdges) {
   PlotChart chart;
   chart.Plot(0, 436, 100);  // Pixel (500, 187).
