@@ -172,9 +172,7 @@ std::vector<CurveName> DrawCurves(ChartCanvas canvas, ChartGeometry& geometry, c
                                   const ChartOptions& options) {
   std::vector<CurveName> names;
   for (int curve = 0; curve < kSweepSteps; ++curve) {
-    // Each curve starts afresh, and not from where the one before it ended.
-    geometry.X.LastPixel = geometry.X.MinEdge;
-    geometry.Y.LastPixel = geometry.Y.MaxEdge;
+    StartCurve(geometry);  // And not from where the one before it ended.
     int pen = 0;
     std::optional<Point> last_drawn;
     for (int step = 0; step < kSweepSteps; ++step) {

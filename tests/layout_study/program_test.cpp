@@ -137,6 +137,13 @@ TEST_F(LayoutStudy, GivenScalesAndSelfAdjustedScalesAreLabelled) {
   // The built-in range of quantity 1: from 10 by 90.
   EXPECT_THAT(Row(21), StartsWith("   10"));
   EXPECT_THAT(Row(6), StartsWith("   280"));
+  // Each curve is named at its end, inside the box, the more bays the higher.
+  std::vector<std::string> names;
+  for (int row = 5; row <= 21; ++row) {
+    const std::string name(Trim(RowFrom(row, 70)));
+    if (!name.empty()) names.push_back(name);
+  }
+  EXPECT_THAT(names, testing::ElementsAre("20", "18", "16", "14", "12", "10", "8", "6", "4", "2"));
 
   // The growing width from 9.6 to 67.2 fills four intervals of 20 from 9.6, and K1 from 2 to 20
   // seven of 3.2 from 0.
