@@ -36,10 +36,12 @@ bool EditItem(Console& console, int row, const ValueMenuItem& item) {
     answer = AskNumberOrWord(console, item.Range, {"*"});
   }
   if (item.Detail && (item.Value == nullptr || answer.Word == "*")) item.Detail();
-  if (!answer.Number) return false;
-  *item.Value = *answer.Number;
-  if (item.OnChange) item.OnChange();
-  return true;
+  if (answer.Number) {
+    *item.Value = *answer.Number;
+    if (item.OnChange) item.OnChange();
+  }
+  if (item.AfterAnswer) item.AfterAnswer();
+  return answer.Number.has_value();
 }
 
 }  // namespace
