@@ -76,7 +76,7 @@ void ReadTimeDataFile(const Folder& folder, SimulationData& data) {
   OperationTimes times = data.Operation;
   for (float& speed : times.Speed) {
     SkipLabel(file);
-    speed = file.Number(kPositive);
+    speed = file.Number(kSpeed);
   }
   SkipLabel(file);
   file.Numbers(times.RelocationMean, kNotNegative);

@@ -16,7 +16,8 @@ namespace {
 void DrawSampleGraph(Graphics& graphics, const Sample& sample) {
   const OutcomeTable& table = sample.Table;
   const auto last = static_cast<float>(table.Last);
-  const auto margin = static_cast<float>(table.Last / 5);
+  const int margin_outcomes = table.Last / 5;
+  const auto margin = static_cast<float>(margin_outcomes);
   const float top = static_cast<float>(table.Draws) * table.Peak;
   // A table of one outcome, or of no probability, still gets a window with room in it.
   const float height = top > 0 ? top : 1;

@@ -68,42 +68,33 @@ int FirstOptionRow(MenuScreen menu) {
   }
 }
 
-const TitleLines& MenuOptions(MenuScreen menu) {
-  static const TitleLines kNone;
-  static const TitleLines kInformation = {"1.   Input  from   keyboard", "2.   Import from   files",
-                                          "3.   use    default   value"};
-  static const TitleLines kKeyboardInput = {
-      "1.   about greenhouse Layout ", "2.   about POTTING MACHINE --  arrival ",
-      "3.   about transport/relocate -- departure", "4.   about WORKERs and work SEQUENCE "};
-  static const TitleLines kImport = {"1. import from  LAYOUT  file       <sim_lay.dft> ",
-                                     "2. from  operating TIME DATA  file <sim_dev.dft> ",
-                                     "3. from  work SEQUENCE file        <sim_seq.dft> ",
-                                     "4. VIEW  these files "};
-  static const TitleLines kGeneratorTest = {"1.   POISSON DISTRIBUTION (mean) ",
-                                            "2.   NORMAL  DISTRIBUTION (mean, std. dev.) "};
-  static const TitleLines kMain = {
-      "1.  to INFORMATION menu                │", "2.  to UTILITY menu                    │",
-      "3.  run SIMULATION        <<───────────┘", "4.  TESTing on RANDOM GENERATOR",
-      "5.  DOS  COMMAND  <type EXIT to return>",  "6.  QUIT"};
-  static const TitleLines kUtility = {"1. run STOCHASTIC / DETERMINISTIC simulation  <1/2> ",
-                                      "2. output to SCREEN / PRINTER / FILE        <1/2/3> ",
-                                      "3. use POISSON / NORMAL distribution          <1/2> ",
-                                      "4. use STEP / NON-STOP mode to run simulation <1/2> "};
+TitleLines MenuOptions(MenuScreen menu) {
   switch (menu) {
     case MenuScreen::kInformation:
-      return kInformation;
+      return {"1.   Input  from   keyboard", "2.   Import from   files",
+              "3.   use    default   value"};
     case MenuScreen::kKeyboardInput:
-      return kKeyboardInput;
+      return {"1.   about greenhouse Layout ", "2.   about POTTING MACHINE --  arrival ",
+              "3.   about transport/relocate -- departure",
+              "4.   about WORKERs and work SEQUENCE "};
     case MenuScreen::kImport:
-      return kImport;
+      return {"1. import from  LAYOUT  file       <sim_lay.dft> ",
+              "2. from  operating TIME DATA  file <sim_dev.dft> ",
+              "3. from  work SEQUENCE file        <sim_seq.dft> ", "4. VIEW  these files "};
     case MenuScreen::kGeneratorTest:
-      return kGeneratorTest;
+      return {"1.   POISSON DISTRIBUTION (mean) ", "2.   NORMAL  DISTRIBUTION (mean, std. dev.) "};
     case MenuScreen::kMain:
-      return kMain;
+      return {
+          "1.  to INFORMATION menu                │", "2.  to UTILITY menu                    │",
+          "3.  run SIMULATION        <<───────────┘", "4.  TESTing on RANDOM GENERATOR",
+          "5.  DOS  COMMAND  <type EXIT to return>",  "6.  QUIT"};
     case MenuScreen::kUtility:
-      return kUtility;
+      return {"1. run STOCHASTIC / DETERMINISTIC simulation  <1/2> ",
+              "2. output to SCREEN / PRINTER / FILE        <1/2/3> ",
+              "3. use POISSON / NORMAL distribution          <1/2> ",
+              "4. use STEP / NON-STOP mode to run simulation <1/2> "};
     default:
-      return kNone;
+      return {};
   }
 }
 

@@ -30,6 +30,6 @@ void ShowMenuScreen(Console& console, MenuScreen menu);
 int FirstOptionRow(MenuScreen menu);
 
 /// The option lines of the menus that are not editors.
-const TitleLines& MenuOptions(MenuScreen menu);
+TitleLines MenuOptions(MenuScreen menu);
 
 }  // namespace greenhouse::simulation

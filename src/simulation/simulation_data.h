@@ -26,6 +26,9 @@ inline constexpr Limits kChance = Between(0, 1000);
 inline constexpr Limits kDrawCount = Between(1, kMostBenches);
 inline constexpr Limits kDistributionSwitch = WholeNumber(1, 2);
 
+/// The data file keeps four decimals, so a slower speed would come back from it as 0.
+inline constexpr Limits kSpeed = Between(0.0001F, kLargestValue);
+
 /// The four switches of the utility menu, as typed.
 struct RunSwitches {
   float Mode = 1;          ///< 2 deterministic, any other value stochastic
