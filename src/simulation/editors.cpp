@@ -133,6 +133,10 @@ struct LayoutCopies {
   float Rows;
 };
 
+int GridLines(const WorkPlan& work) {
+  return (work.RowsToHandle + kStepsOnGridLine - 1) / kStepsOnGridLine;
+}
+
 void ShowGridCell(Console& console, const WorkPlan& work, int step) {
   const int line = step / kStepsOnGridLine + 1;
   const int place = step % kStepsOnGridLine;
@@ -146,8 +150,7 @@ void ShowGrid(Console& console, const WorkPlan& work) {
     console.PrintAt(4, 13 * place + 10, "Y=" + FreeForm(place));
     console.PrintAt(5, 13 * place + 10, "------------");
   }
-  const int lines = (work.RowsToHandle + kStepsOnGridLine - 1) / kStepsOnGridLine;
-  for (int line = 1; line <= lines; ++line)
+  for (int line = 1; line <= GridLines(work); ++line)
     console.PrintAt(line + 5, 1, "X=" + FreeForm(line) + "->");
   for (int step = 0; step < work.RowsToHandle; ++step) ShowGridCell(console, work, step);
 }
@@ -161,17 +164,21 @@ bool EditGridCell(Console& console, WorkPlan& work, int step) {
   return typed;
 }
 
+/// The questions under the grid, a row lower where the grid reaches row 21.
+int PromptRow(const WorkPlan& work, int row) { return GridLines(work) + 5 < row ? row : row + 1; }
+
 bool EditSelectedCells(Console& console, WorkPlan& work) {
-  const int lines = (work.RowsToHandle + kStepsOnGridLine - 1) / kStepsOnGridLine;
+  const int lines = GridLines(work);
+  const int row = PromptRow(work, 21);
   bool changed = false;
   while (true) {
-    ClearScreenRows(console, 22, 2);
-    console.PrintAt(22, 10, "Enter the X sequence number to EDIT, <0> to exit ");
+    ClearScreenRows(console, row + 1, 2);
+    console.PrintAt(row + 1, 10, "Enter the X sequence number to EDIT, <0> to exit ");
     float line = 0;
     EditNumber(console, line, WholeNumber(0, lines));
     if (line == 0) return changed;
     const int first = kStepsOnGridLine * (ToInt(line) - 1);
-    console.PrintAt(23, 10, "Enter the Y sequence number to EDIT ");
+    console.PrintAt(row + 2, 10, "Enter the Y sequence number to EDIT ");
     float place = 0;
     EditNumber(console, place,
                WholeNumber(0, std::min(kStepsOnGridLine, work.RowsToHandle - first) - 1));
@@ -319,14 +326,15 @@ bool EditWorkSequence(Console& console, WorkPlan& work) {
   bool changed = false;
   while (true) {
     ShowGrid(console, work);
-    ClearScreenRows(console, 21, 3);
-    console.PrintAt(21, 15, "sequence : X-Y from 1-0,1-1,1,1-2,.,2-0,2-1,2-2,..");
-    const Key key = AskKey(console, 23, 15, "<E>dit, <Enter> to continue ");
+    const int row = PromptRow(work, 21);
+    ClearScreenRows(console, row, 3);
+    console.PrintAt(row, 15, "sequence : X-Y from 1-0,1-1,1,1-2,.,2-0,2-1,2-2,..");
+    const Key key = AskKey(console, row + 2, 15, "<E>dit, <Enter> to continue ");
     if (key.Ascii == kEnter) return changed;
     if (key.Upper() != 'E') continue;
-    ClearScreenRows(console, 23, 1);
+    ClearScreenRows(console, row + 2, 1);
     const Key how =
-        AskKey(console, 23, 15, "1) Go through all sequence or 2) Select by X-Y number ");
+        AskKey(console, row + 2, 15, "1) Go through all sequence or 2) Select by X-Y number ");
     if (how.Ascii == '1') {
       for (int step = 0; step < work.RowsToHandle; ++step)
         changed |= EditGridCell(console, work, step);

@@ -142,7 +142,8 @@ void PrintLines(Console& console, int row, int column, const ReportLines& lines)
 }
 
 void ShowPageHeader(Console& console, int page) {
-  DrawHeaderBox(console, {"RESULT of the SIMULATION - page " + std::to_string(page) + "/2"});
+  DrawHeaderBox(console, {page == 1 ? "RESULT of the SIMULATION - page 1/2"
+                                    : "RESULT of the SIMULATION - page 2/2"});
 }
 
 void ShowSecondPage(Console& console, const RunResults& results) {

@@ -269,6 +269,15 @@ TEST_F(TransportSimulation, TheWorkSequenceGridEditsACellByItsNumbers) {
   EXPECT_EQ(Row(7), "X= 2 ->  row  6       row  9");
 }
 
+TEST_F(TransportSimulation, AFullGridKeepsItsLastLineAboveTheQuestions) {
+  Run("114"
+      "3"
+      "80\n");
+  EXPECT_THAT(Row(21), StartsWith("X= 16 -> row  76"));
+  EXPECT_THAT(Row(22), HasSubstr("sequence : X-Y from"));
+  EXPECT_THAT(Row(24), HasSubstr("<E>dit, <Enter> to continue"));
+}
+
 TEST_F(TransportSimulation, ARunRefusesAStepBeyondTheRows) {
   Run("114"
       "4"
@@ -281,6 +290,12 @@ TEST_F(TransportSimulation, ARunRefusesAStepBeyondTheRows) {
   EXPECT_THAT(Transcript(),
               HasSubstr("Step 1 of the work sequence names row 50, and the rows are 1 to 40"));
   EXPECT_EQ(FileLines("sim_seq.dft")[5], "     50");
+}
+
+TEST_F(TransportSimulation, APoissonRunKeepsThePottingDeviation) {
+  Run("23" "1\n" "0" "112" "2" "5\n" "000" "3 x" "112");
+  EXPECT_THAT(Transcript(), HasSubstr("page 2/2"));
+  EXPECT_THAT(Row(13), EndsWith(" 5"));
 }
 
 TEST_F(TransportSimulation, TheUtilityMenuTakesOnlyTwoDistributions) {
