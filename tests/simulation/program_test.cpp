@@ -293,7 +293,15 @@ TEST_F(TransportSimulation, ARunRefusesAStepBeyondTheRows) {
 }
 
 TEST_F(TransportSimulation, APoissonRunKeepsThePottingDeviation) {
-  Run("23" "1\n" "0" "112" "2" "5\n" "000" "3 x" "112");
+  Run("23"
+      "1\n"
+      "0"
+      "112"
+      "2"
+      "5\n"
+      "000"
+      "3 x"
+      "112");
   EXPECT_THAT(Transcript(), HasSubstr("page 2/2"));
   EXPECT_THAT(Row(13), EndsWith(" 5"));
 }
@@ -330,6 +338,28 @@ TEST_F(TransportSimulation, TheGeneratorTestShowsALargePoissonMeanAroundIt) {
       "1000\n");
   const float simulated = LeadingNumber(Row(2).substr(18));
   EXPECT_NEAR(simulated, 300, 2);
+}
+
+TEST_F(TransportSimulation, TheGraphTakesTheModeOfTheDisplay) {
+  for (const auto& [display, mode] : {std::pair{"cga", GraphicsMode::kTwoColour},
+                                      {"MONO", GraphicsMode::kMonochrome},
+                                      {",", GraphicsMode::kSixteenColour},
+                                      {"VGA", GraphicsMode::kSixteenColour}}) {
+    pc_.Folder.WriteText("CRT.DRV", display);
+    Run("41\n\n");
+    ASSERT_NE(pc_.Console.Picture(), nullptr);
+    EXPECT_EQ(pc_.Console.Picture()->Mode(), mode) << display;
+  }
+}
+
+TEST_F(TransportSimulation, StartsTheViewerAndTheCommandPrompt) {
+  EXPECT_EQ(Run("124"
+                "00"
+                "5"
+                "EXIT\n"
+                "6"),
+            0);
+  EXPECT_EQ(pc_.Launcher.Started, std::vector<std::string>{"list"});
 }
 
 TEST_F(TransportSimulation, EndsAtStartUpWithoutItsFiles) {
