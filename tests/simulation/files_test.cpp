@@ -41,7 +41,7 @@ TEST(DataFiles, ReadBackWhatTheyWriteEvenWhenTooWideForTheMask) {
   data.Layout.ShedDistance = 12345678.0F;
   data.Layout.RowDistance[2] = 0.0004F;  // Below the three decimals of the mask.
   data.Operation.Speed[kAisleEmpty] = 0.00014F;
-  data.Operation.RelocationMean[1] = 123456789;
+  data.Operation.RelocationMean[1] = 12345678.0F;
   WriteLayoutFile(folder, data);
   WriteTimeDataFile(folder, data);
   EXPECT_THAT(folder.ReadText(kLayoutFileName), HasSubstr("%12345678.000\n"));
@@ -49,7 +49,7 @@ TEST(DataFiles, ReadBackWhatTheyWriteEvenWhenTooWideForTheMask) {
   SimulationData back = ReadStarterFiles(folder);
   EXPECT_EQ(back.Layout.ShedDistance, 12345678.0F);
   EXPECT_EQ(back.Layout.RowDistance[2], 0);
-  EXPECT_EQ(back.Operation.RelocationMean[1], 123456789);
+  EXPECT_EQ(back.Operation.RelocationMean[1], 12345678.0F);
   // A slower speed is refused where it is typed, for its mask would write it as 0.
   EXPECT_FLOAT_EQ(back.Operation.Speed[kAisleEmpty], 0.0001F);
   EXPECT_EQ(kSpeed.Min, 0.0001F);
