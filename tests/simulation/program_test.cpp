@@ -193,6 +193,22 @@ TEST_F(TransportSimulation, RowDistancesFromTheFileSurviveStartUp) {
   EXPECT_EQ(Row(10), "              |TO row 1       7.5      |TO row 11      16");
 }
 
+TEST_F(TransportSimulation, BenchCountsOfTheRowsAreWholeNumbers) {
+  Run("111"
+      "5"
+      "*\n"
+      "e"
+      "12.6\n" +
+      Repeat("\n", 19) +
+      "\n"
+      " "
+      "0");
+  EXPECT_THAT(Transcript(),
+              HasSubstr("about No. of benches in each row: <E>dit, <Enter> to continue"));
+  EXPECT_EQ(FileLines("sim_lay.dft")[7], "      3.200         13.000   ");
+  EXPECT_EQ(FileLines("sim_lay.dft")[9], "      3.200         10.000   ");
+}
+
 TEST_F(TransportSimulation, AddedRowsGetTheDefaultDistances) {
   Run("111"
       "6"
