@@ -1,0 +1,91 @@
+// The cost of a million Btu in each fuel, and the editor of the base fuel that it rests on.
+#include "heat_vent/editors.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace greenhouse::heat_vent {
+namespace {
+
+constexpr std::array<std::string_view, kFuelCount> kRowMasks = {
+    "1.  ┌ Anthracite (hard) ─────┐ 12910 Btu/lb  65  1/##.## ton   ###.## $/ton  ",
+    "2. C├ Semi-anthracite        │ 13770 Btu/lb  60  1/##.## ton   ###.## $/ton  ",
+    "3. O├ Low Volatile Bituminous│ 14340 Btu/lb  65  1/##.## ton   ###.## $/ton  ",
+    "4. A├ Medium  V.B.           │ 13840 Btu/lb  60  1/##.## ton   ###.## $/ton  ",
+    "5. L├ High    V.B.           │ 11920 Btu/lb  55  1/##.## ton   ###.## $/ton  ",
+    "6.  └ Sub-bituminous ────────┘  9045 Btu/lb  55  1/##.## ton   ###.## $/ton  ",
+    "7.  Fuel Oil No. 1  ──────┐   134950 Btu/gal 70   ###.## gal   ###.## $/gal  ",
+    "8.  Fuel Oil No. 2        │   138800 Btu/gal 70   ###.## gal   ###.## $/gal  ",
+    "9.  Fuel Oil No. 4        │   146950 Btu/gal 68   ###.## gal   ###.## $/gal  ",
+    "A.  Fuel Oil No. 5        │   152000 Btu/gal 67   ###.## gal   ###.## $/gal  ",
+    "B.  Fuel Oil No. 6  ──────┘   153350 Btu/gal 65   ###.## gal   ###.## $/gal  ",
+    "C.  Natural       (Gas)  ─┐     1000 Btu/ft3 75   ###.## therm ###.## $/therm",
+    "D.  Manufactured  (Gas)   │      550 Btu/ft3 70   ###.## therm ###.## $/therm",
+    "E.  Propane   (LP  Gas)   │    91690 Btu/gal 75   ###.## gal   ###.## $/gal  ",
+    "F.  Butane        (Gas)  ─┘     3225 Btu/ft3 75   ###.## therm ###.## $/therm",
+    "G.  Green Chips   (Wood) ─┐     4500 Btu/lb  60  1/##.## ton   ###.## $/ton  ",
+    "H.  Dried pellets (Wood) ─┘     8500 Btu/lb  60  1/##.## ton   ###.## $/ton  "};
+
+std::string BaseLine(const BaseFuel& base, const FuelEquivalent& result) {
+  const std::string_view mask =
+      base.Unit == FuelUnit::kPound
+          ? "║  ««««« BASE  FUEL »»»»»      ###### Btu/\\ \\ ##  1/##.## \\   \\ ###.## $/\\   \\ ║"
+          : "║  ««««« BASE  FUEL »»»»»      ###### Btu/\\ \\ ##   ###.## \\   \\ ###.## $/\\   \\ ║";
+  const std::string_view quantity = QuantityUnit(base.Unit);
+  return FormatMask(mask, base.HeatValue, UnitText(base.Unit), base.Efficiency, result.BaseNeed,
+                    quantity, base.Price, quantity);
+}
+
+void DrawTable(Console& console, const BaseFuel& base, const FuelEquivalent& result) {
+  console.Clear();
+  console.PrintAt(1, 1,
+                  "╔══════ Heat Equivalent Cost ($/MBTU) for Fuels Used in Greenhouse Heating ════╗");
+  console.PrintAt(2, 1,
+                  "║                                 Boiler Eff.─┐  To reach MBTU     Marginal    ║");
+  console.PrintAt(3, 1,
+                  "║  ------- Fuel Type --------- --Heat Value-- %  -- You need -- --Unit Price --║");
+  for (int k = 0; k < kFuelCount; ++k) {
+    console.PrintAt(4 + k, 1,
+                    "║" + FormatMask(kRowMasks[k], result.Need[k], result.MarginalPrices[k]) + " ║");
+  }
+  console.PrintAt(21, 1, "╠" + Repeat("═", 78) + "╣");
+  console.PrintAt(22, 1, BaseLine(base, result));
+  console.PrintAt(23, 1,
+                  "║  Calculation based on BASE Fuel and unit price: E)dit or ENTER to continue   ║");
+  console.PrintAt(24, 1,
+                  "╚═══════════════  Note: 1 ton = 2000 lb and 1 therm = 100 ft3  ════════════════╝");
+}
+
+void EditBaseFuel(Console& console, const Palette& palette, BaseFuel& base,
+                  const FuelEquivalent& result) {
+  const auto ask = [&](const std::string& prompt, int column, float& value, const Limits& limits) {
+    console.PrintAt(23, 1, "║" + Blanks(78) + "║");
+    console.PrintAt(23, 1, prompt);
+    EditValueAt(console, palette, 23, column, value, limits);
+    console.PrintAt(22, 1, BaseLine(base, result));
+  };
+  ask("║ Base Heat value =   " + FreeForm(base.HeatValue), 22, base.HeatValue, kBaseHeatValue);
+  float code = static_cast<float>(base.Unit);
+  ask("║ Unit of Heat value = Btu per what : 1. lb, 2. gal 3. ft3 :  " + FreeForm(code), 62, code,
+      Between(0.01F, 3.99F));
+  if (code == 1 || code == 2 || code == 3) base.Unit = static_cast<FuelUnit>(ToInt(code));
+  ask("║ Boiler Efficiency, in %  " + FreeForm(base.Efficiency), 27, base.Efficiency,
+      kBaseEfficiency);
+  ask(FormatMask("║ Unit price :  ###.##  $/\\    \\ ", base.Price, QuantityUnit(base.Unit)), 17,
+      base.Price, kBasePrice);
+}
+
+}  // namespace
+
+void ShowFuelEquivalentCost(Console& console, const Palette& palette, BaseFuel& base) {
+  palette.Use(console, Ink::kNormal);
+  console.SetCursor(CursorShape::kHidden);
+  while (true) {
+    const FuelEquivalent result = CompareFuels(base);
+    DrawTable(console, base, result);
+    if (console.ReadKey().Upper() != 'E') return;
+    EditBaseFuel(console, palette, base, result);
+  }
+}
+
+}  // namespace greenhouse::heat_vent
