@@ -75,8 +75,9 @@ void EditVentilationFactors(Console& console, const Palette& palette, ThermvexDa
 
   const VentilationFactors& factors = data.Factors;
   palette.Use(console, Ink::kBox);
+  // The product can reach past the width of the box; it is not cut off.
   DrawTextBox(console, 17,
-              {BoxLine(" " + FactorsLine(factors)),
+              {BoxLine(" " + FactorsLine(factors)) + std::string(Skip(" " + FactorsLine(factors), 60)),
                BoxLine(" Factor  of Pad-to-Fan distance = " +
                        FreeForm(RoundToDecimals(factors.Distance, 2))),
                BoxLine(" ░░░ The final Factor (F.house) = " +
