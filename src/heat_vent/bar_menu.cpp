@@ -65,8 +65,9 @@ std::vector<BarItem> ParseItems(std::string_view items) {
     BarItem item;
     const std::size_t text_start = std::min(start + number.size() + 1, end);
     item.Text = items.substr(text_start, end - text_start);
-    const auto capital = std::ranges::find_if(item.Text, [](char c) { return c >= 'A' && c <= 'Z'; });
-    item.HotLetter = capital == item.Text.end() ? 0 : *capital;
+    const auto capital =
+        std::ranges::find_if(item.Text, [](char c) { return c >= 'A' && c <= 'Z'; });
+    item.HotLetter = capital == item.Text.end() ? '\0' : *capital;
     item.Column = column;
     column += Width(item.Text) + 2;
     parsed.push_back(item);
@@ -124,28 +125,44 @@ void Palette::Use(Console& console, Ink ink) const {
     if (ink == Ink::kHighlight || ink == Ink::kTitle) pair = {kBlack, kLightGrey};
   } else {
     switch (ink) {
-      case Ink::kNormal: pair = {kColour(7), kBlack}; break;
-      case Ink::kShade: pair = {kColour(1), kBlack}; break;
-      case Ink::kBox: pair = {kColour(7), kBlue}; break;
-      case Ink::kHighlight: pair = {kColour(7), kRed}; break;
-      case Ink::kBar: pair = {kBlack, kLightGrey}; break;
-      case Ink::kHotLetter: pair = {kRed, kLightGrey}; break;
-      case Ink::kPrompt: pair = {kColour(6), kBlue}; break;
-      case Ink::kTitle: pair = {kColour(7), kColour(4) & 7}; break;
+      case Ink::kNormal:
+        pair = {kColour(7), kBlack};
+        break;
+      case Ink::kShade:
+        pair = {kColour(1), kBlack};
+        break;
+      case Ink::kBox:
+        pair = {kColour(7), kBlue};
+        break;
+      case Ink::kHighlight:
+        pair = {kColour(7), kRed};
+        break;
+      case Ink::kBar:
+        pair = {kBlack, kLightGrey};
+        break;
+      case Ink::kHotLetter:
+        pair = {kRed, kLightGrey};
+        break;
+      case Ink::kPrompt:
+        pair = {kColour(6), kBlue};
+        break;
+      case Ink::kTitle:
+        pair = {kColour(7), kColour(4) & 7};
+        break;
     }
   }
   console.SetColour(pair.Foreground, pair.Background);
 }
 
-void DrawTextBox(Console& console, int row, const std::vector<std::string>& lines,
-                 BoxStyle style) {
+void DrawTextBox(Console& console, int row, const std::vector<std::string>& lines, BoxStyle style) {
   int longest = 22;
   for (const std::string& line : lines) longest = std::max(longest, Width(line));
   const int width = longest + 2;
   const int column = std::max(CentredOn39(width), 1);
   const Border border = BorderOf(style);
-  console.PrintAt(row, column,
-                  std::string(border.TopLeft) + Repeat(border.Top, width) + std::string(border.TopRight));
+  console.PrintAt(
+      row, column,
+      std::string(border.TopLeft) + Repeat(border.Top, width) + std::string(border.TopRight));
   for (const std::string& line : lines) {
     ++row;
     console.PrintAt(row, column,
@@ -182,9 +199,9 @@ void ShowPageKeysPrompt(Console& console, const Palette& palette) {
 
 int ReadKeyCode(Console& console) {
   constexpr std::array<int, 48> kScans = {
-      59, 60,  61,  62,  63,  64,  65,  66,  67,  68,  84, 85, 86, 87, 88, 89,
-      90, 91,  92,  93,  94,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105,
-      106, 107, 108, 109, 110, 111, 112, 113, 71, 72, 73, 75, 77, 79, 80, 81};
+      59,  60,  61,  62,  63,  64,  65,  66,  67, 68, 84,  85,  86,  87,  88,  89,
+      90,  91,  92,  93,  94,  95,  96,  97,  98, 99, 100, 101, 102, 103, 104, 105,
+      106, 107, 108, 109, 110, 111, 112, 113, 71, 72, 73,  75,  77,  79,  80,  81};
   while (true) {
     const Key key = console.ReadKey();
     if (key.Ascii == kEnter) return key_code::kEnter;
@@ -216,10 +233,10 @@ int RunBarMenu(Console& console, const Palette& palette, const BarMenu& menu, in
     pending.reset();
     const char upper = key.Upper();
     const std::size_t hot = upper > ' ' ? hot_keys.find(upper) : std::string::npos;
-    const bool back = key == ExtendedKey(kUp) || key == ExtendedKey(kLeft) || upper == 'H' ||
-                      upper == 'K';
-    const bool forward = key == ExtendedKey(kDown) || key == ExtendedKey(kRight) ||
-                         upper == 'P' || upper == 'M';
+    const bool back =
+        key == ExtendedKey(kUp) || key == ExtendedKey(kLeft) || upper == 'H' || upper == 'K';
+    const bool forward =
+        key == ExtendedKey(kDown) || key == ExtendedKey(kRight) || upper == 'P' || upper == 'M';
     if (key.Ascii == kEnter) return choice;
     if (hot != std::string::npos) {
       const std::size_t end = hot_keys.find('@', hot);

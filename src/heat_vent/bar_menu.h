@@ -30,8 +30,7 @@ class Palette {
 enum class BoxStyle { kBlank, kHalfBlocks, kDouble, kSingle, kDoubleTopBottom, kDoubleSides };
 
 /// Draws the lines in a frame centred on column 39, at least 24 characters wide inside.
-void DrawTextBox(Console& console, int row, const std::vector<std::string>& lines,
-                 BoxStyle style);
+void DrawTextBox(Console& console, int row, const std::vector<std::string>& lines, BoxStyle style);
 
 /// A text cut or padded to the width of the option boxes.
 std::string BoxLine(std::string_view text);

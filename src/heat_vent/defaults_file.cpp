@@ -44,13 +44,13 @@ ThermvexData ReadDefaultsFile(const Folder& folder, ThermvexData data) {
   design.House.PlainPipeHeat = file.Number(ParameterLimits(16));
   design.House.FinPipeHeat = file.Number(ParameterLimits(17));
   VentilationInputs& vent = data.Vent;
-  for (int i = 0; float* value : {&vent.Elevation, &vent.LightIntensity, &vent.TempRise,
-                                   &vent.PadFanDistance}) {
+  for (int i = 0; float* value :
+                  {&vent.Elevation, &vent.LightIntensity, &vent.TempRise, &vent.PadFanDistance}) {
     *value = file.Number(kVentInputLimits[i++]);
   }
   PadValues& pad = data.OwnPad;
-  for (int i = 0; float* value : {&pad.AirCapacity, &pad.FlowRate, &pad.SumpVolume,
-                                   &pad.MakeupWater}) {
+  for (int i = 0;
+       float* value : {&pad.AirCapacity, &pad.FlowRate, &pad.SumpVolume, &pad.MakeupWater}) {
     *value = file.Number(kPadLimits[i++]);
   }
   data.Base.HeatValue = file.Number(kBaseHeatValue);
@@ -67,11 +67,10 @@ void WriteDefaultsFile(Folder& folder, const ThermvexData& data) {
   const DesignParameters& design = data.Design;
   const HouseDesign& house = design.House;
   TextWriter file;
-  PrintInZones(file, {house.BayWidth, house.BayLength, house.BayHeight, house.BayCount,
-                      house.RoofU, house.WallU});
-  PrintInZones(file, {house.DesignTempDiff, design.SetPointTemp,
-                      static_cast<float>(data.FuelType), design.FuelPrice,
-                      design.AnnualDegreeDays, design.SolarShare});
+  PrintInZones(file, {house.BayWidth, house.BayLength, house.BayHeight, house.BayCount, house.RoofU,
+                      house.WallU});
+  PrintInZones(file, {house.DesignTempDiff, design.SetPointTemp, static_cast<float>(data.FuelType),
+                      design.FuelPrice, design.AnnualDegreeDays, design.SolarShare});
   PrintInZones(file, {design.PlainPipeType, design.FinPipeType, house.FloorHeatRate,
                       house.DistributionSpacing});
   PrintSpaced(file, data.MonthlyDegreeDays, " ");

@@ -76,15 +76,16 @@ void EditVentilationFactors(Console& console, const Palette& palette, ThermvexDa
   const VentilationFactors& factors = data.Factors;
   palette.Use(console, Ink::kBox);
   // The product can reach past the width of the box; it is not cut off.
-  DrawTextBox(console, 17,
-              {BoxLine(" " + FactorsLine(factors)) + std::string(Skip(" " + FactorsLine(factors), 60)),
-               BoxLine(" Factor  of Pad-to-Fan distance = " +
-                       FreeForm(RoundToDecimals(factors.Distance, 2))),
-               BoxLine(" ░░░ The final Factor (F.house) = " +
-                       FreeForm(RoundToDecimals(factors.House, 2)) + " ░░░"),
-               BoxLine(" Calculated Air Flow Rate = 8 * F.house = " +
-                       FreeForm(factors.AirFlowRate) + " cfm/ft²")},
-              BoxStyle::kDoubleTopBottom);
+  DrawTextBox(
+      console, 17,
+      {BoxLine(" " + FactorsLine(factors)) + std::string(Skip(" " + FactorsLine(factors), 60)),
+       BoxLine(" Factor  of Pad-to-Fan distance = " +
+               FreeForm(RoundToDecimals(factors.Distance, 2))),
+       BoxLine(" ░░░ The final Factor (F.house) = " + FreeForm(RoundToDecimals(factors.House, 2)) +
+               " ░░░"),
+       BoxLine(" Calculated Air Flow Rate = 8 * F.house = " + FreeForm(factors.AirFlowRate) +
+               " cfm/ft²")},
+      BoxStyle::kDoubleTopBottom);
   palette.Use(console, Ink::kNormal);
 }
 

@@ -80,8 +80,8 @@ float ComparisonHeatValue(int fuel_index) {
 FuelEquivalent CompareFuels(const BaseFuel& base) {
   FuelEquivalent result;
   result.BaseNeed = NeedForOneMbtu(base.Unit, base.HeatValue, base.Efficiency);
-  result.CostPerMbtu = base.Unit == FuelUnit::kPound ? base.Price / result.BaseNeed
-                                                     : base.Price * result.BaseNeed;
+  result.CostPerMbtu =
+      base.Unit == FuelUnit::kPound ? base.Price / result.BaseNeed : base.Price * result.BaseNeed;
   for (int k = 0; k < kFuelCount; ++k) {
     const FuelUnit unit = ComparisonUnit(k);
     result.Need[k] = NeedForOneMbtu(unit, ComparisonHeatValue(k), kFuels[k].Efficiency);

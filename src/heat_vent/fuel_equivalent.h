@@ -21,7 +21,7 @@ std::string_view UnitText(FuelUnit unit);
 std::string_view QuantityUnit(FuelUnit unit);
 
 struct BaseFuel {
-  float HeatValue = 0;   ///< Btu per unit
+  float HeatValue = 0;  ///< Btu per unit
   FuelUnit Unit = FuelUnit::kGallon;
   float Efficiency = 0;  ///< % of the boiler
   float Price = 0;       ///< $ per ton, gallon or therm

@@ -30,7 +30,8 @@ std::string BaseLine(const BaseFuel& base, const FuelEquivalent& result) {
   const std::string_view mask =
       base.Unit == FuelUnit::kPound
           ? "║  ««««« BASE  FUEL »»»»»      ###### Btu/\\ \\ ##  1/##.## \\   \\ ###.## $/\\   \\ ║"
-          : "║  ««««« BASE  FUEL »»»»»      ###### Btu/\\ \\ ##   ###.## \\   \\ ###.## $/\\   \\ ║";
+          : "║  ««««« BASE  FUEL »»»»»      ###### Btu/\\ \\ ##   ###.## \\   \\ ###.## $/\\   \\ "
+            "║";
   const std::string_view quantity = QuantityUnit(base.Unit);
   return FormatMask(mask, base.HeatValue, UnitText(base.Unit), base.Efficiency, result.BaseNeed,
                     quantity, base.Price, quantity);
@@ -38,22 +39,22 @@ std::string BaseLine(const BaseFuel& base, const FuelEquivalent& result) {
 
 void DrawTable(Console& console, const BaseFuel& base, const FuelEquivalent& result) {
   console.Clear();
-  console.PrintAt(1, 1,
-                  "╔══════ Heat Equivalent Cost ($/MBTU) for Fuels Used in Greenhouse Heating ════╗");
-  console.PrintAt(2, 1,
-                  "║                                 Boiler Eff.─┐  To reach MBTU     Marginal    ║");
-  console.PrintAt(3, 1,
-                  "║  ------- Fuel Type --------- --Heat Value-- %  -- You need -- --Unit Price --║");
+  console.PrintAt(
+      1, 1, "╔══════ Heat Equivalent Cost ($/MBTU) for Fuels Used in Greenhouse Heating ════╗");
+  console.PrintAt(
+      2, 1, "║                                 Boiler Eff.─┐  To reach MBTU     Marginal    ║");
+  console.PrintAt(
+      3, 1, "║  ------- Fuel Type --------- --Heat Value-- %  -- You need -- --Unit Price --║");
   for (int k = 0; k < kFuelCount; ++k) {
-    console.PrintAt(4 + k, 1,
-                    "║" + FormatMask(kRowMasks[k], result.Need[k], result.MarginalPrices[k]) + " ║");
+    console.PrintAt(
+        4 + k, 1, "║" + FormatMask(kRowMasks[k], result.Need[k], result.MarginalPrices[k]) + " ║");
   }
   console.PrintAt(21, 1, "╠" + Repeat("═", 78) + "╣");
   console.PrintAt(22, 1, BaseLine(base, result));
-  console.PrintAt(23, 1,
-                  "║  Calculation based on BASE Fuel and unit price: E)dit or ENTER to continue   ║");
-  console.PrintAt(24, 1,
-                  "╚═══════════════  Note: 1 ton = 2000 lb and 1 therm = 100 ft3  ════════════════╝");
+  console.PrintAt(
+      23, 1, "║  Calculation based on BASE Fuel and unit price: E)dit or ENTER to continue   ║");
+  console.PrintAt(
+      24, 1, "╚═══════════════  Note: 1 ton = 2000 lb and 1 therm = 100 ft3  ════════════════╝");
 }
 
 void EditBaseFuel(Console& console, const Palette& palette, BaseFuel& base,

@@ -27,8 +27,8 @@ namespace {
 /// The roof pipes run along every bay, the wall pipes round the house.
 PipeRuns RunsOf(const HouseDesign& house, float roof_heat, float wall_heat, float pipe_heat) {
   return {.PerBay = roof_heat / (house.BayCount * house.BayLength * pipe_heat),
-          .PerWall = wall_heat /
-                     (pipe_heat * ((house.BayLength + house.BayCount * house.BayWidth) * 2))};
+          .PerWall =
+              wall_heat / (pipe_heat * ((house.BayLength + house.BayCount * house.BayWidth) * 2))};
 }
 
 }  // namespace
@@ -117,14 +117,18 @@ float Sum(const HeatingMonths& values) {
 
 HeatingCost ComputeHeatingCost(const HeatingCostInputs& inputs, const HouseAreas& areas) {
   const float mean_u = (inputs.RoofU + inputs.WallU) / 2;
-  const std::array<float, kGlazings> factors = {1.13F / mean_u,  0.65F / mean_u, 1.15F / mean_u,
-                                                0.8F / mean_u,   0.622F / mean_u, 0.34F / mean_u,
+  const std::array<float, kGlazings> factors = {1.13F / mean_u,
+                                                0.65F / mean_u,
+                                                1.15F / mean_u,
+                                                0.8F / mean_u,
+                                                0.622F / mean_u,
+                                                0.34F / mean_u,
                                                 1};
   HeatingMonths fuel_days{};
   for (int m = 0; m < kMonths; ++m) {
     // 24 hours a day, and the efficiency in percent.
-    fuel_days[m] = kHeatMonthDays[m] /
-                   (inputs.HeatingFuel.HeatValue * inputs.HeatingFuel.Efficiency) * 2400;
+    fuel_days[m] =
+        kHeatMonthDays[m] / (inputs.HeatingFuel.HeatValue * inputs.HeatingFuel.Efficiency) * 2400;
   }
   const float ua = inputs.RoofU * areas.Roof + inputs.WallU * areas.Wall;
   const float solar = (100 - inputs.SolarShare) / 100;

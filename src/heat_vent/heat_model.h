@@ -110,7 +110,15 @@ float Sum(const HeatingMonths& values);
 inline constexpr int kGlazings = 7;
 
 /// The glazings compared; the last is the house's own.
-enum Glazing { kSingleGlass, kDoubleGlass, kSinglePe, kDoublePe, kDoublePeCloth, kDoublePeFoylon, kYour };
+enum Glazing {
+  kSingleGlass,
+  kDoubleGlass,
+  kSinglePe,
+  kDoublePe,
+  kDoublePeCloth,
+  kDoublePeFoylon,
+  kYour
+};
 
 struct HeatingCostInputs {
   float RoofU = 0;

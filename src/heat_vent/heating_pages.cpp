@@ -102,15 +102,14 @@ RequirementLines RequirementLinesOf(const HouseDesign& house, const SystemRequir
   const auto two = [](std::string_view label, float left, float right) {
     return FormatMask(std::string(label) + "##########.##        ##########.##", left, right);
   };
-  return {
-      .PlainHeading = "RUNS OF PLAIN PIPE  ............<" + FreeForm(house.PlainPipeHeat) +
-                      "Btu/hr/ft>...............",
-      .FinHeading = "RUNS OF FINNED PIPE ............<" + FreeForm(house.FinPipeHeat) +
-                    "Btu/hr/ft>...............",
-      .Runs = {two("per BAY                  ", without.Plain.PerBay, with.Plain.PerBay),
-               two("per WALL                 ", without.Plain.PerWall, with.Plain.PerWall),
-               two("per BAY                  ", without.Finned.PerBay, with.Finned.PerBay),
-               two("per WALL                 ", without.Finned.PerWall, with.Finned.PerWall)}};
+  return {.PlainHeading = "RUNS OF PLAIN PIPE  ............<" + FreeForm(house.PlainPipeHeat) +
+                          "Btu/hr/ft>...............",
+          .FinHeading = "RUNS OF FINNED PIPE ............<" + FreeForm(house.FinPipeHeat) +
+                        "Btu/hr/ft>...............",
+          .Runs = {two("per BAY                  ", without.Plain.PerBay, with.Plain.PerBay),
+                   two("per WALL                 ", without.Plain.PerWall, with.Plain.PerWall),
+                   two("per BAY                  ", without.Finned.PerBay, with.Finned.PerBay),
+                   two("per WALL                 ", without.Finned.PerWall, with.Finned.PerWall)}};
 }
 
 void PrintPipeLength(TextWriter& block, std::string_view label, float length) {
@@ -144,15 +143,21 @@ std::string ShowSystemRequirements(RunContext& run) {
                  without.FloorHeat, with.FloorHeat),
       FormatMask("BOILER SIZE (HP)              #####.## ═╝     ##########.## ═╝",
                  without.BoilerSize, with.BoilerSize),
-      lines.PlainHeading, lines.Runs[0], lines.Runs[1], lines.FinHeading, lines.Runs[2],
+      lines.PlainHeading,
+      lines.Runs[0],
+      lines.Runs[1],
+      lines.FinHeading,
+      lines.Runs[2],
       lines.Runs[3]};
   int row = 9;
   for (const std::string& line : screen_lines) console.PrintAt(row++, 10, line);
   console.PrintAt(19, 10, "FLOOR PIPING LENGTH");
-  console.PrintAt(20, 10, FormatMask("HEADER PIPE   (10% WASTE)     #######.##    ft",
-                                     system.HeaderPipeLength));
-  console.PrintAt(21, 10, FormatMask("DISTRIB. PIPE (5 % WASTE)     #######.##    ft",
-                                     system.DistributionPipeLength));
+  console.PrintAt(
+      20, 10,
+      FormatMask("HEADER PIPE   (10% WASTE)     #######.##    ft", system.HeaderPipeLength));
+  console.PrintAt(
+      21, 10,
+      FormatMask("DISTRIB. PIPE (5 % WASTE)     #######.##    ft", system.DistributionPipeLength));
 
   TextWriter block;
   block.PrintLine(kDashes);
@@ -264,10 +269,10 @@ std::string ShowTotalHeatingCost(RunContext& run) {
   const TotalHeatingCost total =
       ComputeTotalHeatingCost(HeatingCostOf(data, areas), design.SolarShare, areas.Floor);
   const std::string solar_line = "Assuming SOLAR GAIN =" + FreeForm(design.SolarShare) + " %";
-  const std::string without = FormatMask("     without SOLAR GAIN    :  ########.## $",
-                                         total.WithoutSolarGain);
-  const std::string with = FormatMask("     with    SOLAR GAIN    :  ########.## $",
-                                      total.WithSolarGain);
+  const std::string without =
+      FormatMask("     without SOLAR GAIN    :  ########.## $", total.WithoutSolarGain);
+  const std::string with =
+      FormatMask("     with    SOLAR GAIN    :  ########.## $", total.WithSolarGain);
   constexpr std::string_view kWithoutPerArea = "     without SOLAR GAIN    :       ###.## $/ft";
   constexpr std::string_view kWithPerArea = "     with    SOLAR GAIN    :       ###.## $/ft";
 

@@ -37,12 +37,12 @@ void ShowPrefaceScreen(Console& console, const Palette& palette) {
 }
 
 void RunPrintPortMenu(Pc& pc, const Palette& palette) {
-  const BarMenu menu{.Items = "1. LPT1 @2. LPT2 @3. COM1 @4. COM2 @5. Quit@",
-                     .Hints = {" Send THERMVEX.RLT to printer through LPT1",
-                               " Send THERMVEX.RLT to printer through LPT2",
-                               " Send THERMVEX.RLT to printer through COM1",
-                               " Send THERMVEX.RLT to printer through COM2",
-                               " Go to previous menu"}};
+  const BarMenu menu{
+      .Items = "1. LPT1 @2. LPT2 @3. COM1 @4. COM2 @5. Quit@",
+      .Hints = {" Send THERMVEX.RLT to printer through LPT1",
+                " Send THERMVEX.RLT to printer through LPT2",
+                " Send THERMVEX.RLT to printer through COM1",
+                " Send THERMVEX.RLT to printer through COM2", " Go to previous menu"}};
   constexpr std::array<std::string_view, 4> kPorts = {"LPT1:", "LPT2:", "COM1:", "COM2:"};
   int choice = 1;
   while ((choice = RunBarMenu(pc.Console, palette, menu, choice)) != 5) {
@@ -108,8 +108,8 @@ int RunThermvex(Pc& pc) {
       .Items = "1. Edit @2. Run @3. Utility @4. Help @5. Dos @6. Preface @7. Quit @",
       .Hints = {" Edit the System Governing Parameters ", " Execute the program",
                 " List or Print result file", " see the user manual",
-                " gateway to DOS, enter EXIT to return to the program",
-                " PREFACE of the software", " QUIT this program"}};
+                " gateway to DOS, enter EXIT to return to the program", " PREFACE of the software",
+                " QUIT this program"}};
   QuitSaver saver;
   bool repaint = false;
   int choice = 1;

@@ -220,10 +220,12 @@ std::string FuelRow(int index) {
   const Fuel& fuel = kFuels[index];
   std::string row = Fit("  " + std::string(1, fuel.Key) + ".  " + std::string(fuel.Name), 80);
   const std::string heat = NumberText(fuel.HeatValue);
-  const std::string_view btu_column =
-      fuel.Class == FuelClass::kOil ? "Btu/gal" : fuel.Class == FuelClass::kGas ? "Btu/ft3" : "Btu/lb";
-  const std::string_view kj_column =
-      fuel.Class == FuelClass::kOil ? "kJ/ml" : fuel.Class == FuelClass::kGas ? "kJ/dm3" : "kJ/g";
+  const std::string_view btu_column = fuel.Class == FuelClass::kOil   ? "Btu/gal"
+                                      : fuel.Class == FuelClass::kGas ? "Btu/ft3"
+                                                                      : "Btu/lb";
+  const std::string_view kj_column = fuel.Class == FuelClass::kOil   ? "kJ/ml"
+                                     : fuel.Class == FuelClass::kGas ? "kJ/dm3"
+                                                                     : "kJ/g";
   PutUnder(row, btu_column, heat);
   if (fuel.Key == 'E') PutUnder(row, "Btu/gal", "91690");
   if (fuel.Key == 'F') PutUnder(row, "Btu/gal", "102000");

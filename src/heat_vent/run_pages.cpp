@@ -52,14 +52,22 @@ class Report {
 
 std::string ShowPage(RunContext& run, int page) {
   switch (page) {
-    case 1: return ShowAreaAndHeatLoss(run);
-    case 2: return ShowSystemRequirements(run);
-    case 3: return ShowMonthlyHeatingCost(run);
-    case 4: return ShowTotalHeatingCost(run);
-    case 5: return ShowForcedVentilationDesign(run);
-    case 6: return ShowFanAndWindowStages(run);
-    case 8: return ShowMonthlyVentilationCost(run);
-    default: return ShowPadAndFanDesign(run);
+    case 1:
+      return ShowAreaAndHeatLoss(run);
+    case 2:
+      return ShowSystemRequirements(run);
+    case 3:
+      return ShowMonthlyHeatingCost(run);
+    case 4:
+      return ShowTotalHeatingCost(run);
+    case 5:
+      return ShowForcedVentilationDesign(run);
+    case 6:
+      return ShowFanAndWindowStages(run);
+    case 8:
+      return ShowMonthlyVentilationCost(run);
+    default:
+      return ShowPadAndFanDesign(run);
   }
 }
 

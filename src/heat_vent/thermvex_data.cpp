@@ -10,23 +10,23 @@ namespace greenhouse::heat_vent {
 namespace {
 
 constexpr std::array<Limits, kParameterCount> kParameterLimits = {
-    Between(0, 1000),      // bay width, ft
-    Between(0, 5000),      // bay length, ft
-    Between(0, 100),       // bay height, ft
-    Between(0, 1000),      // bays
-    Between(0, 10),        // roof U
-    Between(0, 10),        // wall U
-    Between(0, 200),       // design temperature difference, °F
-    Between(-100, 200),    // set point, °F
-    Between(0, 1e6F),      // fuel price
-    Between(0, 1e5F),      // annual degree days
-    Between(0, 100),       // solar share, %
-    WholeNumber(0, 6),     // plain pipe type
-    WholeNumber(0, 6),     // finned pipe type
-    Between(0, 1000),      // floor heat, Btu/ft²/hr
-    Between(0, 1000),      // distribution pipe spacing, ft
-    Between(0, 1e5F),      // plain pipe heat, Btu/hr/ft
-    Between(0, 1e5F)};     // finned pipe heat, Btu/hr/ft
+    Between(0, 1000),    // bay width, ft
+    Between(0, 5000),    // bay length, ft
+    Between(0, 100),     // bay height, ft
+    Between(0, 1000),    // bays
+    Between(0, 10),      // roof U
+    Between(0, 10),      // wall U
+    Between(0, 200),     // design temperature difference, °F
+    Between(-100, 200),  // set point, °F
+    Between(0, 1e6F),    // fuel price
+    Between(0, 1e5F),    // annual degree days
+    Between(0, 100),     // solar share, %
+    WholeNumber(0, 6),   // plain pipe type
+    WholeNumber(0, 6),   // finned pipe type
+    Between(0, 1000),    // floor heat, Btu/ft²/hr
+    Between(0, 1000),    // distribution pipe spacing, ft
+    Between(0, 1e5F),    // plain pipe heat, Btu/hr/ft
+    Between(0, 1e5F)};   // finned pipe heat, Btu/hr/ft
 
 // A divisor smaller than this would send a result beyond every mask.
 constexpr float kSmallestDivisor = 0.001F;
@@ -50,23 +50,40 @@ const std::array<Limits, 4> kPadLimits = {Between(0, 10000), Between(0, 100), Be
 float& Parameter(DesignParameters& design, int number) {
   HouseDesign& house = design.House;
   switch (number) {
-    case 1: return house.BayWidth;
-    case 2: return house.BayLength;
-    case 3: return house.BayHeight;
-    case 4: return house.BayCount;
-    case 5: return house.RoofU;
-    case 6: return house.WallU;
-    case 7: return house.DesignTempDiff;
-    case 8: return design.SetPointTemp;
-    case 9: return design.FuelPrice;
-    case 10: return design.AnnualDegreeDays;
-    case 11: return design.SolarShare;
-    case 12: return design.PlainPipeType;
-    case 13: return design.FinPipeType;
-    case 14: return house.FloorHeatRate;
-    case 15: return house.DistributionSpacing;
-    case 16: return house.PlainPipeHeat;
-    default: return house.FinPipeHeat;
+    case 1:
+      return house.BayWidth;
+    case 2:
+      return house.BayLength;
+    case 3:
+      return house.BayHeight;
+    case 4:
+      return house.BayCount;
+    case 5:
+      return house.RoofU;
+    case 6:
+      return house.WallU;
+    case 7:
+      return house.DesignTempDiff;
+    case 8:
+      return design.SetPointTemp;
+    case 9:
+      return design.FuelPrice;
+    case 10:
+      return design.AnnualDegreeDays;
+    case 11:
+      return design.SolarShare;
+    case 12:
+      return design.PlainPipeType;
+    case 13:
+      return design.FinPipeType;
+    case 14:
+      return house.FloorHeatRate;
+    case 15:
+      return house.DistributionSpacing;
+    case 16:
+      return house.PlainPipeHeat;
+    default:
+      return house.FinPipeHeat;
   }
 }
 

@@ -44,15 +44,29 @@ float TempRiseFactor(float rise) {
       {{10, 0.7F}, {9, 0.78F}, {8, 0.88F}, {7, 1.0F}, {6, 1.17F}, {5, 1.4F}, {4, 1.75F}}};
   if (rise > 10) return 0.7F;
   if (rise < 4) return 1.75F;
-  return AtPoint(kPoints, rise).value_or(4.535476F - 1.06158F * rise + 0.106666F * rise * rise -
-                                         0.00388F * rise * rise * rise);
+  return AtPoint(kPoints, rise)
+      .value_or(4.535476F - 1.06158F * rise + 0.106666F * rise * rise -
+                0.00388F * rise * rise * rise);
 }
 
 float DistanceFactor(float distance) {
-  constexpr std::array<Point, 17> kPoints = {
-      {{20, 2.24F},  {25, 2.0F},   {30, 1.83F},  {35, 1.69F},  {40, 1.58F},  {45, 1.48F},
-       {50, 1.41F},  {55, 1.35F},  {60, 1.29F},  {65, 1.24F},  {70, 1.20F},  {75, 1.16F},
-       {80, 1.12F},  {85, 1.08F},  {90, 1.05F},  {95, 1.02F},  {100, 1.0F}}};
+  constexpr std::array<Point, 17> kPoints = {{{20, 2.24F},
+                                              {25, 2.0F},
+                                              {30, 1.83F},
+                                              {35, 1.69F},
+                                              {40, 1.58F},
+                                              {45, 1.48F},
+                                              {50, 1.41F},
+                                              {55, 1.35F},
+                                              {60, 1.29F},
+                                              {65, 1.24F},
+                                              {70, 1.20F},
+                                              {75, 1.16F},
+                                              {80, 1.12F},
+                                              {85, 1.08F},
+                                              {90, 1.05F},
+                                              {95, 1.02F},
+                                              {100, 1.0F}}};
   if (distance > 100) return 1;
   if (distance < 20) return 2.24F;
   return AtPoint(kPoints, distance)
@@ -72,8 +86,8 @@ VentilationFactors ComputeVentilationFactors(const VentilationInputs& inputs) {
   return factors;
 }
 
-FanDesign ComputeFanDesign(float floor_area, float air_flow_rate, float bay_width,
-                           float bay_count, float fan_size) {
+FanDesign ComputeFanDesign(float floor_area, float air_flow_rate, float bay_width, float bay_count,
+                           float fan_size) {
   const std::array<float, 3> sizes = {kStandardFans[0], kStandardFans[1], fan_size};
   const auto count = [&](float cfm) {
     FanCount result{.Cfm = cfm};

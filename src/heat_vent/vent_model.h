@@ -41,8 +41,8 @@ inline constexpr MonthlySeries kVentMonthDays = {31, 28, 31, 30, 31, 30, 31, 31,
 inline constexpr std::array<float, 2> kStandardFans = {15000, 20000};
 
 struct FanChoice {
-  float FanSize = 15000;       ///< cfm
-  float FanHP = 1.5F;          ///< HP
+  float FanSize = 15000;        ///< cfm
+  float FanHP = 1.5F;           ///< HP
   float ElectricityFee = 0.1F;  ///< $/kW-hr
 };
 
@@ -55,12 +55,12 @@ struct FanCount {
 struct FanDesign {
   FanCount PerBay;
   FanCount Total;
-  std::array<float, 3> WindowOpening{};              ///< inches, at 1/6, 1/2 and full opening
+  std::array<float, 3> WindowOpening{};             ///< inches, at 1/6, 1/2 and full opening
   std::array<std::array<float, 3>, 3> StageFans{};  ///< by fan size, then by stage
 };
 
-FanDesign ComputeFanDesign(float floor_area, float air_flow_rate, float bay_width,
-                           float bay_count, float fan_size);
+FanDesign ComputeFanDesign(float floor_area, float air_flow_rate, float bay_width, float bay_count,
+                           float fan_size);
 
 /// Dollars a month, January first.
 MonthlySeries VentilationCost(const MonthlySeries& hours_per_day, float fans, const FanChoice& fan);

@@ -17,10 +17,10 @@ constexpr std::array<std::string_view, 3> kNotes = {
     "Fans and thermostats are controlled by a CHENEY controller or equal."};
 
 // An answer on page 5 that is not a positive number below these keeps the value.
-constexpr float kMostAirFlow = 1000;    // cfm/ft²
-constexpr float kMostFanSize = 1e6F;    // cfm
-constexpr float kMostFanPower = 1000;   // HP
-constexpr float kMostFee = 1000;        // $/kW-hr
+constexpr float kMostAirFlow = 1000;   // cfm/ft²
+constexpr float kMostFanSize = 1e6F;   // cfm
+constexpr float kMostFanPower = 1000;  // HP
+constexpr float kMostFee = 1000;       // $/kW-hr
 
 void StartPage(RunContext& run, int title_row, const std::vector<std::string>& title) {
   Console& console = run.Console;
@@ -59,6 +59,40 @@ std::string FactorLine(const VentilationFactors& factors) {
 
 std::string FactorsLine(const VentilationFactors& factors) { return FactorLine(factors); }
 
+namespace {
+
+std::string VentilationDesignBlock(const RunContext& run) {
+  const ThermvexData& data = run.Data;
+  const VentilationFactors& factors = data.Factors;
+  TextWriter block;
+  block.PrintLine(kDashes);
+  block.PrintLine(ToUpper(kVentTitle));
+  block.PrintLine();
+  block.PrintLine("    The design of the Forced Ventilation System (Fan & Window/Pad)");
+  block.PrintLine("    is based on  " + FreeForm(data.AirFlowRate) +
+                  " cfm/ft^2 of the FLOOR area. ");
+  block.PrintLine();
+  block.PrintLine("    " + FactorLine(factors));
+  block.PrintLine("    Factor  of Pad-to-Fan distance = " +
+                  FreeForm(RoundToDecimals(factors.Distance, 2)));
+  block.PrintLine("    The final Factor (F.house) = " +
+                  FreeForm(RoundToDecimals(factors.House, 2)) + " : the larger of the above two ");
+  block.PrintLine("    Calculated Air Flow Rate = 8 * F.house = " + FreeForm(factors.AirFlowRate) +
+                  " cfm/ft²");
+  block.PrintLine();
+  for (const std::string_view note : kNotes) block.PrintLine("    " + std::string(note));
+  block.PrintLine();
+  block.PrintLine("    Select the FAN  (15000, 20000 or YOURs cfm)  " + FreeForm(run.Fan.FanSize));
+  block.PrintLine();
+  block.PrintLine("    the HP of your fan : " + FreeForm(run.Fan.FanHP));
+  block.PrintLine();
+  block.PrintLine("    Electricity Fee : " + FreeForm(run.Fan.ElectricityFee) + " $/kw-hr");
+  block.PrintLine();
+  return block.Text();
+}
+
+}  // namespace
+
 std::string ShowForcedVentilationDesign(RunContext& run) {
   Console& console = run.Console;
   ThermvexData& data = run.Data;
@@ -68,13 +102,14 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
   StartPage(run, 3, {std::string(kVentTitle)});
   ClearTextLines(console, 6, 16, 72);
   console.PrintAt(6, 5, "The design of the Forced Ventilation System (Fan & Window/Pad)");
-  console.PrintAt(7, 5,
-                  FormatMask("is based on  ##.## cfm/ft² of the FLOOR area.  --> OK <Y/N> ",
-                             data.AirFlowRate));
-  console.PrintAt(8, 5,
-                  FormatMask("F.elev: #.## F.light: #.## F.temp: #.##/F.vel: #.## --> F.house: #.## ",
-                             factors.Elevation, factors.Light, factors.TempRise, factors.Distance,
-                             factors.House));
+  console.PrintAt(
+      7, 5,
+      FormatMask("is based on  ##.## cfm/ft² of the FLOOR area.  --> OK <Y/N> ", data.AirFlowRate));
+  console.PrintAt(
+      8, 5,
+      FormatMask("F.elev: #.## F.light: #.## F.temp: #.##/F.vel: #.## --> F.house: #.## ",
+                 factors.Elevation, factors.Light, factors.TempRise, factors.Distance,
+                 factors.House));
   console.PrintAt(10, 5, "If answer is YES, press <Enter> to continue.");
   for (int i = 0; i < 3; ++i) console.PrintAt(13 + i, 5, kNotes[i]);
   console.SetCursor(CursorShape::kBlock);
@@ -99,36 +134,13 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
   }
   console.SetCursor(CursorShape::kHidden);
 
-  TextWriter block;
-  block.PrintLine(kDashes);
-  block.PrintLine(ToUpper(kVentTitle));
-  block.PrintLine();
-  block.PrintLine("    The design of the Forced Ventilation System (Fan & Window/Pad)");
-  block.PrintLine("    is based on  " + FreeForm(data.AirFlowRate) + " cfm/ft^2 of the FLOOR area. ");
-  block.PrintLine();
-  block.PrintLine("    " + FactorLine(factors));
-  block.PrintLine("    Factor  of Pad-to-Fan distance = " +
-                  FreeForm(RoundToDecimals(factors.Distance, 2)));
-  block.PrintLine("    The final Factor (F.house) = " + FreeForm(RoundToDecimals(factors.House, 2)) +
-                  " : the larger of the above two ");
-  block.PrintLine("    Calculated Air Flow Rate = 8 * F.house = " + FreeForm(factors.AirFlowRate) +
-                  " cfm/ft²");
-  block.PrintLine();
-  for (const std::string_view note : kNotes) block.PrintLine("    " + std::string(note));
-  block.PrintLine();
-  block.PrintLine("    Select the FAN  (15000, 20000 or YOURs cfm)  " + FreeForm(run.Fan.FanSize));
-  block.PrintLine();
-  block.PrintLine("    the HP of your fan : " + FreeForm(run.Fan.FanHP));
-  block.PrintLine();
-  block.PrintLine("    Electricity Fee : " + FreeForm(run.Fan.ElectricityFee) + " $/kw-hr");
-  block.PrintLine();
-  return block.Text();
+  return VentilationDesignBlock(run);
 }
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kFanLabels = {
-    "VENTILATION  (CFM)", "FANS   (15000 CFM)", "FANS   (20000 CFM)", "FANS   (YOURS CFM)"};
+constexpr std::array<std::string_view, 4> kFanLabels = {"VENTILATION  (CFM)", "FANS   (15000 CFM)",
+                                                        "FANS   (20000 CFM)", "FANS   (YOURS CFM)"};
 constexpr std::array<std::string_view, 3> kStageFanLabels = {"(15000 CFM)", "(20000 CFM)",
                                                              "(YOUR  CFM)"};
 constexpr std::string_view kStageMask = "###.###             ###.###             ###.###  ";
@@ -198,7 +210,8 @@ std::string ShowFanAndWindowStages(RunContext& run) {
   for (const std::string& line : FanStageLines(design, 15)) {
     const std::size_t start = line.find_first_not_of(' ');
     if (start != std::string::npos) {
-      console.PrintAt(row, 1 + static_cast<int>(start), TrimRight(std::string_view(line).substr(start)));
+      console.PrintAt(row, 1 + static_cast<int>(start),
+                      TrimRight(std::string_view(line).substr(start)));
     }
     ++row;
   }
@@ -216,9 +229,9 @@ namespace {
 constexpr std::string_view kHoursMask = " ##.     \\           \\              ###  hrs/day  ";
 
 void DrawHoursLine(RunContext& run, int month) {
-  run.Console.PrintAt(8 + month, 16,
-                      FormatMask(kHoursMask, month, kVentMonthNames[month - 1],
-                                 run.Data.VentHours[month - 1]));
+  run.Console.PrintAt(
+      8 + month, 16,
+      FormatMask(kHoursMask, month, kVentMonthNames[month - 1], run.Data.VentHours[month - 1]));
 }
 
 void EditHours(RunContext& run) {
@@ -226,8 +239,8 @@ void EditHours(RunContext& run) {
   console.SetCursor(CursorShape::kBlock);
   while (true) {
     console.PrintAt(2, 1, Blanks(80));
-    console.PrintAt(2, 3, "Enter number to select OR " + std::string(kEnterSymbol) +
-                              " to quit edit ");
+    console.PrintAt(2, 3,
+                    "Enter number to select OR " + std::string(kEnterSymbol) + " to quit edit ");
     const std::string answer(Trim(console.ReadLine()));
     if (answer.empty()) break;
     const int month = ToInt(LeadingNumber(answer));
@@ -258,8 +271,9 @@ int EditVentilationHours(RunContext& run) {
     run.Palette.Use(console, Ink::kBar);
     console.PrintAt(24, 1, Repeat("█", 80));
     run.Palette.Use(console, Ink::kPrompt);
-    console.PrintAt(24, 1, " Options:  E)dit, Q)uit, <PgDn> or " + std::string(kEnterSymbol) +
-                               " to accept, <PgUp> to previous page ");
+    console.PrintAt(24, 1,
+                    " Options:  E)dit, Q)uit, <PgDn> or " + std::string(kEnterSymbol) +
+                        " to accept, <PgUp> to previous page ");
     run.Palette.Use(console, Ink::kNormal);
     const int code = ReadKeyCode(console);
     switch (code) {
@@ -351,9 +365,9 @@ std::string ShowPadAndFanDesign(RunContext& run) {
                                        SizePad(kCellulosePad, air, length),
                                        SizePad(run.Data.OwnPad, air, length)};
   const auto line = [&](std::string_view label, float PadSize::*quantity, std::string_view unit) {
-    return FormatMask(std::string(label) + ":  ######.###  ######.### ######.###  " +
-                          std::string(unit),
-                      pads[0].*quantity, pads[1].*quantity, pads[2].*quantity);
+    return FormatMask(
+        std::string(label) + ":  ######.###  ######.### ######.###  " + std::string(unit),
+        pads[0].*quantity, pads[1].*quantity, pads[2].*quantity);
   };
   const std::array<std::string, 7> lines = {
       "PAD TYPE         Excelsior  Crossfluted    YOUR DESIGN ",

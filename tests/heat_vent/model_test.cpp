@@ -16,7 +16,7 @@ HouseDesign SixtyBays() {
 TEST(HeatLoss, AreasOfAHouseOfSixtyBays) {
   const HouseAreas areas = ComputeAreas(SixtyBays());
   EXPECT_FLOAT_EQ(areas.Roof, 518400);  // 1.2 has no exact float
-  EXPECT_EQ(areas.Wall, 47200);  // (60 x 36 x 2 + 200 x 2) x 10
+  EXPECT_EQ(areas.Wall, 47200);         // (60 x 36 x 2 + 200 x 2) x 10
   EXPECT_FLOAT_EQ(areas.Surface, 565600);
   EXPECT_EQ(areas.Floor, 432000);
 }
@@ -154,8 +154,8 @@ TEST(FanDesign, MonthlyCostOfTheFans) {
   MonthlySeries hours{};
   hours[0] = 10;
   hours[6] = 20.5F;
-  const MonthlySeries cost = VentilationCost(hours, 4, {.FanSize = 15000, .FanHP = 2,
-                                                        .ElectricityFee = 0.1F});
+  const MonthlySeries cost =
+      VentilationCost(hours, 4, {.FanSize = 15000, .FanHP = 2, .ElectricityFee = 0.1F});
   // 10 h x 31 days x 4 fans x 2 HP x 0.746 kW/HP x 0.1 $/kW-hr
   EXPECT_FLOAT_EQ(cost[0], 185.008F);
   EXPECT_FLOAT_EQ(cost[6], 379.2664F);

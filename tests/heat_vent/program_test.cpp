@@ -49,9 +49,8 @@ TEST_F(Thermvex, ARunWritesTheReportAndBothSeries) {
   // The starter house: UA = 0.8 x 52272 + 0.58 x 9620 = 47397.2 Btu/hr/°F; natural gas at
   // 0.004 $/ft³ burnt at 75 %, 20 % from the sun. January is 34 °F below the set point of 60:
   // 31 days / 75000 x 2400 x 0.8 x 0.004 x 47397.2 x 34 = 5115.56 $.
-  EXPECT_THAT(Lines("heat.dat"),
-              ElementsAre(" 5115 ", " 4620 ", " 3610 ", " 1601 ", " 0 ", " 0 ", " 0 ", " 0 ",
-                          " 0 ", " 902 ", " 2766 ", " 4814 "));
+  EXPECT_THAT(Lines("heat.dat"), ElementsAre(" 5115 ", " 4620 ", " 3610 ", " 1601 ", " 0 ", " 0 ",
+                                             " 0 ", " 0 ", " 0 ", " 902 ", " 2766 ", " 4814 "));
   // 43560 ft² x 8 cfm/ft² / 15000 cfm = 23.232 fans of 1.5 HP at 0.746 kW/HP and 0.1 $/kW-hr:
   // 2.5996608 $ an hour; 4 hours a day in January, 24 in July.
   const std::vector<std::string> venti = Lines("venti.dat");
@@ -60,15 +59,19 @@ TEST_F(Thermvex, ARunWritesTheReportAndBothSeries) {
   EXPECT_EQ(venti[6], " 1934 ");
 
   const std::string report = Report();
-  EXPECT_THAT(report, HasSubstr("9.  Fuel <Gases>, Unit Price in <$/ft^3>  *   :                  .004 \n"));
+  EXPECT_THAT(
+      report,
+      HasSubstr("9.  Fuel <Gases>, Unit Price in <$/ft^3>  *   :                  .004 \n"));
   EXPECT_THAT(report, HasSubstr("  FLOOR AREA          :           43560.00     ft^2\n"));
-  EXPECT_THAT(report, HasSubstr("BOILER SIZE (HP)                 99.04                13.00   \n"));
+  EXPECT_THAT(report,
+              HasSubstr("BOILER SIZE (HP)                 99.04                13.00   \n"));
   EXPECT_THAT(report, HasSubstr("HEADER PIPE   (10% WASTE)                   1188      ft\n"));
   EXPECT_THAT(report, HasSubstr("     with    SOLAR GAIN    :     23432.57 $\n"));
   EXPECT_THAT(report, HasSubstr("    Select the FAN  (15000, 20000 or YOURs cfm)   15000 \n"));
   EXPECT_THAT(report, HasSubstr("PAD AND FAN SYSTEM DESIGN :"));
   // In code page 437, as the screen shows it.
-  EXPECT_THAT(pc_.Folder.ReadBytes("thermvex.RLT"), HasSubstr("(\xF8" "F)  : "));
+  EXPECT_THAT(pc_.Folder.ReadBytes("thermvex.RLT"), HasSubstr("(\xF8"
+                                                              "F)  : "));
 }
 
 TEST_F(Thermvex, PagingBackAddsNoBlockAndQuittingEarlyWritesNoSeries) {
@@ -100,8 +103,8 @@ TEST_F(Thermvex, TheReportAndSeriesHoldWhatThePagesShowedLast) {
 }
 
 TEST_F(Thermvex, Page5KeepsTheAirFlowUnlessAPositiveNumberIsTyped) {
-  for (const auto& [answer, shown] : {std::pair{"Y", "  8.00"}, {"-3", "  8.00"},
-                                      {"0", "  8.00"}, {"12.5", " 12.50"}}) {
+  for (const auto& [answer, shown] :
+       {std::pair{"Y", "  8.00"}, {"-3", "  8.00"}, {"0", "  8.00"}, {"12.5", " 12.50"}}) {
     Run(kRunToPage5 + answer + "\n\n\n\n{PgDn}{PgUp}");
     EXPECT_THAT(Row(7), HasSubstr(std::string("is based on ") + shown + " cfm/ft²")) << answer;
   }
@@ -162,18 +165,35 @@ TEST_F(Thermvex, ADegreeDaySourceSetsTheMonthsAndTheCost) {
 }
 
 TEST_F(Thermvex, TheFactorEditorShowsTheAirFlow) {
-  Run("1\n2\n" "19000\n" "440\n" "36\n" "9" "\n");
-  EXPECT_THAT(Row(18), HasSubstr(" Factors of elev., light, temp. =  1.36  *  1  *  1.17  =  1.59 "));
+  Run("1\n2\n"
+      "19000\n"
+      "440\n"
+      "36\n"
+      "9"
+      "\n");
+  EXPECT_THAT(Row(18),
+              HasSubstr(" Factors of elev., light, temp. =  1.36  *  1  *  1.17  =  1.59 "));
   EXPECT_THAT(Row(19), HasSubstr(" Factor  of Pad-to-Fan distance =  1.58 "));
   EXPECT_THAT(Row(20), HasSubstr("The final Factor (F.house) =  1.59 "));
   // 8 x 1.36 x 1 x 1.17
   EXPECT_THAT(Row(21), HasSubstr("Calculated Air Flow Rate = 8 * F.house =  12.7296  cfm/ft²"));
-  Run("1\n2\n" "19000\n" "440\n" "36\n" "\n" "5\n" + kRunToPage5);
+  Run("1\n2\n"
+      "19000\n"
+      "440\n"
+      "36\n"
+      "\n"
+      "5\n" +
+      kRunToPage5);
   EXPECT_THAT(Row(7), HasSubstr("is based on  12.73 cfm/ft²"));
 }
 
 TEST_F(Thermvex, ThePadEditorFeedsTheLastPage) {
-  Run("1\n3\n" "1250\n" "2.6\n" "\n" "5\n" + kRunToPage5 + kPage5Defaults + "{PgDn}{PgDn}{PgDn}{PgDn}");
+  Run("1\n3\n"
+      "1250\n"
+      "2.6\n"
+      "\n"
+      "5\n" +
+      kRunToPage5 + kPage5Defaults + "{PgDn}{PgDn}{PgDn}{PgDn}");
   // 348480 cfm through 360 ft of pad; the own pad is now a cellulose pad.
   EXPECT_THAT(Row(11), HasSubstr("Pad Area      :    2323.200    1393.920   1393.920  ft²"));
   EXPECT_THAT(Row(13), HasSubstr("Pump Capacity :     120.000     216.000    216.000  gal/min"));
@@ -182,18 +202,30 @@ TEST_F(Thermvex, ThePadEditorFeedsTheLastPage) {
 TEST_F(Thermvex, TheFuelComparisonEditsItsBaseFuel) {
   Run("1\n4\n");
   // Number two oil at 1 $/gal: 10.29 $ a million Btu, matched by gas at .77 $ a therm.
-  EXPECT_THAT(Row(15), HasSubstr("C.  Natural       (Gas)  ─┐     1000 Btu/ft3 75    13.33 therm   0.77 $/therm"));
+  EXPECT_THAT(
+      Row(15),
+      HasSubstr("C.  Natural       (Gas)  ─┐     1000 Btu/ft3 75    13.33 therm   0.77 $/therm"));
   EXPECT_THAT(Row(22), HasSubstr("138800 Btu/gal 70    10.29 gal     1.00 $/gal"));
   // A coal of 12500 Btu/lb at 100 $/ton: 12500 x 0.7 x 2000 lb gives 17.5 MBTU a ton.
-  Run("1\n4\n" "e12500\n1\n150\n\n100\n");
+  Run("1\n4\n"
+      "e12500\n1\n150\n\n100\n");
   EXPECT_THAT(Transcript(), HasSubstr("Must be at most 99.99"));
   EXPECT_THAT(Row(22), HasSubstr(" 12500 Btu/lb  70  1/17.50 ton   100.00 $/ton"));
-  Run("1\n4\n" "e12500\n1\n\n100\n" " 5\n7\n");
+  Run("1\n4\n"
+      "e12500\n1\n\n100\n"
+      " 5\n7\n");
   EXPECT_EQ(Lines("THERMVEX.DFT")[12], "lb");
 }
 
 TEST_F(Thermvex, VentilationHoursAreEditedOnPage7AndKept) {
-  Run(kRunToPage5 + kPage5Defaults + "{PgDn}{PgDn}" + "e" "13\n" "0\n" "7\n30\n12\n" "\n" "q" "7\n");
+  Run(kRunToPage5 + kPage5Defaults + "{PgDn}{PgDn}" +
+      "e"
+      "13\n"
+      "0\n"
+      "7\n30\n12\n"
+      "\n"
+      "q"
+      "7\n");
   EXPECT_THAT(Transcript(), HasSubstr("Must be at most 24"));
   EXPECT_EQ(Lines("THERMVEX.DFT")[4], " 4   6   10   14   18   22   12   24   20   14   8   4  ");
 }
@@ -231,7 +263,9 @@ TEST_F(Thermvex, AMissingOrBadDefaultsFileEndsTheStart) {
 }
 
 TEST_F(Thermvex, TheUtilityMenuListsAndPrints) {
-  Run("3\n1\n4\n5\n3\n 5\n6\n" "2\n{PgDn}{PgDn}{F10}" "3\n5\n2\n");
+  Run("3\n1\n4\n5\n3\n 5\n6\n"
+      "2\n{PgDn}{PgDn}{F10}"
+      "3\n5\n2\n");
   EXPECT_THAT(pc_.Launcher.Started, ElementsAre("list thermvex.RLT", "list"));
   EXPECT_THAT(Transcript(), HasSubstr("File not found"));  // no report to copy yet
   EXPECT_THAT(pc_.Folder.ReadText("LPT2.PRN"), HasSubstr("GREENHOUSE   AREA"));
