@@ -7,24 +7,36 @@
 namespace greenhouse::heat_vent {
 namespace {
 
-constexpr std::array<std::string_view, kFuelCount> kRowMasks = {
-    "1.  ┌ Anthracite (hard) ─────┐ 12910 Btu/lb  65  1/##.## ton   ###.## $/ton  ",
-    "2. C├ Semi-anthracite        │ 13770 Btu/lb  60  1/##.## ton   ###.## $/ton  ",
-    "3. O├ Low Volatile Bituminous│ 14340 Btu/lb  65  1/##.## ton   ###.## $/ton  ",
-    "4. A├ Medium  V.B.           │ 13840 Btu/lb  60  1/##.## ton   ###.## $/ton  ",
-    "5. L├ High    V.B.           │ 11920 Btu/lb  55  1/##.## ton   ###.## $/ton  ",
-    "6.  └ Sub-bituminous ────────┘  9045 Btu/lb  55  1/##.## ton   ###.## $/ton  ",
-    "7.  Fuel Oil No. 1  ──────┐   134950 Btu/gal 70   ###.## gal   ###.## $/gal  ",
-    "8.  Fuel Oil No. 2        │   138800 Btu/gal 70   ###.## gal   ###.## $/gal  ",
-    "9.  Fuel Oil No. 4        │   146950 Btu/gal 68   ###.## gal   ###.## $/gal  ",
-    "A.  Fuel Oil No. 5        │   152000 Btu/gal 67   ###.## gal   ###.## $/gal  ",
-    "B.  Fuel Oil No. 6  ──────┘   153350 Btu/gal 65   ###.## gal   ###.## $/gal  ",
-    "C.  Natural       (Gas)  ─┐     1000 Btu/ft3 75   ###.## therm ###.## $/therm",
-    "D.  Manufactured  (Gas)   │      550 Btu/ft3 70   ###.## therm ###.## $/therm",
-    "E.  Propane   (LP  Gas)   │    91690 Btu/gal 75   ###.## gal   ###.## $/gal  ",
-    "F.  Butane        (Gas)  ─┘     3225 Btu/ft3 75   ###.## therm ###.## $/therm",
-    "G.  Green Chips   (Wood) ─┐     4500 Btu/lb  60  1/##.## ton   ###.## $/ton  ",
-    "H.  Dried pellets (Wood) ─┘     8500 Btu/lb  60  1/##.## ton   ###.## $/ton  "};
+/// The fuels as the comparison names them, each between its key and its heat value.
+constexpr std::array<std::string_view, kFuelCount> kRowNames = {
+    "  ┌ Anthracite (hard) ─────┐", " C├ Semi-anthracite        │", " O├ Low Volatile Bituminous│",
+    " A├ Medium  V.B.           │", " L├ High    V.B.           │", "  └ Sub-bituminous ────────┘",
+    "  Fuel Oil No. 1  ──────┐   ", "  Fuel Oil No. 2        │   ", "  Fuel Oil No. 4        │   ",
+    "  Fuel Oil No. 5        │   ", "  Fuel Oil No. 6  ──────┘   ", "  Natural       (Gas)  ─┐   ",
+    "  Manufactured  (Gas)   │   ", "  Propane   (LP  Gas)   │   ", "  Butane        (Gas)  ─┘   ",
+    "  Green Chips   (Wood) ─┐   ", "  Dried pellets (Wood) ─┘   "};
+
+/// What one MBTU takes of a fuel, and its marginal price, by how the fuel is bought.
+std::string_view NeedAndPriceMask(FuelUnit unit) {
+  switch (unit) {
+    case FuelUnit::kPound:
+      return " 1/##.## ton   ###.## $/ton  ";
+    case FuelUnit::kGallon:
+      return "  ###.## gal   ###.## $/gal  ";
+    case FuelUnit::kCubicFoot:
+      return "  ###.## therm ###.## $/therm";
+  }
+  return "";
+}
+
+std::string FuelLine(int k, const FuelEquivalent& result) {
+  const FuelUnit unit = ComparisonUnit(k);
+  const std::string mask = std::string(1, kFuels[k].Key) + "." + std::string(kRowNames[k]) +
+                           AlignRight(NumberText(ComparisonHeatValue(k)), 6) + " Btu/" +
+                           Fit(UnitText(unit), 3) + " " + NumberText(kFuels[k].Efficiency) + " " +
+                           std::string(NeedAndPriceMask(unit));
+  return FormatMask(mask, result.Need[k], result.MarginalPrices[k]);
+}
 
 std::string BaseLine(const BaseFuel& base, const FuelEquivalent& result) {
   const std::string_view mask =
@@ -46,8 +58,7 @@ void DrawTable(Console& console, const BaseFuel& base, const FuelEquivalent& res
   console.PrintAt(
       3, 1, "║  ------- Fuel Type --------- --Heat Value-- %  -- You need -- --Unit Price --║");
   for (int k = 0; k < kFuelCount; ++k) {
-    console.PrintAt(
-        4 + k, 1, "║" + FormatMask(kRowMasks[k], result.Need[k], result.MarginalPrices[k]) + " ║");
+    console.PrintAt(4 + k, 1, "║" + FuelLine(k, result) + " ║");
   }
   console.PrintAt(21, 1, "╠" + Repeat("═", 78) + "╣");
   console.PrintAt(22, 1, BaseLine(base, result));

@@ -147,7 +147,7 @@ void AskOnRow(Console& console, const Palette& palette, int row, int column,
 }
 
 const std::vector<std::string> kGlazingLines = {
-    " Heat loss coefficients of greenhouse coverings (engineering handbook values) ",
+    " Heat loss coefficients of greenhouse glazings (handbook values) ",
     Repeat("_", 68),
     "  Covering Materials (Glazing)     Heat Loss Coef. (U) Btu/ft²/hr/F",
     Repeat("_", 68),
@@ -275,6 +275,15 @@ constexpr std::array<HeatingMonths, kDegreeDaySources> kDegreeDayTables = {{
     {285, 582, 930, 1004, 904, 735, 429, 133, 11, 0, 0, 55},
 }};
 
+constexpr std::array<std::string_view, kDegreeDaySources> kDegreeDayNames = {
+    "annual degree day", "annual degree day", "Ashgrove Bend  CO", "Dunmer         AP",
+    "Brisley        CO"};
+
+std::string SourceLine(int option) {
+  return " " + std::to_string(option) + ".  Select " + std::string(kDegreeDayNames[option - 2]) +
+         "   " + NumberText(Sum(kDegreeDayTables[option - 2]));
+}
+
 void DrawDegreeDayRow(Console& console, const ThermvexData& data, int m) {
   const float degree_days = data.MonthlyDegreeDays[m];
   const int mean = ToInt(MeanTemperatures(data.MonthlyDegreeDays)[m]);
@@ -286,7 +295,7 @@ void DrawDegreeDayRow(Console& console, const ThermvexData& data, int m) {
 void EditMonthlyDegreeDays(Console& console, const Palette& palette, ThermvexData& data) {
   PaintBackground(console, palette);
   ShowBox(console, palette, 3, {"Enter  your  MONTHLY DEGREE DAY "}, BoxStyle::kDouble);
-  ClearTextLines(console, 5, 12, 60);
+  ClearTextLines(console, 6, 10, 60);
   for (int m = 0; m < kMonths; ++m) {
     console.PrintAt(6 + m, 10, "DEGREE DAY in " + std::string(kHeatMonthNames[m]));
     console.PrintAt(6 + m, 45, FreeForm(data.MonthlyDegreeDays[m]));
@@ -316,9 +325,8 @@ void SelectDegreeDaySet(Console& console, const Palette& palette, ThermvexData& 
           {"", "   Average Temperature Calculation    ", "   Based on Degree Days    ",
            "────────────────────────────────────────────────────────── ",
            " 1.  Select SYSTEM default  :   " + NumberText(data.Edited.AnnualDegreeDays),
-           " 2.  Select annual degree day   5888", " 3.  Select annual degree day   5015",
-           " 4.  Select Ashgrove Bend  CO   4741", " 5.  Select Dunmer         AP   5252",
-           " 6.  Select Brisley        CO   5068", " 7.  Enter  YOUR   degree day   ????", ""},
+           SourceLine(2), SourceLine(3), SourceLine(4), SourceLine(5), SourceLine(6),
+           " 7.  Enter  YOUR   degree day   ????", ""},
           BoxStyle::kDoubleTopBottom);
   ShowBox(console, palette, 20, {"   Select : <default = 1>                          "},
           BoxStyle::kDoubleTopBottom);
@@ -352,12 +360,19 @@ const std::vector<std::string> kPlainPipeLines = {
     "     HEAT SOURCE             PIPE DIAMETER       HEAT SUPPLIED ",
     "                             (PLAIN PIPE)         (Btu/hr/ft)  ",
     " ───────────────────────────────────────────────────────────────",
-    " 1.    VELMORE SYSTEM           2    in (51 mm)       170      ",
-    " 2.    Steam 215 F (102 C)      1.5  in (38 mm)       210      ",
-    " 3.    Steam 215 F (102 C)      1.25 in (32 mm)       180      ",
-    " 4.    Hot Water 180 F (82 C)   2    in (51 mm)       160      ",
-    " 5.    Hot Water 203 F (95 C)   2    in (51 mm)       200      ",
-    " 6.    YOUR design              (need INPUT)          ???      "};
+};
+
+/// Each type's row, before the heat that its table gives.
+constexpr std::array<std::string_view, 5> kPlainPipeRows = {
+    " 1.    VELMORE SYSTEM           2    in (51 mm)      ",
+    " 2.    Steam 215 F (102 C)      1.5  in (38 mm)      ",
+    " 3.    Steam 215 F (102 C)      1.25 in (32 mm)      ",
+    " 4.    Hot Water 180 F (82 C)   2    in (51 mm)      ",
+    " 5.    Hot Water 203 F (95 C)   2    in (51 mm)      ",
+};
+
+constexpr std::string_view kPlainPipeYourRow =
+    " 6.    YOUR design              (need INPUT)          ???      ";
 
 const std::vector<std::string> kFinPipeLines = {
     "HEAT available from various DIAMETER PIPE",
@@ -368,12 +383,19 @@ const std::vector<std::string> kFinPipeLines = {
     "    HEAT SOURCE             PIPE DIAMETER       HEAT SUPPLIED ",
     "                            (FINNED PIPE)        (Btu/hr/ft)  ",
     " ───────────────────────────────────────────────────────────────",
-    "1.    VELMORE SYSTEM           2    in (51 mm)       950      ",
-    "2.    Steam 215 F (102 C)      1.75 in (44 mm)      1800      ",
-    "3.    Steam 215 F (102 C)      1.25 in (32 mm)      1200      ",
-    "4.    Hot Water 180 F (82 C)   2    in (51 mm)       950      ",
-    "5.    Hot Water 203 F (95 C)   2    in (51 mm)       950      ",
-    "6.    YOUR design              (need INPUT)          ???      "};
+};
+
+/// Each type's row, before the heat that its table gives.
+constexpr std::array<std::string_view, 5> kFinPipeRows = {
+    "1.    VELMORE SYSTEM           2    in (51 mm)      ",
+    "2.    Steam 215 F (102 C)      1.75 in (44 mm)      ",
+    "3.    Steam 215 F (102 C)      1.25 in (32 mm)      ",
+    "4.    Hot Water 180 F (82 C)   2    in (51 mm)      ",
+    "5.    Hot Water 203 F (95 C)   2    in (51 mm)      ",
+};
+
+constexpr std::string_view kFinPipeYourRow =
+    "6.    YOUR design              (need INPUT)          ???      ";
 
 }  // namespace
 
@@ -381,7 +403,14 @@ void SelectPipe(Console& console, const Palette& palette, DesignParameters& desi
   float& type = finned ? design.FinPipeType : design.PlainPipeType;
   float& heat = finned ? design.House.FinPipeHeat : design.House.PlainPipeHeat;
   PaintBackground(console, palette);
-  ShowBox(console, palette, 3, finned ? kFinPipeLines : kPlainPipeLines, BoxStyle::kSingle);
+  std::vector<std::string> lines = finned ? kFinPipeLines : kPlainPipeLines;
+  for (int k = 0; k < 5; ++k) {
+    const float table_heat = (finned ? kFinPipeHeats : kPlainPipeHeats)[k];
+    lines.push_back(std::string((finned ? kFinPipeRows : kPlainPipeRows)[k]) +
+                    AlignRight(NumberText(table_heat), 4) + "      ");
+  }
+  lines.emplace_back(finned ? kFinPipeYourRow : kPlainPipeYourRow);
+  ShowBox(console, palette, 3, lines, BoxStyle::kSingle);
   ShowBox(console, palette, 20,
           {finned ? "  Select one type of your Fin pipe system <1:6>               "
                   : "  Select one type of your plain pipe system <1:6>               "},
@@ -393,6 +422,8 @@ void SelectPipe(Console& console, const Palette& palette, DesignParameters& desi
     SetPlainPipeHeat(design);
   }
   if (ToInt(type) != 6) return;
+  palette.Use(console, Ink::kShade);
+  for (int row = 20; row <= 22; ++row) console.PrintAt(row, 1, Repeat("░", 80));
   ShowBox(console, palette, 20,
           {finned ? " Enter the HEAT SUPPLIED by your Fin pipe system          "
                   : " Enter the HEAT SUPPLIED by your PLAIN pipe system          "},
