@@ -16,11 +16,12 @@ constexpr std::array<std::string_view, 3> kNotes = {
     "All thermostats are located  in  a 'protected' aspirated  enclosure.",
     "Fans and thermostats are controlled by a CHENEY controller or equal."};
 
-// An answer on page 5 that is not a positive number below these keeps the value.
-constexpr float kMostAirFlow = 1000;   // cfm/ft²
-constexpr float kMostFanSize = 1e6F;   // cfm
-constexpr float kMostFanPower = 1000;  // HP
-constexpr float kMostFee = 1000;       // $/kW-hr
+// An answer on page 5 outside these keeps the value. The fan size divides, so it must be more
+// than a breath of air.
+constexpr Limits kAirFlows = Between(kSmallestPositive, 1000);   // cfm/ft²
+constexpr Limits kFanSizes = Between(1, 1e6F);                   // cfm
+constexpr Limits kFanPowers = Between(kSmallestPositive, 1000);  // HP
+constexpr Limits kFees = Between(kSmallestPositive, 1000);       // $/kW-hr
 
 void StartPage(RunContext& run, int title_row, const std::vector<std::string>& title) {
   Console& console = run.Console;
@@ -39,12 +40,12 @@ FanDesign FanDesignOf(const RunContext& run) {
                           house.BayCount, run.Fan.FanSize);
 }
 
-/// Reads an answer at the cursor; only a positive number up to `most` replaces the value.
-void AskPositive(Console& console, float& value, float most) {
+/// Reads an answer at the cursor; only a number within the limits replaces the value.
+void AskPositive(Console& console, float& value, const Limits& limits) {
   const std::string line(Trim(console.ReadLine()));
   if (line.empty()) return;
   const float number = LeadingNumber(line);
-  if (number > 0 && number <= most) value = number;
+  if (!Objection(number, limits)) value = number;
 }
 
 std::string FactorLine(const VentilationFactors& factors) {
@@ -114,7 +115,7 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
   for (int i = 0; i < 3; ++i) console.PrintAt(13 + i, 5, kNotes[i]);
   console.SetCursor(CursorShape::kBlock);
   console.PrintAt(11, 5, "If answer is NO,  enter the desired air flow rate in cfm/ft².  ");
-  AskPositive(console, data.AirFlowRate, kMostAirFlow);
+  AskPositive(console, data.AirFlowRate, kAirFlows);
   console.PrintAt(11, 70, FreeForm(data.AirFlowRate));
 
   const std::array<std::pair<std::string_view, float*>, 3> questions = {{
@@ -122,14 +123,14 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
       {"Enter the HP of your fan : <1.5 by default> ", &run.Fan.FanHP},
       {"Electricity Fee : <by default: 0.1 $/kw-hr>   ", &run.Fan.ElectricityFee},
   }};
-  const std::array<float, 3> most = {kMostFanSize, kMostFanPower, kMostFee};
+  const std::array<Limits, 3> limits = {kFanSizes, kFanPowers, kFees};
   for (int i = 0; i < 3; ++i) {
     const int row = 17 + 2 * i;
     const auto& [question, value] = questions[i];
     console.PrintAt(row, 5, question);
     if (i == 0) console.PrintAt(row, 5 + Width(question), FreeForm(*value));
     console.Locate(row, i == 0 ? 48 : 5 + Width(question));
-    AskPositive(console, *value, most[i]);
+    AskPositive(console, *value, limits[i]);
     console.PrintAt(row, 49, FreeForm(*value) + "       ");
   }
   console.SetCursor(CursorShape::kHidden);

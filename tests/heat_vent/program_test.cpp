@@ -102,6 +102,11 @@ TEST_F(Thermvex, TheReportAndSeriesHoldWhatThePagesShowedLast) {
   EXPECT_THAT(report, Not(HasSubstr("HP =  1.5")));
 }
 
+TEST_F(Thermvex, Page5KeepsAFanTooSmallToDivideBy) {
+  Run(kRunToPage5 + "\n1e-30\n\n\n{PgDn}");
+  EXPECT_THAT(Row(11), HasSubstr("FANS   (YOURS CFM)        2.3232         23.232"));
+}
+
 TEST_F(Thermvex, Page5KeepsTheAirFlowUnlessAPositiveNumberIsTyped) {
   for (const auto& [answer, shown] :
        {std::pair{"Y", "  8.00"}, {"-3", "  8.00"}, {"0", "  8.00"}, {"12.5", " 12.50"}}) {
