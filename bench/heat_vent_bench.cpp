@@ -10,8 +10,8 @@ namespace {
 void WholeRunWithItsFiles(benchmark::State& state) {
   for (auto _ : state) {
     TestPc pc;
-    const auto status =
-        pc.Run(RunThermvex, " 2\n{PgDn}{PgDn}{PgDn}{PgDn}\n\n\n\n{PgDn}{PgDn}{PgDn}{PgDn}7\n");
+    const auto status = pc.Run(
+        RunThermvex, " 2\n{PgDn}{PgDn}{PgDn}{PgDn}\n\n\n\n{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}7\n");
     if (status != 0) state.SkipWithError("The program did not end well");
   }
 }
