@@ -7,8 +7,7 @@ namespace {
 
 constexpr float kMbtu = 1000000;  // Btu
 constexpr float kPoundsPerTon = 2000;
-constexpr int kPropane = 13;
-constexpr float kPropaneLiquid = 91690;  // Btu/gal
+constexpr int kPropane = 13;  // bought by the gallon, as a liquid
 
 }  // namespace
 
@@ -74,7 +73,8 @@ FuelUnit ComparisonUnit(int fuel_index) {
 }
 
 float ComparisonHeatValue(int fuel_index) {
-  return fuel_index == kPropane ? kPropaneLiquid : kFuels.at(fuel_index).HeatValue;
+  const Fuel& fuel = kFuels.at(fuel_index);
+  return fuel_index == kPropane ? fuel.LiquidHeatValue : fuel.HeatValue;
 }
 
 FuelEquivalent CompareFuels(const BaseFuel& base) {

@@ -68,8 +68,8 @@ const std::array<Fuel, kFuelCount> kFuels = {{
     {'B', "Fuel Oil No. 6", 153350, 65, FuelClass::kOil},
     {'C', "Natural gas", 1000, 75, FuelClass::kGas},
     {'D', "Manufactured gas", 550, 70, FuelClass::kGas},
-    {'E', "Propane (LP gas)", 2570, 75, FuelClass::kGas},
-    {'F', "Butane", 3225, 75, FuelClass::kGas},
+    {'E', "Propane (LP gas)", 2570, 75, FuelClass::kGas, 91690},
+    {'F', "Butane", 3225, 75, FuelClass::kGas, 102000},
     {'G', "Green chips (wood)", 4500, 60, FuelClass::kWood},
     {'H', "Dried pellets (wood)", 8500, 60, FuelClass::kWood},
 }};

@@ -86,6 +86,7 @@ struct Fuel {
   float HeatValue = 0;   ///< Btu per unit of its class
   float Efficiency = 0;  ///< % of a boiler that burns it
   FuelClass Class = FuelClass::kCoal;
+  float LiquidHeatValue = 0;  ///< Btu/gal of a gas that is also sold as a liquid
 };
 
 inline constexpr int kFuelCount = 17;

@@ -227,8 +227,7 @@ std::string FuelRow(int index) {
                                      : fuel.Class == FuelClass::kGas ? "kJ/dm3"
                                                                      : "kJ/g";
   PutUnder(row, btu_column, heat);
-  if (fuel.Key == 'E') PutUnder(row, "Btu/gal", "91690");
-  if (fuel.Key == 'F') PutUnder(row, "Btu/gal", "102000");
+  if (fuel.LiquidHeatValue != 0) PutUnder(row, "Btu/gal", NumberText(fuel.LiquidHeatValue));
   PutUnder(row, kj_column, kKilojoules[index]);
   PutUnder(row, "%", NumberText(fuel.Efficiency));
   return row;
