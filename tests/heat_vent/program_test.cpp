@@ -158,6 +158,15 @@ TEST_F(Thermvex, TheParameterScreenTakesNumbersAndIgnoresOtherKeys) {
   EXPECT_THAT(lines[1], StartsWith(" 65            0 "));  // "x" has no number: 0
 }
 
+TEST_F(Thermvex, TheHeatingCostUsesTheFuelChosenForHeating) {
+  Run(kEditHeating + "9*\n8\n1\n");
+  EXPECT_THAT(Row(12), HasSubstr("9.  Fuel <Oils>, Unit Price in <$/gal>    *   :  1 "));
+  // The fuel comparison works on a base fuel of its own.
+  Run(kEditHeating + "9*\n8\n1\n" + kLeaveHeating + "1\n4\ne\n3\n\n\n\n5\n" + "2\n{PgDn}{PgDn}");
+  // January: 47397.2 Btu/hr/°F x 24 x 31 x 34 °F / (138800 Btu/gal x .7) x 1 $/gal x .8
+  EXPECT_THAT(Row(11), testing::AllOf(StartsWith("    JAN"), HasSubstr("     9872 ")));
+}
+
 TEST_F(Thermvex, ADegreeDaySourceSetsTheMonthsAndTheCost) {
   // Source 3, with the first month changed and the rest kept.
   Run(kEditHeating + "A*\n3\n300\n" + Repeat("\n", 11) + " " + kLeaveHeating + "7\n");
