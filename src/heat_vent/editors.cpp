@@ -75,10 +75,11 @@ void EditVentilationFactors(Console& console, const Palette& palette, ThermvexDa
 
   const VentilationFactors& factors = data.Factors;
   palette.Use(console, Ink::kBox);
-  // The product can reach past the width of the box; it is not cut off.
+  // The product may reach past the width of the box; it is not cut off.
+  const std::string product_line = " " + FactorsLine(factors);
   DrawTextBox(
       console, 17,
-      {BoxLine(" " + FactorsLine(factors)) + std::string(Skip(" " + FactorsLine(factors), 60)),
+      {BoxLine(product_line) + std::string(Skip(product_line, 60)),
        BoxLine(" Factor  of Pad-to-Fan distance = " +
                FreeForm(RoundToDecimals(factors.Distance, 2))),
        BoxLine(" ░░░ The final Factor (F.house) = " + FreeForm(RoundToDecimals(factors.House, 2)) +

@@ -48,17 +48,15 @@ void AskPositive(Console& console, float& value, const Limits& limits) {
   if (!Objection(number, limits)) value = number;
 }
 
-std::string FactorLine(const VentilationFactors& factors) {
+}  // namespace
+
+std::string FactorsLine(const VentilationFactors& factors) {
   const float product = factors.Elevation * factors.Light * factors.TempRise;
   return "Factors of elev., light, temp. = " + FreeForm(RoundToDecimals(factors.Elevation, 2)) +
          " * " + FreeForm(RoundToDecimals(factors.Light, 2)) + " * " +
          FreeForm(RoundToDecimals(factors.TempRise, 2)) + " = " +
          FreeForm(RoundToDecimals(product, 2));
 }
-
-}  // namespace
-
-std::string FactorsLine(const VentilationFactors& factors) { return FactorLine(factors); }
 
 namespace {
 
@@ -73,7 +71,7 @@ std::string VentilationDesignBlock(const RunContext& run) {
   block.PrintLine("    is based on  " + FreeForm(data.AirFlowRate) +
                   " cfm/ft^2 of the FLOOR area. ");
   block.PrintLine();
-  block.PrintLine("    " + FactorLine(factors));
+  block.PrintLine("    " + FactorsLine(factors));
   block.PrintLine("    Factor  of Pad-to-Fan distance = " +
                   FreeForm(RoundToDecimals(factors.Distance, 2)));
   block.PrintLine("    The final Factor (F.house) = " +
