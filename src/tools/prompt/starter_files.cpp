@@ -12,7 +12,7 @@ void OfferStarterFiles(Pc& pc, const Folder& starters) {
   if (missing.empty()) return;
 
   pc.Console.PrintAt(1, 1,
-                     "The programs keep their data in the current folder, which lacks " +
+                     "The programs keep their data in this folder, which lacks " +
                          std::to_string(missing.size()) + " of their files.");
   if (AskKey(pc.Console, 3, 1, "Copy the example files into it? <Y/N> ").Upper() != 'Y') return;
   RunMenuAction(pc.Console, [&] {
