@@ -81,7 +81,7 @@ bool AskDevice(Pc& pc, SystemName system, const RelocationTable& table, std::str
   const std::optional<std::string> answer = AskRowText(pc, system, table, prompt, device);
   if (!answer) return false;
   if (!answer->empty()) {
-    device = Left(*answer, kDeviceWidth);
+    device = Trim(Left(*answer, kDeviceWidth));
     changed = true;
   }
   return true;
