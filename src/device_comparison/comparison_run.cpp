@@ -181,16 +181,23 @@ void ShowSweep(Pc& pc, DeviceData& data, const ComparisonCoefficients& coefficie
 
 std::vector<float> CountedValues(float from, float to, float step, int most,
                                  const std::string& what) {
-  std::vector<float> values;
   if (step == 0) throw ValueError("The step between the " + what + " is 0");
-  for (float value = from; step > 0 ? value <= to : value >= to; value += step) {
-    if (std::ssize(values) == most || value + step == value) {
-      const double count = std::floor((static_cast<double>(to) - from) / step) + 1;
-      throw ValueError("From " + NumberText(from) + " to " + NumberText(to) + " by " +
-                       NumberText(step) + " are " + NumberText(count) + " " + what + "; at most " +
-                       std::to_string(most) + " can be shown");
-    }
+  const auto too_many = [&] {
+    const double count = std::floor((static_cast<double>(to) - from) / step) + 1;
+    return ValueError("From " + NumberText(from) + " to " + NumberText(to) + " by " +
+                      NumberText(step) + " are " + NumberText(count) + " " + what + "; at most " +
+                      std::to_string(most) + " can be shown");
+  };
+  std::vector<float> values;
+  for (float value = from; step > 0 ? value <= to : value >= to;) {
+    if (std::ssize(values) == most) throw too_many();
     values.push_back(value);
+    const float next = value + step;
+    if (next == value) {
+      if (value == to) break;
+      throw too_many();  // The step is lost in the size of the values.
+    }
+    value = next;
   }
   return values;
 }
