@@ -59,9 +59,9 @@ class TableOutput {
  public:
   explicit TableOutput(TextOutput& output) : output_(output) {}
 
-  void Heading(const Sweep& sweep, float curve_value, float first_point, float last_point) {
+  void Heading(const Sweep& sweep, float curve_value) {
     output_.PrintLine();
-    output_.PrintLine(FormatMask(sweep.Heading, curve_value, first_point, last_point));
+    output_.PrintLine(FormatMask(sweep.Heading, curve_value, sweep.FirstPoint, sweep.LastPoint));
     output_.PrintLine(sweep.Subheading);
     column_ = kFirstCellOfTables;
   }
@@ -95,11 +95,6 @@ void RunSweep(Console& console, DeviceData& data, const ComparisonCoefficients& 
               const Sweep& sweep, const SweepOutputs& outputs) {
   const float label_height = data.Geometry.Y.MaxEdge * kLabelHeight;
   const float first_curve = sweep.CurveValues.empty() ? 0 : sweep.CurveValues.front();
-  const ComparisonParameters& p = data.Parameters;
-  const float low =
-      sweep.Curve == ComparisonCurve::kLaborSaving ? p.PotsLow : p.IncreasedProductionLow;
-  const float high =
-      sweep.Curve == ComparisonCurve::kLaborSaving ? p.PotsHigh : p.IncreasedProductionHigh;
   bool labelled = true;
   for (const float curve_value : sweep.CurveValues) {
     labelled = !labelled;
@@ -108,9 +103,9 @@ void RunSweep(Console& console, DeviceData& data, const ComparisonCoefficients& 
         console.ReadKey();
         console.Clear();
       }
-      outputs.Screen->Heading(sweep, curve_value, low, high);
+      outputs.Screen->Heading(sweep, curve_value);
     }
-    if (outputs.Printer) outputs.Printer->Heading(sweep, curve_value, low, high);
+    if (outputs.Printer) outputs.Printer->Heading(sweep, curve_value);
     int pen = 0;
     StartCurve(data.Geometry);
     for (const float point : sweep.PointValues) {
@@ -210,6 +205,8 @@ Sweep LaborSavingSweep(const DeviceData& data) {
       .CurveValues = CountedValues(p.WageLow, p.WageHigh, data.WageInterval, kMostCurves, "wages"),
       .PointValues =
           CountedValues(p.PotsLow, p.PotsHigh, 1, kMostPointsOnACurve, "yearly productions"),
+      .FirstPoint = p.PotsLow,
+      .LastPoint = p.PotsHigh,
       .Heading = " Wages= ###.## $/hr ,  vary from (### to ####) x 10^4 pots/year",
       .Subheading = " Labor saving as follow : <$/sq m>"};
   RequireFewEnoughPoints(sweep, "labour saving");
@@ -225,6 +222,8 @@ Sweep PayoffYearsSweep(const DeviceData& data) {
                                    kMostCurves, "extra investments"),
       .PointValues = CountedValues(p.IncreasedProductionLow, p.IncreasedProductionHigh, 10,
                                    kMostPointsOnACurve, "increases of production"),
+      .FirstPoint = p.IncreasedProductionLow,
+      .LastPoint = p.IncreasedProductionHigh,
       .Heading = " Extra.Invest.Cost= ##.## $/sq m , Inc.Prod. vary from ## to ### %",
       .Subheading = " Payoff years as follow : <years>"};
   RequireFewEnoughPoints(sweep, "payoff");

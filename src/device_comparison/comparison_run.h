@@ -23,7 +23,9 @@ struct Sweep {
   int Graph = 0;                   ///< 0 for labour saving, 1 for payoff years.
   std::vector<float> CurveValues;  ///< Wages, or extra investments.
   std::vector<float> PointValues;  ///< Yearly productions, or increases of production.
-  std::string Heading;             ///< The mask of a table's first line.
+  float FirstPoint = 0;            ///< The range of the points, as a table's heading gives it.
+  float LastPoint = 0;
+  std::string Heading;  ///< The mask of a table's first line.
   std::string Subheading;
 };
 
