@@ -160,6 +160,18 @@ TEST_F(DeviceComparison, ListsBothSweepsOnTheScreenAndThePrinter) {
   EXPECT_THAT(printed, HasSubstr(" Extra.Invest.Cost= 50.00 $/sq m"));
 }
 
+TEST_F(DeviceComparison, PrintsTheTablesOfTheCharts) {
+  Run("5c2\n0"
+      "3 "
+      " n"
+      " ");
+  EXPECT_THAT(Transcript(), HasSubstr("Do you need Form Feed on your printer <Y/N>"));
+  const std::string printed = pc_.Folder.ReadBytes("LPT1.PRN");
+  EXPECT_THAT(printed, HasSubstr("\n Wages=  14.00 $/hr ,  vary from (  5 to   40) x 10^4"));
+  EXPECT_THAT(printed, HasSubstr("\n\n Extra.Invest.Cost= 10.00 $/sq m ,"));
+  EXPECT_THAT(printed, Not(HasSubstr("\f")));
+}
+
 TEST_F(DeviceComparison, RefusesASweepTooLongToShow) {
   Run("5a.001\n03");
   EXPECT_THAT(Transcript(), HasSubstr("wages; at most 200 can be shown"));
