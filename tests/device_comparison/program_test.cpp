@@ -56,6 +56,7 @@ TEST_F(DeviceComparison, QuitSavesTheConstantsOnlyAfterAChange) {
       {kBaseDevice + "7*\ne4s\n\n\n\n" + kBackToTheMainMenu, true},
       {kBaseDevice + "7*\nd1\n" + kBackToTheMainMenu, true},
       {kBaseDevice + "7*\ne1q\n" + kBackToTheMainMenu, false},
+      {kBaseDevice + "1*\n" + kBackToTheMainMenu, false},  // A speed has no detail.
       {"5a3\n0", true},
   };
   for (const auto& [keys, saves] : cases) {
