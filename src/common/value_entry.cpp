@@ -10,6 +10,11 @@ namespace greenhouse {
 
 Answer AskNumberOrWord(Console& console, const Limits& limits,
                        std::initializer_list<std::string_view> words) {
+  return AskNumberOrWord(console, limits, words, {});
+}
+
+Answer AskNumberOrWord(Console& console, const Limits& limits,
+                       std::initializer_list<std::string_view> words, const EntryOptions& options) {
   const auto interpret = [&](std::string_view line) -> Answer {
     const std::string text = ToUpper(Trim(line));
     if (text.empty() || std::ranges::find(words, text) != words.end()) {
@@ -17,14 +22,21 @@ Answer AskNumberOrWord(Console& console, const Limits& limits,
     }
     return {.Number = LeadingNumber(text), .Word = ""};
   };
-  return interpret(console.ReadLine({.Objection = [&](const std::string& line) {
+  const auto objection = [&](const std::string& line) -> std::optional<std::string> {
     const std::optional<float> number = interpret(line).Number;
-    return number ? Objection(*number, limits) : std::nullopt;
-  }}));
+    if (!number) return std::nullopt;
+    if (auto reason = Objection(*number, limits)) return reason;
+    return options.Check ? options.Check(*number) : std::nullopt;
+  };
+  return interpret(console.ReadLine({.Prompt = options.Prompt, .Objection = objection}));
 }
 
 bool EditNumber(Console& console, float& value, const Limits& limits) {
-  const std::optional<float> number = AskNumberOrWord(console, limits, {}).Number;
+  return EditNumber(console, value, limits, {});
+}
+
+bool EditNumber(Console& console, float& value, const Limits& limits, const EntryOptions& options) {
+  const std::optional<float> number = AskNumberOrWord(console, limits, {}, options).Number;
   value = number.value_or(value);
   return number.has_value();
 }

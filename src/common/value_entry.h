@@ -2,6 +2,7 @@
 // caller only ever sees one that it can use. All of these ask at the cursor, after "? ".
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -26,12 +27,23 @@ struct Answer {
   std::string Word;
 };
 
+/// Where a program asks for a number in its own way.
+struct EntryOptions {
+  std::string_view Prompt = "? ";
+
+  /// A further reason to refuse a number that lies within its limits.
+  std::function<std::optional<std::string>(float number)> Check{};
+};
+
 /// Takes the leading number of a line, or one of `words` (such as "*" or "Q") in any capitals.
 Answer AskNumberOrWord(Console& console, const Limits& limits,
                        std::initializer_list<std::string_view> words);
+Answer AskNumberOrWord(Console& console, const Limits& limits,
+                       std::initializer_list<std::string_view> words, const EntryOptions& options);
 
 /// An empty line keeps the value. True when a number was typed.
 bool EditNumber(Console& console, float& value, const Limits& limits);
+bool EditNumber(Console& console, float& value, const Limits& limits, const EntryOptions& options);
 
 /// Takes nothing but a number; an empty line counts as 0.
 float ReadNumber(Console& console, const Limits& limits);

@@ -37,10 +37,13 @@ bool EditItem(Console& console, int row, const ValueMenuItem& item, bool star_is
                           : AskNumberOrWord(console, item.Range, {"*"});
   }
   if (item.Detail && (item.Value == nullptr || answer.Word == "*")) item.Detail();
-  if (!answer.Number || item.Value == nullptr) return false;
-  *item.Value = *answer.Number;
-  if (item.OnChange) item.OnChange();
-  return true;
+  const bool stored = answer.Number && item.Value != nullptr;
+  if (stored) {
+    *item.Value = *answer.Number;
+    if (item.OnChange) item.OnChange();
+  }
+  if (item.AfterAnswer) item.AfterAnswer();
+  return stored;
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ struct ValueMenuItem {
 
   /// Runs after a number was typed and stored.
   std::function<void()> OnChange{};
+
+  /// Runs after the item was asked, whatever the answer.
+  std::function<void()> AfterAnswer{};
 };
 
 struct ValueMenu {

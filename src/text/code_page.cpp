@@ -1,5 +1,8 @@
 #include "text/code_page.h"
 
+#include <algorithm>
+#include <array>
+
 #include "text/strings.h"
 
 namespace greenhouse {
@@ -15,6 +18,26 @@ constexpr std::u32string_view kGlyphs =
     U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
     U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 static_assert(kGlyphs.size() == 256);
+
+/// The code of a glyph above ASCII, or none. A sorted copy of the table, so that a screen full of
+/// box lines is converted quickly.
+std::size_t CodeOf(char32_t glyph) {
+  struct Entry {
+    char32_t Glyph;
+    std::uint8_t Code;
+  };
+  static const std::array<Entry, 128> by_glyph = [] {
+    std::array<Entry, 128> entries{};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      entries[i] = {kGlyphs[i + 128], static_cast<std::uint8_t>(i + 128)};
+    }
+    std::ranges::sort(entries, {}, &Entry::Glyph);
+    return entries;
+  }();
+  const auto found = std::ranges::lower_bound(by_glyph, glyph, {}, &Entry::Glyph);
+  if (found != by_glyph.end() && found->Glyph == glyph) return found->Code;
+  return kGlyphs.find(glyph);  // The control-code pictures, or none.
+}
 
 }  // namespace
 
@@ -44,7 +67,7 @@ std::uint8_t TakeCode(std::string_view& text) {
     glyph = glyph << 6 | (text.front() & 0x3F);
     text.remove_prefix(1);
   }
-  const std::size_t code = glyph < 0x80 ? std::u32string_view::npos : kGlyphs.find(glyph);
+  const std::size_t code = glyph < 0x80 ? std::u32string_view::npos : CodeOf(glyph);
   return code == std::u32string_view::npos ? '?' : static_cast<std::uint8_t>(code);
 }
 

@@ -85,6 +85,23 @@ TEST(ValueMenu, CanTakeAStarAsText) {
   EXPECT_EQ(value, 0);
 }
 
+TEST(ValueMenu, CanFollowAnyAnswerWithAStep) {
+  ScriptedConsole console(
+      "1\n"
+      "1*\n"
+      "17\n"
+      "0");
+  float value = 5;
+  std::string calls;
+  const std::array items = {ValueMenuItem{.Label = "1. value",
+                                          .Value = &value,
+                                          .OnChange = [&] { calls += "change "; },
+                                          .AfterAnswer = [&] { calls += "after "; }}};
+  EXPECT_TRUE(RunValueMenu(console, {.DrawHeader = [&] { console.Clear(); }, .Items = items}));
+  EXPECT_EQ(calls, "after after change after ");
+  EXPECT_EQ(value, 7);
+}
+
 TEST(ReadNumber, TakesNothingButANumber) {
   ScriptedConsole console("12abc\n12\n");
   EXPECT_EQ(ReadNumber(console, kAnyValue), 12);

@@ -1,0 +1,39 @@
+// Everything that the cost-data program remembers while it runs.
+#pragma once
+
+#include "common/economic_data.h"
+#include "cost_data/capital_model.h"
+
+namespace greenhouse::cost_data {
+
+/// The colours of the screens: entry 0 is black, entries 1 to 7 light blue to white, or all white
+/// on a monochrome display.
+struct Palette {
+  bool InColour = false;
+
+  int Entry(int number) const;
+};
+
+struct CostData {
+  Palette Colours;
+
+  CostParameters Cost;
+  OperatingCosts Operating{};
+  float Revenue = 0;    ///< of the first year, $
+  float LoanShare = 0;  ///< of the total fixed cost, %
+
+  /// Set by every value typed in an editor; decides whether Quit saves the cost defaults.
+  bool Changed = false;
+
+  /// The economic evaluation's default data set. The export passes on what this program does not
+  /// compute itself.
+  EconomicDataSet Kept;
+
+  CapitalInvestment Capital() const { return ComputeCapitalInvestment(Cost, Operating); }
+};
+
+/// Sets the costs, the revenue and the loan share to the built-in values: the example greenhouse
+/// of one acre.
+void SetBuiltInDefaults(CostData& data);
+
+}  // namespace greenhouse::cost_data

@@ -1,0 +1,335 @@
+#include "economics/data_editors.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <string>
+
+#include "common/menus.h"
+#include "common/value_entry.h"
+#include "economics/screen_parts.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace greenhouse::economics {
+namespace {
+
+constexpr int kMonthlyItems = kCostItems + kRevenueItems;
+
+constexpr std::array<std::string_view, kMonthlyItems> kItemNames = {"LIGHT",
+                                                                    "HEAT",
+                                                                    "LABOR",
+                                                                    "VENTILATION",
+                                                                    "SEED,POTS,MEDIUM",
+                                                                    "FERTILIZER,WATER",
+                                                                    "INTERNAL TRANSPORT",
+                                                                    "SHIPPING",
+                                                                    "MATERIALS",
+                                                                    "MARKETING",
+                                                                    "INSURANCE",
+                                                                    "MAINTENANCE",
+                                                                    "MISCELLANEOUS",
+                                                                    "SALES OF PRODUCT",
+                                                                    "SALES OF OTHERS"};
+
+constexpr std::array<std::string_view, kCostItems> kShortLabels = {
+    " 1.  LIGHT             ", " 2.  HEAT              ", " 3.  LABOR             ",
+    " 4.  VENTILATION       ", " 5.  SEED,POTS,MEDIUM  ", " 6.  FERTILIZER,WATER  ",
+    " 7.  INTERNAL TRANSPORT", " 8.  SHIPPING          ", " 9.  MATERIALS         ",
+    "10.  MARKETING         ", "11.  INSURANCE         ", "12.  MAINTENANCE       ",
+    "13.  MISCELLANEOUS     "};
+
+constexpr std::array<std::string_view, kInvestmentItems> kInvestmentLabels = {
+    "1.  Buildings  ",   "2.  Heating    ",   "3.  Lighting   ",    "4.  Ventilation",
+    "5.  Insulation ",   "6.  Irr. & Fert",   "7.  Bches & Transp", "8.  handl. & stor.",
+    "9.  Shipping     ", "10.  Misc.        "};
+
+/// The columns of cost, inflation rate, service life, salvage value, depreciation life and
+/// schedule, and one past the last.
+constexpr std::array kInvestmentColumns = {20, 32, 40, 49, 61, 72, 80};
+
+constexpr std::array<Limits, 6> kInvestmentLimits = {kAmount, kInflation, kYears,
+                                                     kAmount, kYears,     kSchedule};
+
+std::string MonthlyLabel(int item) {
+  const std::string number = item < 9 ? " " + std::to_string(item + 1) : std::to_string(item + 1);
+  return number + (item < kCostItems ? ".  " : ".//") + Fit(kItemNames[item], 19) + "(*/**/VALUE) ";
+}
+
+MonthlyItem& ItemOf(EconomicDataSet& data, int item) {
+  return item < kCostItems ? data.Costs[item] : data.Revenues[item - kCostItems];
+}
+
+int Percent(float part, float total) { return total == 0 ? 0 : ToInt(part / total * 100); }
+
+/// A whole number from 1 to 12, asked until one is typed.
+int AskMonth(Console& console) {
+  const auto objection = [](const std::string& line) -> std::optional<std::string> {
+    const std::optional<double> month = ParseNumber(line);
+    if (month && *month == std::floor(*month) && *month >= 1 && *month <= 12) return std::nullopt;
+    return "Type a month from 1 to 12";
+  };
+  return ToInt(LeadingNumber(console.ReadLine({.Objection = objection})));
+}
+
+void ShowMonth(Console& console, const ColourSet& colours, const EconomicDataSet& data, int month) {
+  console.SetColour(colours.Foreground(4));
+  console.PrintAt(5, 18, "0. ********* MONTH     (1:12)  ");
+  console.PrintAt(5, 58, std::string(kMonthNames[month]) + Blanks(5));
+  console.PrintAt(5, 75, "PCT");
+  console.SetColour(colours.Foreground(2));
+  for (int item = 0; item < kMonthlyItems; ++item)
+    console.PrintAt(6 + item, 17, MonthlyLabel(item));
+  console.SetColour(colours.NormalText());
+
+  float total = 0;
+  for (const MonthlyItem& cost : data.Costs) total += cost.Amounts[month];
+  for (int item = 0; item < kCostItems; ++item) {
+    const float amount = data.Costs[item].Amounts[month];
+    console.PrintAt(6 + item, 58, FreeForm(amount) + Blanks(8));
+    console.PrintAt(6 + item, 75, FreeForm(Percent(amount, total)) + "  ");
+  }
+  for (int item = 0; item < kRevenueItems; ++item) {
+    console.PrintAt(19 + item, 58, FreeForm(data.Revenues[item].Amounts[month]) + Blanks(5));
+  }
+  console.SetColour(colours.Foreground(2));
+  console.PrintAt(15, 1, "*  to CHANGE  ");
+  console.PrintAt(16, 1, "INFLATION RATE");
+  console.PrintAt(18, 1, "** to make a");
+  console.PrintAt(19, 1, "GROUP CHANGE");
+  console.SetColour(colours.NormalText());
+}
+
+void ChangeInflation(Console& console, int item, MonthlyItem& values) {
+  ClearScreenRows(console, 23, 2);
+  console.PrintAt(23, 17, "INFLATION RATE FOR THIS ITEM =   " + FreeForm(values.Inflation));
+  console.Locate(23, item < kCostItems ? 49 : 47);
+  EditNumber(console, values.Inflation, kInflation);
+}
+
+void ChangeGroup(Console& console, MonthlySeries& amounts) {
+  const auto ask = [&](std::string_view prompt, const Limits& limits) {
+    ClearScreenRows(console, 23, 2);
+    console.PrintAt(23, 17, prompt);
+    return AskNumberOrWord(console, limits, {}).Number;
+  };
+  const std::optional<float> first = ask("CHANGE FROM what month <1:12> ", WholeNumber(1, 12));
+  if (!first) return;
+  const std::optional<float> last = ask("      TO what month  <1:12>   ", WholeNumber(1, 12));
+  if (!last) return;
+  const float value = ask("What is your new value for this item : ", kAmount).value_or(0);
+  for (int month = ToInt(*first); month <= ToInt(*last); ++month) amounts[month - 1] = value;
+}
+
+void ChangeItem(Console& console, EconomicDataSet& data, int item, int month) {
+  MonthlyItem& values = ItemOf(data, item);
+  const int row = 6 + item;
+  console.Locate(row, 57);
+  const Answer answer = AskNumberOrWord(console, kAmount, {"*", "**"});
+  if (answer.Number) values.Amounts[month] = *answer.Number;
+  if (answer.Word == "*") ChangeInflation(console, item, values);
+  if (answer.Word == "**") ChangeGroup(console, values.Amounts);
+  console.PrintAt(row, 57, " " + FreeForm(values.Amounts[month]) + Blanks(7));
+}
+
+void ShowYearlyOperatingCost(Console& console, const ColourSet& colours,
+                             const EconomicDataSet& data) {
+  std::array<float, kCostItems> sums{};
+  for (int item = 0; item < kCostItems; ++item) {
+    const MonthlySeries& amounts = data.Costs[item].Amounts;
+    sums[item] = std::accumulate(amounts.begin(), amounts.end(), 0.0F);
+  }
+  const float total = std::accumulate(sums.begin(), sums.end(), 0.0F);
+  console.Clear();
+  console.SetColour(colours.Foreground(2));
+  console.PrintAt(1, 5, "Yearly Operating cost : ");
+  console.SetColour(colours.NormalText());
+  console.PrintAt(4, 46, "in  $");
+  console.PrintAt(4, 60, "%");
+  for (int item = 0; item < kCostItems; ++item) {
+    console.PrintAt(6 + item, 20, kShortLabels[item]);
+    console.PrintAt(6 + item, 45, FreeForm(sums[item]));
+    console.PrintAt(6 + item, 59, FreeForm(Percent(sums[item], total)));
+  }
+  ShowPromptAndWait(console, 24, 25, "Press any key to continue");
+}
+
+enum class MonthlyChoice { kLeave, kYearly, kMonth, kItem, kRefused };
+
+struct Selection {
+  MonthlyChoice Choice = MonthlyChoice::kLeave;
+  int Item = 0;
+};
+
+Selection InterpretSelection(const std::string& typed) {
+  if (typed.empty()) return {};
+  if (ToUpper(typed) == "YR") return {.Choice = MonthlyChoice::kYearly};
+  if (typed == "0") return {.Choice = MonthlyChoice::kMonth};
+  const float number = LeadingNumber(typed);
+  if (number >= 1 && number <= kMonthlyItems && number == std::floor(number)) {
+    return {.Choice = MonthlyChoice::kItem, .Item = ToInt(number) - 1};
+  }
+  return {.Choice = MonthlyChoice::kRefused};
+}
+
+/// False when the yearly table was asked for, which starts the editor again.
+bool EditMonths(Console& console, const ColourSet& colours, EconomicDataSet& data) {
+  int month = 0;
+  while (true) {
+    ShowMonth(console, colours, data, month);
+    ClearScreenRows(console, 23, 2);
+    console.SetColour(colours.Foreground(2));
+    console.PrintAt(22, 10, "Enter 'YR' for YEARly operating Cost, ");
+    console.SetColour(colours.Foreground(5));
+    console.PrintAt(23, 10,
+                    "SELECT NO. TO CHANGE or Press " + std::string(kEnterArrow) + " to continue ");
+    console.Locate(23, 56);
+    const Selection selection = InterpretSelection(console.ReadLine());
+    console.SetColour(colours.NormalText());
+    switch (selection.Choice) {
+      case MonthlyChoice::kLeave:
+        return true;
+      case MonthlyChoice::kYearly:
+        ShowYearlyOperatingCost(console, colours, data);
+        return false;
+      case MonthlyChoice::kMonth:
+        ClearScreenRows(console, 23, 2);
+        console.PrintAt(23, 17, "WHICH MONTH ? <1:12> ");
+        month = AskMonth(console) - 1;
+        break;
+      case MonthlyChoice::kItem:
+        ChangeItem(console, data, selection.Item, month);
+        break;
+      case MonthlyChoice::kRefused:
+        console.Refuse("Type 1 to 15 for an item, 0 for the month or YR");
+        break;
+    }
+  }
+}
+
+void ShowInvestment(Console& console, const Investment& item, int number) {
+  const int row = 8 + number;
+  console.PrintAt(row, number < 10 ? 2 : 1, kInvestmentLabels[number - 1]);
+  const std::array values = {item.Cost,         item.Inflation,        item.ServiceLife,
+                             item.SalvageValue, item.DepreciationLife, item.DepreciationSchedule};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    console.PrintAt(row, kInvestmentColumns[i], FreeForm(values[i]));
+  }
+}
+
+std::array<float*, 6> AttributesOf(Investment& item) {
+  return {&item.Cost,         &item.Inflation,        &item.ServiceLife,
+          &item.SalvageValue, &item.DepreciationLife, &item.DepreciationSchedule};
+}
+
+void DrawInvestmentScreen(Console& console, const ColourSet& colours, const EconomicDataSet& data) {
+  console.Clear();
+  console.SetColour(colours.Foreground(5));
+  console.PrintAt(3, 15, "EDIT SCREEN FOR THE INVESTMENTS IN THE GREENHOUSE");
+  console.SetColour(colours.Foreground(3));
+  console.PrintAt(5, 73, "*");
+  console.SetColour(colours.NormalText());
+  std::string rule;
+  for (const int length : {15, 10, 9, 9, 7, 10, 8}) rule += Repeat("─", length) + " ";
+  rule.pop_back();
+  console.PrintAt(6, 2, "ITEM               COST    INFLATION SERVICE  SALVAGE  TAX CREDIT   DEP ");
+  console.PrintAt(7, 2,
+                  "                     $       RATE    LIFE(yrs) VALUE      LIFE    SCHEDULE");
+  console.PrintAt(8, 2, rule);
+  for (int number = 1; number <= kInvestmentItems; ++number) {
+    ShowInvestment(console, data.Investments[number - 1], number);
+  }
+  console.PrintAt(19, 2, rule);
+  console.SetColour(colours.Foreground(5));
+  console.PrintAt(21, 2, "*  use  1. for 'STRAIGHT' 2. for SUM-OF-THE-YEAR's digits");
+  console.PrintAt(22, 2, "        0. for 'NON-DEPRECIATORY ITEM'");
+  console.SetColour(colours.NormalText());
+}
+
+bool IsPaymentSchedule(float payments) {
+  constexpr std::array kSchedules = {1.0F, 2.0F, 3.0F, 4.0F, 6.0F, 12.0F};
+  return std::ranges::find(kSchedules, payments) != kSchedules.end();
+}
+
+}  // namespace
+
+void EditMonthlyCosts(Console& console, const ColourSet& colours, EconomicDataSet& data) {
+  do {
+    console.Clear();
+    console.SetColour(colours.Foreground(5));
+    console.PrintAt(2, 5, "EDIT SCREEN FOR THE MONTHLY OPERATING COST (1-13) & REVENUE (14-15)");
+  } while (!EditMonths(console, colours, data));
+}
+
+void EditInvestments(Console& console, const ColourSet& colours, EconomicDataSet& data) {
+  DrawInvestmentScreen(console, colours, data);
+  while (true) {
+    ClearScreenRows(console, 23, 2);
+    console.PrintAt(23, 2,
+                    "Select NO. to change, or Press " + std::string(kEnterArrow) + " to continue ");
+    console.Locate(23, 49);
+    const std::optional<float> number =
+        AskNumberOrWord(console, WholeNumber(0, kInvestmentItems), {}).Number;
+    console.SetColour(kYellow, kBlack);
+    if (!number || *number == 0) return;
+    const int item = ToInt(*number);
+    const int row = 8 + item;
+    const std::array<float*, 6> attributes = AttributesOf(data.Investments[item - 1]);
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+      const int column = kInvestmentColumns[i] - 1;
+      console.Locate(row, column);
+      EditNumber(console, *attributes[i], kInvestmentLimits[i]);
+      console.PrintAt(row, column,
+                      Fit(" " + FreeForm(*attributes[i]), kInvestmentColumns[i + 1] - 1 - column));
+    }
+  }
+}
+
+void EditBankLoan(Console& console, const ColourSet& colours, LoanTerms& loan) {
+  struct LoanLine {
+    std::string_view Label;
+    float* Value;
+    Limits Range;
+  };
+  const std::array<LoanLine, 6> lines = {{
+      {"1.  LOAN FROM BANK ($)", &loan.Amount, kLoanAmount},
+      {"2.  INTEREST  (%)", &loan.Interest, kInterest},
+      {"3.  LOAN LIFE (YEARS) ", &loan.Life, kYears},
+      {"4.  PAYMENT SCHEDULE (payments/year) ", &loan.PaymentsPerYear, WholeNumber(1, 12)},
+      {"5.  TAX RATE ON NET PROFIT (%)       ", &loan.TaxRate, kTaxRate},
+      {"6.  EXPECTED RATE OF RETURN ON INVESTMENT ", &loan.ExpectedReturn, kExpectedReturn},
+  }};
+  console.SetColour(colours.NormalText());
+  DrawTitleBox(console, colours, "EDIT SCREEN FOR INITIAL BANK LOAN ");
+  console.SetColour(colours.NormalText());
+  for (int i = 0; i < 6; ++i) {
+    console.PrintAt(11 + i, 10, lines[i].Label);
+    console.PrintAt(11 + i, 58, FreeForm(*lines[i].Value));
+  }
+  while (true) {
+    ClearScreenRows(console, 22, 2);
+    const Key key =
+        AskKey(console, 22, 11,
+               "Select NO. to change or Press " + std::string(kEnterArrow) + " to continue ");
+    if (key.Ascii == kEnter) return;
+    const int number = key.Digit();
+    if (number < 1 || number > 6) continue;
+    const LoanLine& line = lines[number - 1];
+    console.Locate(10 + number, 57);
+    if (line.Value == &loan.PaymentsPerYear) {
+      const auto objection = [](const std::string& text) -> std::optional<std::string> {
+        if (Trim(text).empty() || IsPaymentSchedule(LeadingNumber(text))) return std::nullopt;
+        return "Payments a year: 1, 2, 3, 4, 6 or 12";
+      };
+      const std::string typed = console.ReadLine({.Objection = objection});
+      if (!Trim(typed).empty()) loan.PaymentsPerYear = LeadingNumber(typed);
+    } else {
+      EditNumber(console, *line.Value, line.Range);
+    }
+    console.PrintAt(10 + number, 57, " " + FreeForm(*line.Value) + Blanks(5));
+  }
+}
+
+}  // namespace greenhouse::economics

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/pc.h"
+
+namespace greenhouse::economics {
+
+/// The economic evaluation, ODRE.
+int RunEconomicEvaluation(Pc& pc);
+
+}  // namespace greenhouse::economics

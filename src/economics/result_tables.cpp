@@ -1,0 +1,105 @@
+#include "economics/result_tables.h"
+
+#include <string>
+
+#include "economics/result_graphs.h"
+#include "economics/screen_parts.h"
+#include "text/mask.h"
+
+namespace greenhouse::economics {
+namespace {
+
+constexpr std::string_view kHeader =
+    "RATE of   year     REVENUE       EXPENSE      RETURN       CUM.P.W. ";
+constexpr std::string_view kRule =
+    "Return %  ------------------------------------------------------------";
+constexpr std::string_view kFirstYearMask =
+    "##.####    0       0           ########.##  ########.##  ########.## ";
+constexpr std::string_view kYearMask =
+    "          ##     ########.##   ########.##  ########.##  ########.## ";
+
+/// Prints the table of a basis on the screen and appends it to the report.
+void PrintTable(ResultDisplay& display, Basis basis, const TrialResults& trial) {
+  Console& console = display.Screen;
+  TextWriter& report = display.Report;
+  const CashFlows& flows = trial.Of(basis);
+  console.SetColour(display.Colours.NormalText(), kBlack);
+  console.Clear();
+  report.PrintLine(basis == Basis::kCapital ? "CAPITAL BASIS " : "EQUITY BASIS ");
+  report.PrintLine(" ");
+  const auto both = [&](const std::string& line) {
+    console.PrintLine(line);
+    report.PrintLine(line);
+  };
+  both(std::string(kHeader));
+  both(std::string(kRule));
+  both(FormatMask(kFirstYearMask, trial.Rate, flows.Expense[0], flows.Return[0],
+                  flows.PresentWorth[0]));
+  for (int year = 1; year <= display.Plan.Horizon; ++year) {
+    both(FormatMask(kYearMask, year, flows.Revenue[year], flows.Expense[year], flows.Return[year],
+                    flows.PresentWorth[year]));
+  }
+  report.PrintLine(" ");
+  report.PrintLine(" ");
+}
+
+/// False for "B", back to the main menu.
+bool AskToGoOn(ResultDisplay& display, int row, const BasisOutcome& outcome) {
+  Console& console = display.Screen;
+  console.PrintAt(row, 5,
+                  "Press <B> to MAIN MENU, " + std::string(kEnterArrow) +
+                      " to continue or <Shift+PrtSc> to PRINT");
+  if (const std::optional<std::string> message = NoRateMessage(outcome)) console.Refuse(*message);
+  return console.ReadKey().Upper() != 'B';
+}
+
+}  // namespace
+
+std::optional<std::string> NoRateMessage(const BasisOutcome& outcome) {
+  switch (outcome.Verdict) {
+    case SearchVerdict::kTrialLimit:
+      return "No change of sign in 600 trials: no rate of return found";
+    case SearchVerdict::kBelowLowest:
+      return "No change of sign above a rate of 0.001 %: no rate of return found";
+    case SearchVerdict::kNotSearched:
+      return "Not searched: the 600 trials ended on the capital basis";
+    default:
+      return std::nullopt;
+  }
+}
+
+bool ShowResultTables(ResultDisplay& display, const RateOfReturnSearch& search) {
+  Console& console = display.Screen;
+  const ColourSet& colours = display.Colours;
+  const TrialResults& trial = search.Results();
+  const int horizon = display.Plan.Horizon;
+
+  PrintTable(display, Basis::kCapital, trial);
+  console.SetColour(colours.Foreground(4));
+  console.PrintAt(5, 1, "CAPITAL");
+  console.PrintAt(6, 1, "  BASIS");
+  console.SetColour(colours.NormalText());
+  // A table of 20 years reaches row 23, and its last line must stay in view.
+  const int capital_prompt_row = horizon + 3 < 23 ? 23 : 24;
+  if (!AskToGoOn(display, capital_prompt_row, search.Outcome(Basis::kCapital))) return false;
+  if (display.GraphCounter != 5) {
+    DrawResultGraph(console, colours, Basis::kCapital, trial, horizon,
+                    RangeOfTable(trial.Capital, horizon));
+  }
+  ++display.GraphCounter;
+
+  PrintTable(display, Basis::kEquity, trial);
+  console.SetColour(kLightRed, kBlack);
+  console.PrintAt(5, 1, "EQUITY");
+  console.PrintAt(6, 1, " BASIS");
+  console.SetColour(kYellow, kBlack);
+  if (!AskToGoOn(display, 24, search.Outcome(Basis::kEquity))) return false;
+  if (display.GraphCounter != 4) {
+    DrawResultGraph(console, colours, Basis::kEquity, trial, horizon,
+                    RangeOfTable(trial.Equity, horizon));
+  }
+  ++display.GraphCounter;
+  return true;
+}
+
+}  // namespace greenhouse::economics

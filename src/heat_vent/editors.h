@@ -1,0 +1,52 @@
+// The editors of the Edit menu: the design parameters with their detail tables, the ventilation
+// factors, the user's pad and the fuel comparison.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/value_entry.h"
+#include "heat_vent/bar_menu.h"
+#include "heat_vent/thermvex_data.h"
+
+namespace greenhouse::heat_vent {
+
+/// The option line under an editor, with "?" below it where the key is typed.
+void ShowOptionsBox(Console& console, const Palette& palette, std::string_view text);
+
+/// " Options:  Enter number to EDIT or press ◄─┘ to exit"
+std::string EditOptions();
+
+/// Reads a value at a place in the highlight colours. An empty line keeps it; true when a number
+/// was typed.
+bool EditValueAt(Console& console, const Palette& palette, int row, int column, float& value,
+                 const Limits& limits);
+
+/// An item of the small editors: its label and its value.
+struct EditorItem {
+  std::string_view Label;
+  float* Value = nullptr;
+  Limits Range = kAnyValue;
+  std::string_view Explanation{};  ///< Shown in the option box while the item is edited.
+};
+
+/// Lists the items on rows 9 on and lets the user pick one by its digit, until Enter.
+void RunItemEditor(Console& console, const Palette& palette, std::string_view title,
+                   std::span<const EditorItem> items);
+
+void EditHeatingParameters(Console& console, const Palette& palette, ThermvexData& data);
+void EditVentilationFactors(Console& console, const Palette& palette, ThermvexData& data);
+void EditPadDesignValues(Console& console, const Palette& palette, ThermvexData& data);
+void ShowFuelEquivalentCost(Console& console, const Palette& palette, BaseFuel& base);
+
+// The detail screens of the parameter editor.
+void SelectGlazingUValue(Console& console, const Palette& palette, DesignParameters& design,
+                         bool roof);
+void SelectFuelType(Console& console, const Palette& palette, ThermvexData& data);
+void SelectDegreeDaySet(Console& console, const Palette& palette, ThermvexData& data);
+void EditSolarGainShare(Console& console, const Palette& palette, DesignParameters& design);
+void SelectPipe(Console& console, const Palette& palette, DesignParameters& design, bool finned);
+
+}  // namespace greenhouse::heat_vent

@@ -1,0 +1,51 @@
+// The nine pages of a Run, and the result report that they write.
+#pragma once
+
+#include <string>
+
+#include "heat_vent/bar_menu.h"
+#include "heat_vent/thermvex_data.h"
+#include "platform/pc.h"
+
+namespace greenhouse::heat_vent {
+
+inline constexpr std::string_view kReportFileName = "thermvex.RLT";
+inline constexpr std::string_view kHeatSeriesFileName = "heat.dat";
+inline constexpr std::string_view kVentSeriesFileName = "venti.dat";
+
+/// What the pages of one Run share.
+struct RunContext {
+  greenhouse::Console& Console;
+  const heat_vent::Palette& Palette;
+  ThermvexData& Data;
+  FanChoice Fan;  ///< Page 5 sets it anew on every visit.
+};
+
+// Each page draws itself and gives its block of the report.
+std::string ShowAreaAndHeatLoss(RunContext& run);
+std::string ShowSystemRequirements(RunContext& run);
+std::string ShowMonthlyHeatingCost(RunContext& run);
+std::string ShowTotalHeatingCost(RunContext& run);
+std::string ShowForcedVentilationDesign(RunContext& run);
+std::string ShowFanAndWindowStages(RunContext& run);
+std::string ShowMonthlyVentilationCost(RunContext& run);
+std::string ShowPadAndFanDesign(RunContext& run);
+
+/// Shows and edits the hours of ventilation a day; gives the key code that left the page.
+int EditVentilationHours(RunContext& run);
+
+/// "Factors of elev., light, temp. = " and the product, each to two decimals.
+std::string FactorsLine(const VentilationFactors& factors);
+
+/// The monthly series of a Run's results, January first, in whole dollars.
+MonthlySeries HeatSeriesOf(const ThermvexData& data);
+MonthlySeries VentSeriesOf(const ThermvexData& data, const FanChoice& fan);
+
+/// The report's opening: credit lines and the design parameters.
+std::string ReportHeader(const ThermvexData& data);
+
+/// Pages through a Run with PgUp and PgDn, writing the report and both series files. A design
+/// that would divide by zero is refused before anything is written.
+void RunDesignPages(Pc& pc, const Palette& palette, ThermvexData& data);
+
+}  // namespace greenhouse::heat_vent

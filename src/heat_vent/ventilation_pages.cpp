@@ -1,0 +1,395 @@
+// Run pages 5 to 9: the fans and windows, the hours and cost of ventilation, and the pads.
+#include "common/value_entry.h"
+#include "heat_vent/run_pages.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+#include "text/text_output.h"
+
+namespace greenhouse::heat_vent {
+namespace {
+
+const std::string kDashes = Repeat("-", 80);
+constexpr std::string_view kVentTitle = "Forced  Ventilation (Fan & Window)";
+constexpr std::array<std::string_view, 3> kNotes = {
+    "Fans should be controlled from a central location in the greenhouse.",
+    "All thermostats are located  in  a 'protected' aspirated  enclosure.",
+    "Fans and thermostats are controlled by a CHENEY controller or equal."};
+
+// An answer on page 5 outside these keeps the value. The fan size divides, so it must be more
+// than a breath of air.
+constexpr Limits kAirFlows = Between(kSmallestPositive, 1000);   // cfm/ft²
+constexpr Limits kFanSizes = Between(1, 1e6F);                   // cfm
+constexpr Limits kFanPowers = Between(kSmallestPositive, 1000);  // HP
+constexpr Limits kFees = Between(kSmallestPositive, 1000);       // $/kW-hr
+
+void StartPage(RunContext& run, int title_row, const std::vector<std::string>& title) {
+  Console& console = run.Console;
+  console.SetCursor(CursorShape::kHidden);
+  PaintBackground(console, run.Palette);
+  run.Palette.Use(console, Ink::kBox);
+  DrawTextBox(console, title_row, title, BoxStyle::kDouble);
+  run.Palette.Use(console, Ink::kNormal);
+}
+
+float FloorAreaOf(const ThermvexData& data) { return ComputeAreas(data.Design.House).Floor; }
+
+FanDesign FanDesignOf(const RunContext& run) {
+  const HouseDesign& house = run.Data.Design.House;
+  return ComputeFanDesign(FloorAreaOf(run.Data), run.Data.AirFlowRate, house.BayWidth,
+                          house.BayCount, run.Fan.FanSize);
+}
+
+/// Reads an answer at the cursor; only a number within the limits replaces the value.
+void AskPositive(Console& console, float& value, const Limits& limits) {
+  const std::string line(Trim(console.ReadLine()));
+  if (line.empty()) return;
+  const float number = LeadingNumber(line);
+  if (!Objection(number, limits)) value = number;
+}
+
+}  // namespace
+
+std::string FactorsLine(const VentilationFactors& factors) {
+  const float product = factors.Elevation * factors.Light * factors.TempRise;
+  return "Factors of elev., light, temp. = " + FreeForm(RoundToDecimals(factors.Elevation, 2)) +
+         " * " + FreeForm(RoundToDecimals(factors.Light, 2)) + " * " +
+         FreeForm(RoundToDecimals(factors.TempRise, 2)) + " = " +
+         FreeForm(RoundToDecimals(product, 2));
+}
+
+namespace {
+
+std::string VentilationDesignBlock(const RunContext& run) {
+  const ThermvexData& data = run.Data;
+  const VentilationFactors& factors = data.Factors;
+  TextWriter block;
+  block.PrintLine(kDashes);
+  block.PrintLine(ToUpper(kVentTitle));
+  block.PrintLine();
+  block.PrintLine("    The design of the Forced Ventilation System (Fan & Window/Pad)");
+  block.PrintLine("    is based on  " + FreeForm(data.AirFlowRate) +
+                  " cfm/ft^2 of the FLOOR area. ");
+  block.PrintLine();
+  block.PrintLine("    " + FactorsLine(factors));
+  block.PrintLine("    Factor  of Pad-to-Fan distance = " +
+                  FreeForm(RoundToDecimals(factors.Distance, 2)));
+  block.PrintLine("    The final Factor (F.house) = " +
+                  FreeForm(RoundToDecimals(factors.House, 2)) + " : the larger of the above two ");
+  block.PrintLine("    Calculated Air Flow Rate = 8 * F.house = " + FreeForm(factors.AirFlowRate) +
+                  " cfm/ft²");
+  block.PrintLine();
+  for (const std::string_view note : kNotes) block.PrintLine("    " + std::string(note));
+  block.PrintLine();
+  block.PrintLine("    Select the FAN  (15000, 20000 or YOURs cfm)  " + FreeForm(run.Fan.FanSize));
+  block.PrintLine();
+  block.PrintLine("    the HP of your fan : " + FreeForm(run.Fan.FanHP));
+  block.PrintLine();
+  block.PrintLine("    Electricity Fee : " + FreeForm(run.Fan.ElectricityFee) + " $/kw-hr");
+  block.PrintLine();
+  return block.Text();
+}
+
+}  // namespace
+
+std::string ShowForcedVentilationDesign(RunContext& run) {
+  Console& console = run.Console;
+  ThermvexData& data = run.Data;
+  const VentilationFactors& factors = data.Factors;
+  run.Fan = FanChoice{};
+
+  StartPage(run, 3, {std::string(kVentTitle)});
+  ClearTextLines(console, 6, 16, 72);
+  console.PrintAt(6, 5, "The design of the Forced Ventilation System (Fan & Window/Pad)");
+  console.PrintAt(
+      7, 5,
+      FormatMask("is based on  ##.## cfm/ft² of the FLOOR area.  --> OK <Y/N> ", data.AirFlowRate));
+  console.PrintAt(
+      8, 5,
+      FormatMask("F.elev: #.## F.light: #.## F.temp: #.##/F.vel: #.## --> F.house: #.## ",
+                 factors.Elevation, factors.Light, factors.TempRise, factors.Distance,
+                 factors.House));
+  console.PrintAt(10, 5, "If answer is YES, press <Enter> to continue.");
+  for (int i = 0; i < 3; ++i) console.PrintAt(13 + i, 5, kNotes[i]);
+  console.SetCursor(CursorShape::kBlock);
+  console.PrintAt(11, 5, "If answer is NO,  enter the desired air flow rate in cfm/ft².  ");
+  AskPositive(console, data.AirFlowRate, kAirFlows);
+  console.PrintAt(11, 70, FreeForm(data.AirFlowRate));
+
+  const std::array<std::pair<std::string_view, float*>, 3> questions = {{
+      {"Select the FAN  (15000, 20000 or YOURs cfm)  ", &run.Fan.FanSize},
+      {"Enter the HP of your fan : <1.5 by default> ", &run.Fan.FanHP},
+      {"Electricity Fee : <by default: 0.1 $/kw-hr>   ", &run.Fan.ElectricityFee},
+  }};
+  const std::array<Limits, 3> limits = {kFanSizes, kFanPowers, kFees};
+  for (int i = 0; i < 3; ++i) {
+    const int row = 17 + 2 * i;
+    const auto& [question, value] = questions[i];
+    console.PrintAt(row, 5, question);
+    if (i == 0) console.PrintAt(row, 5 + Width(question), FreeForm(*value));
+    console.Locate(row, i == 0 ? 48 : 5 + Width(question));
+    AskPositive(console, *value, limits[i]);
+    console.PrintAt(row, 49, FreeForm(*value) + "       ");
+  }
+  console.SetCursor(CursorShape::kHidden);
+
+  return VentilationDesignBlock(run);
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kFanLabels = {"VENTILATION  (CFM)", "FANS   (15000 CFM)",
+                                                        "FANS   (20000 CFM)", "FANS   (YOURS CFM)"};
+constexpr std::array<std::string_view, 3> kStageFanLabels = {"(15000 CFM)", "(20000 CFM)",
+                                                             "(YOUR  CFM)"};
+constexpr std::string_view kStageMask = "###.###             ###.###             ###.###  ";
+constexpr std::string_view kStageHeading =
+    "----- STAGE 1 ----------  STAGE 2 ----------- STAGE 3 -------";
+constexpr std::string_view kStageLabels =
+    "    (1/6 opening)       (1/2 opening)      (full opening)    ";
+constexpr std::string_view kStageFansText =
+    "Number of FANS should be used at each corresponding STAGE";
+
+/// Puts texts at columns of one line.
+class Line {
+ public:
+  Line& At(int column, std::string_view text) {
+    writer_.Tab(column);
+    writer_.Print(text);
+    return *this;
+  }
+  const std::string& Text() const { return writer_.Text(); }
+
+ private:
+  TextWriter writer_;
+};
+
+std::vector<std::string> FanStageLines(const FanDesign& design, int label_column) {
+  const auto values = [](const FanCount& count, int k) {
+    return k == 0 ? count.Cfm : count.Fans[k - 1];
+  };
+  std::vector<std::string> lines;
+  lines.push_back(Line().At(40, "per BAY").At(55, "TOTAL").Text());
+  for (int k = 0; k < 4; ++k) {
+    lines.push_back(Line()
+                        .At(label_column, kFanLabels[k])
+                        .At(40, FreeForm(values(design.PerBay, k)))
+                        .At(55, FreeForm(values(design.Total, k)))
+                        .Text());
+  }
+  lines.emplace_back();
+  lines.push_back(Line().At(6, "WINDOW").At(15, kStageHeading).Text());
+  lines.push_back(Line().At(6, "OPENING").At(15, kStageLabels).Text());
+  const auto& opening = design.WindowOpening;
+  lines.push_back(Line()
+                      .At(6, "in inches")
+                      .At(21, FormatMask(kStageMask, opening[0], opening[1], opening[2]))
+                      .Text());
+  lines.emplace_back();
+  lines.push_back(Line().At(15, kStageFansText).Text());
+  lines.emplace_back();
+  for (int k = 0; k < 3; ++k) {
+    const auto& stages = design.StageFans[k];
+    lines.push_back(Line()
+                        .At(6, kStageFanLabels[k])
+                        .At(22, FormatMask(kStageMask, stages[0], stages[1], stages[2]))
+                        .Text());
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string ShowFanAndWindowStages(RunContext& run) {
+  const FanDesign design = FanDesignOf(run);
+  Console& console = run.Console;
+  StartPage(run, 3, {std::string(kVentTitle)});
+  ClearTextLines(console, 6, 16, 72);
+  int row = 7;
+  for (const std::string& line : FanStageLines(design, 15)) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start != std::string::npos) {
+      console.PrintAt(row, 1 + static_cast<int>(start),
+                      TrimRight(std::string_view(line).substr(start)));
+    }
+    ++row;
+  }
+
+  TextWriter block;
+  block.PrintLine();
+  for (const std::string& line : FanStageLines(design, 5)) {
+    if (!line.empty()) block.PrintLine(line);
+  }
+  return block.Text();
+}
+
+namespace {
+
+constexpr std::string_view kHoursMask = " ##.     \\           \\              ###  hrs/day  ";
+
+void DrawHoursLine(RunContext& run, int month) {
+  run.Console.PrintAt(
+      8 + month, 16,
+      FormatMask(kHoursMask, month, kVentMonthNames[month - 1], run.Data.VentHours[month - 1]));
+}
+
+void EditHours(RunContext& run) {
+  Console& console = run.Console;
+  console.SetCursor(CursorShape::kBlock);
+  while (true) {
+    console.PrintAt(2, 1, Blanks(80));
+    console.PrintAt(2, 3,
+                    "Enter number to select OR " + std::string(kEnterSymbol) + " to quit edit ");
+    const std::string answer(Trim(console.ReadLine()));
+    if (answer.empty()) break;
+    const int month = ToInt(LeadingNumber(answer));
+    if (month < 1 || month > kMonths || LeadingNumber(answer) != month) continue;
+    console.Locate(8 + month, 51);
+    run.Palette.Use(console, Ink::kHighlight);
+    EditNumber(console, run.Data.VentHours[month - 1], kVentHours);
+    run.Palette.Use(console, Ink::kNormal);
+    console.PrintAt(8 + month, 16, Blanks(64));
+    DrawHoursLine(run, month);
+  }
+  console.SetCursor(CursorShape::kHidden);
+  PaintBackground(console, run.Palette);
+}
+
+void DrawHoursPage(RunContext& run) {
+  StartPage(run, 5, {"Average operating hours for Ventilation"});
+  ClearTextLines(run.Console, 8, 12, 56);
+  for (int month = 1; month <= kMonths; ++month) DrawHoursLine(run, month);
+}
+
+}  // namespace
+
+int EditVentilationHours(RunContext& run) {
+  Console& console = run.Console;
+  DrawHoursPage(run);
+  while (true) {
+    run.Palette.Use(console, Ink::kBar);
+    console.PrintAt(24, 1, Repeat("█", 80));
+    run.Palette.Use(console, Ink::kPrompt);
+    console.PrintAt(24, 1,
+                    " Options:  E)dit, Q)uit, <PgDn> or " + std::string(kEnterSymbol) +
+                        " to accept, <PgUp> to previous page ");
+    run.Palette.Use(console, Ink::kNormal);
+    const int code = ReadKeyCode(console);
+    switch (code) {
+      case key_code::kPageDown:
+      case key_code::kEnter:
+      case key_code::kPageUp:
+      case key_code::kF10:
+      case 'Q':
+        return code;
+      case 'E':
+        EditHours(run);
+        DrawHoursPage(run);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+namespace {
+
+constexpr std::string_view kVentCostMask =
+    "\\            \\   ###  hrs/day     #####.## $/day   #########.## $/month";
+
+struct VentCostLines {
+  std::string FanLine;
+  std::vector<std::string> Months;
+  float Annual = 0;
+};
+
+VentCostLines VentCostLinesOf(const RunContext& run) {
+  const float fans = FanDesignOf(run).Total.Fans[2];
+  const MonthlySeries cost = VentilationCost(run.Data.VentHours, fans, run.Fan);
+  VentCostLines lines;
+  lines.FanLine = "Number of fans = " + FreeForm(fans) + ", HP = " + FreeForm(run.Fan.FanHP) +
+                  ", Elec.fee = " + FreeForm(run.Fan.ElectricityFee) + " $/kw-hr";
+  for (int m = 0; m < kMonths; ++m) {
+    lines.Months.push_back(FormatMask(kVentCostMask, kVentMonthNames[m], run.Data.VentHours[m],
+                                      cost[m] / kVentMonthDays[m], cost[m]));
+    lines.Annual += cost[m];
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string ShowMonthlyVentilationCost(RunContext& run) {
+  const VentCostLines lines = VentCostLinesOf(run);
+  const float floor_area = FloorAreaOf(run.Data);
+  constexpr std::string_view kDashesLine =
+      "------------------------------- ----------------- ---------------------";
+
+  Console& console = run.Console;
+  StartPage(run, 3,
+            {"Monthly  Ventilation  Cost", Repeat("─", Width(lines.FanLine)), lines.FanLine});
+  ClearTextLines(console, 8, 14, 72);
+  int row = 8;
+  for (const std::string& line : lines.Months) console.PrintAt(row++, 5, line);
+  console.PrintAt(20, 5, kDashesLine);
+  console.PrintAt(21, 5,
+                  FormatMask("total ventilation cost   =         ####.## $/ft² = #########.## $ ",
+                             lines.Annual / floor_area, lines.Annual));
+
+  TextWriter block;
+  block.PrintLine(kDashes);
+  block.PrintLine(ToUpper("Monthly  Ventilation  Cost"));
+  block.PrintLine(ToUpper(Trim(lines.FanLine)));
+  block.PrintLine();
+  for (const std::string& line : lines.Months) block.PrintLine(line);
+  block.PrintLine(kDashesLine);
+  block.PrintLine(FormatMask("total ventilation cost   =         ####.## $/ft^2= #########.## $ ",
+                             lines.Annual / floor_area, lines.Annual));
+  return block.Text();
+}
+
+MonthlySeries VentSeriesOf(const ThermvexData& data, const FanChoice& fan) {
+  const HouseDesign& house = data.Design.House;
+  const float fans = ComputeFanDesign(FloorAreaOf(data), data.AirFlowRate, house.BayWidth,
+                                      house.BayCount, fan.FanSize)
+                         .Total.Fans[2];
+  return WholeDollars(VentilationCost(data.VentHours, fans, fan));
+}
+
+std::string ShowPadAndFanDesign(RunContext& run) {
+  const HouseDesign& house = run.Data.Design.House;
+  const float air = FanDesignOf(run).Total.Fans[2] * run.Fan.FanSize;
+  const float length = house.BayWidth * house.BayCount;
+  const std::array<PadSize, 3> pads = {SizePad(kExcelsiorPad, air, length),
+                                       SizePad(kCellulosePad, air, length),
+                                       SizePad(run.Data.OwnPad, air, length)};
+  const auto line = [&](std::string_view label, float PadSize::*quantity, std::string_view unit) {
+    return FormatMask(
+        std::string(label) + ":  ######.###  ######.### ######.###  " + std::string(unit),
+        pads[0].*quantity, pads[1].*quantity, pads[2].*quantity);
+  };
+  const std::array<std::string, 7> lines = {
+      "PAD TYPE         Excelsior  Crossfluted    YOUR DESIGN ",
+      "─────────────── ─────────── ─Cellulose─ ─────────────────────",
+      line("Pad Area      ", &PadSize::Area, "ft²      "),
+      line("Pad Height    ", &PadSize::Height, "ft       "),
+      line("Pump Capacity ", &PadSize::PumpCapacity, "gal/min  "),
+      line("Sump Size     ", &PadSize::SumpSize, "gal      "),
+      line("MakeUp Water  ", &PadSize::MakeupWater, "gal/min  ")};
+
+  Console& console = run.Console;
+  StartPage(run, 5, {" EVAPORATIVE  COOLING :   PAD   and   FAN "});
+  ClearTextLines(console, 8, 7, 62);
+  for (int i = 0; i < 7; ++i) console.PrintAt(9 + i, 10, lines[i]);
+
+  TextWriter block;
+  block.PrintLine(kDashes);
+  block.PrintLine("PAD AND FAN SYSTEM DESIGN :");
+  block.PrintLine();
+  for (const std::string& text : lines) block.PrintLine(text);
+  block.PrintLine();
+  block.PrintLine(kDashes);
+  return block.Text();
+}
+
+}  // namespace greenhouse::heat_vent

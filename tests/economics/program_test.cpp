@@ -1,0 +1,439 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "economics/main_menu.h"
+#include "economics/pie_chart.h"
+#include "support/bad_input.h"
+#include "support/test_pc.h"
+#include "text/strings.h"
+
+namespace greenhouse::economics {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+/// Buildings of $1000 over two years, straight line, $700 of sales in each December, a loan of
+/// $500 at 10 % paid back in one payment, and a tax of 50 %. By hand, 600x^2 + 600x = 1000 gives a
+/// capital rate of 13.07 % and 600x^2 + 75x = 500 an equity rate of 17.30 %.
+EconomicDataSet SmallGreenhouse() {
+  EconomicDataSet data;
+  data.Loan = {.Amount = 500,
+               .Interest = 10,
+               .Life = 1,
+               .PaymentsPerYear = 1,
+               .TaxRate = 50,
+               .ExpectedReturn = 10};
+  data.Investments[0] = {
+      .Cost = 1000, .ServiceLife = 2, .DepreciationLife = 2, .DepreciationSchedule = 1};
+  data.Revenues[0].Amounts[11] = 700;
+  return data;
+}
+
+class Evaluation : public testing::Test {
+ protected:
+  void UseData(const EconomicDataSet& data) { WriteDataFile(pc_.Folder, "RUVI.DFT", data); }
+
+  std::optional<int> Run(const std::string& keys) { return pc_.Run(RunEconomicEvaluation, keys); }
+
+  /// Quits with a save, and reads back what was saved.
+  EconomicDataSet RunAndSave(const std::string& keys) {
+    EXPECT_EQ(Run(keys + "7y\n"), 0);
+    return ReadDataFile(pc_.Folder, "RUVI.DFT");
+  }
+
+  std::string Row(int row) const { return pc_.Console.Row(row); }
+  const std::string& Transcript() const { return pc_.Console.Transcript(); }
+  std::vector<std::string> Report() const { return Split(pc_.Folder.ReadText("ODRE.rlt"), '\n'); }
+  bool ShowsAPicture() const { return pc_.Console.Picture() != nullptr; }
+
+  TestPc pc_;
+};
+
+TEST_F(Evaluation, StartsTheCreditsThenShowsTheMainMenu) {
+  Run("");
+  EXPECT_THAT(pc_.Launcher.Started, ElementsAre("odrecpy"));
+  EXPECT_EQ(Row(7), "              M A I N    M E N U");
+  EXPECT_EQ(Row(15), "                 4.  ▒▒▒▒▒▒▒▒ RUN Engineering Economic Analysis");
+  EXPECT_EQ(Row(24), "                           Enter your option :");
+  // Keys that are no item show the menu again.
+  EXPECT_EQ(Run("089x"), std::nullopt);
+}
+
+TEST_F(Evaluation, EndsAtStartWhenTheDefaultDataIsMissingOrShort) {
+  pc_.Folder.Remove("RUVI.DFT");
+  EXPECT_EQ(Run(" "), 1);
+  EXPECT_THAT(Transcript(), HasSubstr("File not found: Ruvi.DFT"));
+
+  TestPc short_file;
+  short_file.Folder.WriteText("ruvi.dft", "1 2 3\n");
+  EXPECT_EQ(short_file.Run(RunEconomicEvaluation, " "), 1);
+  EXPECT_THAT(short_file.Console.Transcript(), HasSubstr("Input past end of file"));
+}
+
+TEST_F(Evaluation, ReportsEachStopOfTheSearch) {
+  UseData(SmallGreenhouse());
+  // Trial 1 (both graphs), the capital stop at 13.125 % (capital graph only), and the equity stop
+  // at 17.3125 % (equity graph only).
+  Run("4"
+      "\nx\nx"
+      "\nx\n"
+      "\n\nx");
+  const std::vector<std::string> report = Report();
+  ASSERT_EQ(report.size(), 3 * 2 * 9);
+  EXPECT_EQ(report[0], "CAPITAL BASIS ");
+  EXPECT_EQ(report[2], "RATE of   year     REVENUE       EXPENSE      RETURN       CUM.P.W. ");
+  EXPECT_EQ(report[4], "10.0000    0       0               1000.00     -1000.00     -1000.00 ");
+  EXPECT_EQ(report[9], "EQUITY BASIS ");
+  EXPECT_EQ(report[13], "10.0000    0       0                500.00      -500.00      -500.00 ");
+  // 600 / 1.13125 = 530.39 and 600 / 1.13125^2 = 468.85.
+  EXPECT_EQ(report[22], "13.1250    0       0               1000.00     -1000.00     -1000.00 ");
+  EXPECT_EQ(report[23], "           1          700.00        100.00       600.00      -469.61 ");
+  EXPECT_EQ(report[24], "           2          700.00        100.00       600.00        -0.76 ");
+  EXPECT_EQ(report[40], "17.3125    0       0               1000.00     -1000.00     -1000.00 ");
+  EXPECT_EQ(report[49], "17.3125    0       0                500.00      -500.00      -500.00 ");
+  EXPECT_EQ(Row(7), "              M A I N    M E N U");
+}
+
+TEST_F(Evaluation, DrawsTheGraphsThatTheStopCalls) {
+  std::string third_row;
+  const auto graph_after = [&](const std::string& keys) {
+    TestPc pc;
+    WriteDataFile(pc.Folder, "RUVI.DFT", SmallGreenhouse());
+    pc.Run(RunEconomicEvaluation, "4" + keys);
+    third_row = pc.Console.Row(3);
+    return pc.Console.Picture() != nullptr;
+  };
+  EXPECT_TRUE(graph_after("\n"));
+  EXPECT_TRUE(graph_after("\nx\n"));
+  EXPECT_TRUE(graph_after("\nx\nx\n"));      // The capital table of the capital stop.
+  EXPECT_FALSE(graph_after("\nx\nx\nx\n"));  // Its equity table has none.
+  EXPECT_THAT(third_row, StartsWith("17.3125"));
+  EXPECT_FALSE(graph_after("\nx\nx\nx\n\n"));
+  EXPECT_TRUE(graph_after("\nx\nx\nx\n\n\n"));
+}
+
+TEST_F(Evaluation, TheTablesOfTwentyYearsKeepTheirLastLineInView) {
+  Run("4");
+  EXPECT_THAT(Row(23), StartsWith("          20"));
+  EXPECT_THAT(Row(24), StartsWith("    Press <B> to MAIN MENU, ◄─┘ to continue"));
+  EXPECT_EQ(Row(3), "10.0000    0       0             836900.00   -836900.00   -836900.00");
+}
+
+TEST_F(Evaluation, BLeavesAtTheCapitalTableAndAKeyStopsTheSearch) {
+  UseData(SmallGreenhouse());
+  Run("4b");
+  std::vector<std::string> report = Report();
+  EXPECT_EQ(report.size(), 9);
+  EXPECT_THAT(pc_.Folder.ReadText("ODRE.rlt"), Not(HasSubstr("EQUITY")));
+
+  Run("4\nx\nx{Early}q");
+  report = Report();
+  EXPECT_EQ(report.size(), 2 * 9 + 3);
+  EXPECT_EQ(report.back(), "+--------------------------------------+");
+  EXPECT_EQ(report[report.size() - 2], "| Not finished yet, terminated by user |");
+  EXPECT_EQ(Row(7), "              M A I N    M E N U");
+}
+
+TEST_F(Evaluation, SaysWhenABasisHasNoRateOfReturn) {
+  EconomicDataSet losing = SmallGreenhouse();
+  losing.Revenues[0].Amounts[11] = 100;
+  losing.Loan.ExpectedReturn = 1;
+  UseData(losing);
+  // From 1 % down to 0 %: tables at trials 1 and 17.
+  Run("4\nx\nx\nx\nx");
+  EXPECT_THAT(Transcript(), HasSubstr("No change of sign above a rate of 0.001 %"));
+  const std::vector<std::string> report = Report();
+  EXPECT_THAT(report[report.size() - 2],
+              StartsWith("CAPITAL BASIS: No change of sign above a rate of 0.001 %"));
+  EXPECT_THAT(report.back(), EndsWith("no rate of return found"));
+}
+
+TEST_F(Evaluation, NamesWhatPreventsTheAnalysisAndKeepsTheEarlierReport) {
+  pc_.Folder.WriteText("ODRE.rlt", "earlier\n");
+  EconomicDataSet data = SmallGreenhouse();
+  data.Investments[0].ServiceLife = 25;
+  UseData(data);
+  Run("4");
+  EXPECT_THAT(Transcript(), HasSubstr("SERVICE LIFE of the buildings is the horizon"));
+  EXPECT_EQ(pc_.Folder.ReadText("ODRE.rlt"), "earlier\n");
+  EXPECT_EQ(Row(7), "              M A I N    M E N U");
+}
+
+TEST_F(Evaluation, MonthlyEditorChangesValuesRatesAndGroupsOfMonths) {
+  EconomicDataSet data = SmallGreenhouse();
+  data.Revenues[1].Amounts[5] = 50;
+  UseData(data);
+  EconomicDataSet expected = data;
+  expected.Costs[1].Amounts[2] = expected.Costs[1].Amounts[3] = expected.Costs[1].Amounts[4] = 100;
+  expected.Costs[0].Amounts[0] = 12;
+  expected.Costs[0].Inflation = 4;
+  expected.Revenues[1].Amounts[5] = 0;  // Typed 0 replaces; an empty answer keeps.
+  expected.Revenues[0].Inflation = 3;
+  const EconomicDataSet saved = RunAndSave(
+      "1"
+      "2\n**\n3\n5\n100\n"
+      "1\n12abc\n"
+      "1\n*\n4\n"
+      "00\n16\n"  // Refused, and asked again.
+      "0\n13\n6\n"
+      "15\n0\n"
+      "14\n*\n3\n"
+      "\n");
+  EXPECT_EQ(saved, expected);
+  EXPECT_EQ(pc_.Console.Beeps(), 3);
+}
+
+TEST_F(Evaluation, MonthlyEditorShowsSharesAndTheYearlyTable) {
+  EconomicDataSet data = SmallGreenhouse();
+  data.Costs[2].Amounts.fill(300);  // LABOR
+  data.Costs[4].Amounts[3] = 100;   // SEED in April
+  UseData(data);
+  Run("1"
+      "0\n4\n");
+  EXPECT_EQ(Row(5).substr(17),
+            "0. ********* MONTH     (1:12)  " + Blanks(9) + "APRIL" + Blanks(12) + "PCT");
+  // Values from column 58 and shares from column 75.
+  EXPECT_EQ(Row(8).substr(57), " 300" + Blanks(14) + "75");
+  EXPECT_EQ(Row(10).substr(57), " 100" + Blanks(14) + "25");
+  EXPECT_EQ(Row(6).substr(57), " 0" + Blanks(16) + "0");
+
+  Run("1"
+      "yr\n");
+  EXPECT_EQ(Row(8),
+            Blanks(19) + " 3.  LABOR             " + Blanks(2) + " 3600" + Blanks(9) + " 97");
+  EXPECT_EQ(Row(10),
+            Blanks(19) + " 5.  SEED,POTS,MEDIUM  " + Blanks(2) + " 100" + Blanks(10) + " 3");
+  Run("1"
+      "0\n4\n"
+      "yr\n"
+      "x");
+  EXPECT_THAT(Row(5), HasSubstr("JANUARY"));
+}
+
+TEST_F(Evaluation, InvestmentAndLoanEditorsRefuseWhatTheyCannotUse) {
+  UseData(SmallGreenhouse());
+  EconomicDataSet expected = SmallGreenhouse();
+  expected.Investments[9] = {.Cost = 2500,
+                             .Inflation = 3,
+                             .ServiceLife = 10,
+                             .DepreciationLife = 5,
+                             .DepreciationSchedule = 2};
+  expected.Loan.PaymentsPerYear = 6;
+  expected.Loan.Amount = 0;
+  const EconomicDataSet saved = RunAndSave(
+      "2"
+      "11\n"
+      "10\n2500\n3\n10\n\n5\n3\n2\n"
+      "\n"
+      "3"
+      "45\n6\n"
+      "1"
+      "0\n"
+      "9"
+      "\n");
+  EXPECT_EQ(saved, expected);
+  EXPECT_THAT(Transcript(), HasSubstr("Must be a whole number from 0 to 10"));
+  EXPECT_THAT(Transcript(), HasSubstr("Must be a whole number from 0 to 2"));
+  EXPECT_THAT(Transcript(), HasSubstr("Payments a year: 1, 2, 3, 4, 6 or 12"));
+}
+
+TEST_F(Evaluation, ImportsMonthlySeriesAndWholeDataSets) {
+  UseData(SmallGreenhouse());
+  const MonthlySeries heat = {4600, 4000, 3300, 1800, 0, 0, 0, 0, 0, 1600, 3200, 4300};
+  WriteMonthlySeriesFile(pc_.Folder, "heat.dat", heat);
+  WriteMonthlySeriesFile(pc_.Folder, "YIELDWP.DAT", {1, 2, 3});
+  EconomicDataSet expected = SmallGreenhouse();
+  expected.Costs[1].Amounts = heat;
+  expected.Revenues[0].Amounts = {1, 2, 3};
+
+  EXPECT_EQ(RunAndSave("55"
+                       "3"
+                       "2"
+                       "4"
+                       "x"
+                       "x"
+                       "x"),
+            expected);
+  // A missing file changes nothing, and the menu goes on.
+  EXPECT_THAT(Transcript(), HasSubstr("File not found: venti.dat"));
+
+  EconomicDataSet other = SmallGreenhouse();
+  other.Loan.Amount = 1234;
+  WriteDataFile(pc_.Folder, "palix.DAT", other, HeadLineForm::kPrintZones);  // As PALIX spells it.
+  EXPECT_EQ(RunAndSave("55"
+                       "5"
+                       "x"
+                       "x"),
+            other);
+  WriteDataFile(pc_.Folder, "MINE.DAT", expected);
+  EXPECT_EQ(RunAndSave("55"
+                       "6"
+                       "../MINE.DAT\n"
+                       "x"
+                       "6"
+                       "mine.dat\n"
+                       "x"
+                       "x"),
+            expected);
+  EXPECT_THAT(Transcript(), HasSubstr("Bad file name"));
+  Run("55");
+  EXPECT_EQ(Row(12), Blanks(14) + "5.  retrieve  from PALIX DATA" + Blanks(10) + "(palix.DAT)");
+}
+
+TEST_F(Evaluation, UtilitiesShowFilesAndSaveUnderATypedName) {
+  UseData(SmallGreenhouse());
+  Run("5"
+      "2"
+      "3"
+      "4"
+      "6"
+      "copy.dat\n"
+      "6"
+      "\n");
+  EXPECT_THAT(pc_.Launcher.Started,
+              ElementsAre("odrecpy", "list ODRE.doc", "list ruvi.dft", "list ODRE.rlt"));
+  EXPECT_EQ(ReadDataFile(pc_.Folder, "COPY.DAT"), SmallGreenhouse());
+  // An empty name goes back to the main menu.
+  EXPECT_EQ(Row(7), "              M A I N    M E N U");
+}
+
+TEST_F(Evaluation, QuitSavesOnlyOnY) {
+  EconomicDataSet changed = SmallGreenhouse();
+  UseData(changed);
+  EXPECT_EQ(Run("3"
+                "1"
+                "250\n"
+                "\n"
+                "7yes\n"),
+            0);
+  EXPECT_EQ(ReadDataFile(pc_.Folder, "RUVI.DFT"), SmallGreenhouse());
+  changed.Loan.Amount = 250;
+  EXPECT_EQ(RunAndSave("3"
+                       "1"
+                       "250\n"
+                       "\n"),
+            changed);
+
+  pc_.Folder.FailWrites();
+  EXPECT_EQ(Run("7y\n"
+                "x"
+                "7y\n"
+                "x"),
+            1);
+  EXPECT_THAT(Transcript(), HasSubstr("Quit again to leave anyway"));
+}
+
+TEST(PieSlices, LeaveOutItemsWithoutCosts) {
+  EconomicDataSet data;
+  data.Costs[0].Amounts[0] = 54;
+  data.Costs[2].Amounts[5] = 126;
+  data.Costs[4].Amounts[1] = 820;
+  data.Costs[6].Amounts[2] = 0.001F;
+  std::vector<int> items;
+  std::vector<float> shares;
+  for (const PieSlice& slice : SliceCosts(data)) {
+    items.push_back(slice.Item);
+    shares.push_back(slice.Share);
+  }
+  EXPECT_THAT(items, ElementsAre(0, 2, 4));
+  EXPECT_THAT(shares, ElementsAre(0.054F, 0.126F, 0.82F));
+  EXPECT_TRUE(SliceCosts({}).empty());
+}
+
+TEST_F(Evaluation, PieChartLegendAndItsSlices) {
+  EconomicDataSet data = SmallGreenhouse();
+  data.Costs[0].Amounts[0] = 54;
+  data.Costs[2].Amounts[5] = 126;
+  data.Costs[4].Amounts[1] = 820;
+  UseData(data);
+  Run("6");
+  const Graphics* picture = pc_.Console.Picture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Mode(), GraphicsMode::kFourColour);
+  EXPECT_EQ(Row(1).substr(0, 40), "        YEARLY OPERATING COSTS");
+  // The number from column 2, the name from 5 and the share from 11.
+  EXPECT_EQ(Row(8).substr(0, 15), "  1 LIGHT  5  %");
+  EXPECT_EQ(Row(9).substr(0, 15), "  2 LABOR  13 %");
+  EXPECT_EQ(Row(10).substr(0, 15), "  3 SEED   82 %");
+  EXPECT_EQ(Row(14).substr(0, 13), "TOTAL $ 1000");
+  Run("6x");
+  EXPECT_EQ(pc_.Console.Picture(), nullptr);
+  EXPECT_EQ(Row(7), "              M A I N    M E N U");
+}
+
+TEST_F(Evaluation, NoFillLeavesItsSliceHoweverThin) {
+  EconomicDataSet data = SmallGreenhouse();
+  data.Costs[0].Amounts[0] = 100000;
+  data.Costs[1].Amounts[0] = 4100;  // A slice of 2 %, filled with a colour of its own.
+  data.Costs[2].Amounts[0] = 100000;
+  UseData(data);
+  constexpr float kPi = std::numbers::pi_v<float>;
+  const float start = 100000 / 204100.0F * 2 * kPi;
+  const float middle = start + 4100 / 204100.0F * kPi;
+  for (const DisplayKind display : {DisplayKind::kEga, DisplayKind::kMonochrome}) {
+    pc_.Adapter = display;
+    Run("6");
+    const Graphics& picture = *pc_.Console.Picture();
+    const bool monochrome = display == DisplayKind::kMonochrome;
+    const Point pie = monochrome ? Point{390, 174} : Point{210, 100};
+    const float gap = monochrome ? 20 : 5;
+    const float radius = monochrome ? 100 : 55;
+    const float aspect = monochrome ? 4.0F / 2160 * 348 : 4.0F / 960 * 200;
+    const Point sliver_centre = {pie.X + gap * std::cos(middle), pie.Y - gap * std::sin(middle)};
+    int sliver = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+      for (int x = 0; x < picture.Width(); ++x) {
+        const int colour = picture.Dots().At(x, y).Colour;
+        if (colour == 0) continue;
+        // Slices and their leader lines, and nothing beyond them.
+        const double across = x - pie.X;
+        const double up = (pie.Y - y) / aspect;
+        ASSERT_LE(std::hypot(across, up), 1.5 * radius + gap / aspect + 2) << x << "," << y;
+        if (monochrome || colour != 2) continue;
+        ++sliver;
+        const double sliver_up = (sliver_centre.Y - y) / aspect;
+        const double sliver_across = x - sliver_centre.X;
+        EXPECT_LE(std::hypot(sliver_across, sliver_up), radius + 1) << x << "," << y;
+        const double angle = std::atan2(sliver_up, sliver_across);
+        EXPECT_NEAR(std::remainder(angle - middle, 2 * kPi), 0, 0.1) << x << "," << y;
+      }
+    }
+    EXPECT_EQ(sliver > 0, !monochrome);
+  }
+}
+
+TEST_F(Evaluation, APieWithoutCostsSaysSo) {
+  UseData(SmallGreenhouse());
+  Run("6");
+  EXPECT_THAT(pc_.Console.Text(), HasSubstr("No operating costs: nothing to draw"));
+}
+
+TEST_F(Evaluation, MonochromeShowsEveryColourAsWhite) {
+  pc_.Adapter = DisplayKind::kMonochrome;
+  Run("");
+  EXPECT_EQ(pc_.Console.CellAt(15, 22).Foreground(), kWhite);
+  EXPECT_EQ(pc_.Console.CellAt(11, 22).Foreground(), kWhite);
+  TestPc colour;
+  colour.Run(RunEconomicEvaluation, "");
+  EXPECT_EQ(colour.Console.CellAt(15, 22).Foreground(), kLightCyan);
+  EXPECT_EQ(colour.Console.CellAt(11, 22).Foreground(), kYellow);
+}
+
+TEST_F(Evaluation, SurvivesBadInput) {
+  ExpectSurvivesBadInput(
+      RunEconomicEvaluation,
+      {.Files = {"RUVI.DFT", "heat.dat", "venti.dat", "ligcost.dat", "yieldwp.dat", "palix.DAT"},
+       .Phrases = {"4\nx\nx\n", "1**\n3\n5\n", "2 1\n", "3 4", "55", "6", "7"},
+       .OnStart = [](Folder& folder, const std::string& line) {
+         if (line == "odrecpy") WriteMonthlySeriesFile(folder, "heat.dat", {1, 2, 3});
+       }});
+}
+
+}  // namespace
+}  // namespace greenhouse::economics

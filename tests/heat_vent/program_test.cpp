@@ -1,0 +1,296 @@
+#include <gmock/gmock.h>
+
+#include "heat_vent/main_menu.h"
+#include "support/bad_input.h"
+#include "support/test_pc.h"
+#include "text/strings.h"
+
+namespace greenhouse::heat_vent {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+// From the main menu: Run, and through page 5 with every answer empty.
+const std::string kRunToPage5 = "2\n{PgDn}{PgDn}{PgDn}{PgDn}";
+const std::string kPage5Defaults = "\n\n\n\n";
+// The rest of a Run, from page 5 with its answers to the end.
+const std::string kRunFromPage5 = kPage5Defaults + "{PgDn}{PgDn}{PgDn}{PgDn}";
+// Edit, Heating; and back to the main menu after the editor.
+const std::string kEditHeating = "1\n1\n";
+const std::string kLeaveHeating = "\n5\n";
+
+class Thermvex : public testing::Test {
+ protected:
+  /// Passes the preface and types the keys.
+  std::optional<int> Run(const std::string& keys) { return pc_.Run(RunThermvex, " " + keys); }
+
+  std::string Row(int row) const { return pc_.Console.Row(row); }
+  const std::string& Transcript() const { return pc_.Console.Transcript(); }
+  std::vector<std::string> Lines(std::string_view file) const {
+    return Split(pc_.Folder.ReadText(file), '\n');
+  }
+  std::string Report() const { return pc_.Folder.ReadText("thermvex.RLT"); }
+
+  TestPc pc_;
+};
+
+std::size_t Count(const std::string& text, std::string_view piece) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+    ++count;
+  return count;
+}
+
+TEST_F(Thermvex, ARunWritesTheReportAndBothSeries) {
+  Run(kRunToPage5 + kRunFromPage5 + "7\n");
+  // The starter house: UA = 0.8 x 52272 + 0.58 x 9620 = 47397.2 Btu/hr/°F; natural gas at
+  // 0.004 $/ft³ burnt at 75 %, 20 % from the sun. January is 34 °F below the set point of 60:
+  // 31 days / 75000 x 2400 x 0.8 x 0.004 x 47397.2 x 34 = 5115.56 $.
+  EXPECT_THAT(Lines("heat.dat"), ElementsAre(" 5115 ", " 4620 ", " 3610 ", " 1601 ", " 0 ", " 0 ",
+                                             " 0 ", " 0 ", " 0 ", " 902 ", " 2766 ", " 4814 "));
+  // 43560 ft² x 8 cfm/ft² / 15000 cfm = 23.232 fans of 1.5 HP at 0.746 kW/HP and 0.1 $/kW-hr:
+  // 2.5996608 $ an hour; 4 hours a day in January, 24 in July.
+  const std::vector<std::string> venti = Lines("venti.dat");
+  ASSERT_EQ(venti.size(), 12);
+  EXPECT_EQ(venti[0], " 322 ");
+  EXPECT_EQ(venti[6], " 1934 ");
+
+  const std::string report = Report();
+  EXPECT_THAT(
+      report,
+      HasSubstr("9.  Fuel <Gases>, Unit Price in <$/ft^3>  *   :                  .004 \n"));
+  EXPECT_THAT(report, HasSubstr("  FLOOR AREA          :           43560.00     ft^2\n"));
+  EXPECT_THAT(report,
+              HasSubstr("BOILER SIZE (HP)                 99.04                13.00   \n"));
+  EXPECT_THAT(report, HasSubstr("HEADER PIPE   (10% WASTE)                   1188      ft\n"));
+  EXPECT_THAT(report, HasSubstr("     with    SOLAR GAIN    :     23432.57 $\n"));
+  EXPECT_THAT(report, HasSubstr("    Select the FAN  (15000, 20000 or YOURs cfm)   15000 \n"));
+  EXPECT_THAT(report, HasSubstr("PAD AND FAN SYSTEM DESIGN :"));
+  // In code page 437, as the screen shows it.
+  EXPECT_THAT(pc_.Folder.ReadBytes("thermvex.RLT"), HasSubstr("(\xF8"
+                                                              "F)  : "));
+}
+
+TEST_F(Thermvex, PagingBackAddsNoBlockAndQuittingEarlyWritesNoSeries) {
+  Run("2\n{PgDn}{PgUp}{PgDn}{PgDn}x{PgUp}{PgDn}q");
+  const std::string report = Report();
+  EXPECT_EQ(Count(report, "GREENHOUSE   AREA"), 1);
+  EXPECT_EQ(Count(report, "SYSTEM REQUIREMENTS"), 1);
+  EXPECT_EQ(Count(report, "MONTHLY HEATING COST"), 1);
+  EXPECT_LT(report.find("GREENHOUSE   AREA"), report.find("SYSTEM REQUIREMENTS"));
+  EXPECT_LT(report.find("SYSTEM REQUIREMENTS"), report.find("MONTHLY HEATING COST"));
+  EXPECT_THAT(report, Not(HasSubstr("TOTAL  HEATING")));
+  EXPECT_FALSE(pc_.Folder.Exists("heat.dat"));
+  EXPECT_FALSE(pc_.Folder.Exists("venti.dat"));
+  EXPECT_THAT(Row(1), HasSubstr("Edit"));  // back in the main menu
+}
+
+TEST_F(Thermvex, TheReportAndSeriesHoldWhatThePagesShowedLast) {
+  pc_.Folder.WriteText("venti.dat", "old\n");
+  Run(kRunToPage5 + kPage5Defaults + "{PgDn}{PgDn}{PgDn}" +  // page 8 with 1.5 HP
+      "{PgUp}{PgUp}{PgUp}" + "\n\n3\n\n" +                   // page 5 again, with 3 HP
+      "{PgDn}{PgDn}{PgDn}{F10}");
+  EXPECT_EQ(Lines("venti.dat")[0], " 644 ");  // twice 322.358
+  const std::string report = Report();
+  EXPECT_EQ(Count(report, "FORCED  VENTILATION"), 1);
+  EXPECT_EQ(Count(report, "MONTHLY  VENTILATION"), 1);
+  EXPECT_THAT(report, HasSubstr("    the HP of your fan :  3 \n"));
+  EXPECT_THAT(report, HasSubstr("NUMBER OF FANS =  23.232 , HP =  3 , ELEC.FEE"));
+  EXPECT_THAT(report, Not(HasSubstr("HP =  1.5")));
+}
+
+TEST_F(Thermvex, Page5KeepsAFanTooSmallToDivideBy) {
+  Run(kRunToPage5 + "\n1e-30\n\n\n{PgDn}");
+  EXPECT_THAT(Row(11), HasSubstr("FANS   (YOURS CFM)        2.3232         23.232"));
+}
+
+TEST_F(Thermvex, Page5KeepsTheAirFlowUnlessAPositiveNumberIsTyped) {
+  for (const auto& [answer, shown] :
+       {std::pair{"Y", "  8.00"}, {"-3", "  8.00"}, {"0", "  8.00"}, {"12.5", " 12.50"}}) {
+    Run(kRunToPage5 + answer + "\n\n\n\n{PgDn}{PgUp}");
+    EXPECT_THAT(Row(7), HasSubstr(std::string("is based on ") + shown + " cfm/ft²")) << answer;
+  }
+}
+
+TEST_F(Thermvex, ADesignThatDividesByZeroIsNamedBeforeTheRun) {
+  pc_.Folder.WriteText("thermvex.RLT", "earlier\n");
+  Run(kEditHeating + "40\n" + "1abc\n" + kLeaveHeating + "2\n");
+  EXPECT_THAT(pc_.Console.Notice(), HasSubstr("Bay Width must be at least .001"));
+  EXPECT_THAT(pc_.Console.Notice(), HasSubstr("Number of Bays must be at least .001"));
+  EXPECT_EQ(pc_.Folder.ReadText("thermvex.RLT"), "earlier\n");
+}
+
+TEST_F(Thermvex, BarMenuMovesByHotKeysArrowsAndWraps) {
+  // From Edit: Left wraps to Quit, "K" moves left, and "k" does nothing.
+  Run("{Left}Kk");
+  EXPECT_THAT(Row(2), HasSubstr("PREFACE of the software"));
+  Run("{Right}{Right}{Right}{Right}{Right}{Right}{Right}");  // round to Edit again
+  EXPECT_THAT(Row(2), HasSubstr("Edit the System Governing Parameters"));
+}
+
+TEST_F(Thermvex, HotLettersAndDigitsOnlyMoveTheHighlight) {
+  Run("u");
+  EXPECT_THAT(Row(2), HasSubstr("List or Print result file"));
+  Run("9h6");  // 9 is no item; H is the hot letter of Help; then item 6
+  EXPECT_THAT(Row(2), HasSubstr("PREFACE of the software"));
+  EXPECT_EQ(pc_.Launcher.Started.size(), 0);
+  Run("4\n");
+  EXPECT_THAT(pc_.Launcher.Started, ElementsAre("list thermvex.doc"));
+}
+
+TEST_F(Thermvex, PipeTypesSetTheHeatOfThePipe) {
+  Run(kEditHeating + "c3\n" + kLeaveHeating + "7\n");
+  EXPECT_THAT(Lines("THERMVEX.DFT")[5], StartsWith(" 180 "));
+  Run(kEditHeating + "C*\n6\n300\n" + "D*\n6\n0\n" + kLeaveHeating + "7\n");
+  // An own heat of 0 gives the standard heat of its kind.
+  EXPECT_EQ(Lines("THERMVEX.DFT")[5], " 300           950 ");
+  EXPECT_THAT(Lines("THERMVEX.DFT")[2], StartsWith(" 6             6 "));
+}
+
+TEST_F(Thermvex, TheParameterScreenTakesNumbersAndIgnoresOtherKeys) {
+  Run(kEditHeating + "Fz!" + "765\n" + "8x\n" + "520\n\n" + kLeaveHeating + "7\n");
+  EXPECT_THAT(Transcript(), HasSubstr("Must be at most 10"));
+  const std::vector<std::string> lines = Lines("THERMVEX.DFT");
+  EXPECT_THAT(lines[0], HasSubstr(" .8 "));
+  EXPECT_THAT(lines[1], StartsWith(" 65            0 "));  // "x" has no number: 0
+}
+
+TEST_F(Thermvex, TheHeatingCostUsesTheFuelChosenForHeating) {
+  Run(kEditHeating + "9*\n8\n1\n");
+  EXPECT_THAT(Row(12), HasSubstr("9.  Fuel <Oils>, Unit Price in <$/gal>    *   :  1 "));
+  // The fuel comparison works on a base fuel of its own.
+  Run(kEditHeating + "9*\n8\n1\n" + kLeaveHeating + "1\n4\ne\n3\n\n\n\n5\n" + "2\n{PgDn}{PgDn}");
+  // January: 47397.2 Btu/hr/°F x 24 x 31 x 34 °F / (138800 Btu/gal x .7) x 1 $/gal x .8
+  EXPECT_THAT(Row(11), testing::AllOf(StartsWith("    JAN"), HasSubstr("     9872 ")));
+}
+
+TEST_F(Thermvex, ADegreeDaySourceSetsTheMonthsAndTheCost) {
+  // Source 3, with the first month changed and the rest kept.
+  Run(kEditHeating + "A*\n3\n300\n" + Repeat("\n", 11) + " " + kLeaveHeating + "7\n");
+  const std::vector<std::string> lines = Lines("THERMVEX.DFT");
+  EXPECT_EQ(lines[3], " 300   600   961   1023   896   775   420   0   0   0   0   0  ");
+  EXPECT_THAT(lines[1], HasSubstr(" 4975 "));  // 5015 - 40
+  // The system default keeps the typed annual total.
+  Run(kEditHeating + "A7000\nA*\n\n" + kLeaveHeating + "7\n");
+  EXPECT_THAT(Lines("THERMVEX.DFT")[1], HasSubstr(" 7000 "));
+}
+
+TEST_F(Thermvex, TheFactorEditorShowsTheAirFlow) {
+  Run("1\n2\n"
+      "19000\n"
+      "440\n"
+      "36\n"
+      "9"
+      "\n");
+  EXPECT_THAT(Row(18),
+              HasSubstr(" Factors of elev., light, temp. =  1.36  *  1  *  1.17  =  1.59 "));
+  EXPECT_THAT(Row(19), HasSubstr(" Factor  of Pad-to-Fan distance =  1.58 "));
+  EXPECT_THAT(Row(20), HasSubstr("The final Factor (F.house) =  1.59 "));
+  // 8 x 1.36 x 1 x 1.17
+  EXPECT_THAT(Row(21), HasSubstr("Calculated Air Flow Rate = 8 * F.house =  12.7296  cfm/ft²"));
+  Run("1\n2\n"
+      "19000\n"
+      "440\n"
+      "36\n"
+      "\n"
+      "5\n" +
+      kRunToPage5);
+  EXPECT_THAT(Row(7), HasSubstr("is based on  12.73 cfm/ft²"));
+}
+
+TEST_F(Thermvex, ThePadEditorFeedsTheLastPage) {
+  Run("1\n3\n"
+      "1250\n"
+      "2.6\n"
+      "\n"
+      "5\n" +
+      kRunToPage5 + kPage5Defaults + "{PgDn}{PgDn}{PgDn}{PgDn}");
+  // 348480 cfm through 360 ft of pad; the own pad is now a cellulose pad.
+  EXPECT_THAT(Row(11), HasSubstr("Pad Area      :    2323.200    1393.920   1393.920  ft²"));
+  EXPECT_THAT(Row(13), HasSubstr("Pump Capacity :     120.000     216.000    216.000  gal/min"));
+}
+
+TEST_F(Thermvex, TheFuelComparisonEditsItsBaseFuel) {
+  Run("1\n4\n");
+  // Number two oil at 1 $/gal: 10.29 $ a million Btu, matched by gas at .77 $ a therm.
+  EXPECT_THAT(
+      Row(15),
+      HasSubstr("C.  Natural       (Gas)  ─┐     1000 Btu/ft3 75    13.33 therm   0.77 $/therm"));
+  EXPECT_THAT(Row(22), HasSubstr("138800 Btu/gal 70    10.29 gal     1.00 $/gal"));
+  // A coal of 12500 Btu/lb at 100 $/ton: 12500 x 0.7 x 2000 lb gives 17.5 MBTU a ton.
+  Run("1\n4\n"
+      "e12500\n1\n150\n\n100\n");
+  EXPECT_THAT(Transcript(), HasSubstr("Must be at most 99.99"));
+  EXPECT_THAT(Row(22), HasSubstr(" 12500 Btu/lb  70  1/17.50 ton   100.00 $/ton"));
+  Run("1\n4\n"
+      "e12500\n1\n\n100\n"
+      " 5\n7\n");
+  EXPECT_EQ(Lines("THERMVEX.DFT")[12], "lb");
+}
+
+TEST_F(Thermvex, VentilationHoursAreEditedOnPage7AndKept) {
+  Run(kRunToPage5 + kPage5Defaults + "{PgDn}{PgDn}" +
+      "e"
+      "13\n"
+      "0\n"
+      "7\n30\n12\n"
+      "\n"
+      "q"
+      "7\n");
+  EXPECT_THAT(Transcript(), HasSubstr("Must be at most 24"));
+  EXPECT_EQ(Lines("THERMVEX.DFT")[4], " 4   6   10   14   18   22   12   24   20   14   8   4  ");
+}
+
+TEST_F(Thermvex, QuitWritesBackTheStarterFileUnchanged) {
+  const std::string starter = pc_.Folder.ReadBytes("THERMVEX.DFT");
+  EXPECT_EQ(Run("7\n"), 0);
+  EXPECT_EQ(pc_.Folder.ReadBytes("THERMVEX.DFT"), starter);
+}
+
+TEST_F(Thermvex, TheDefaultsFileMayHoldItsNumbersOnOneLine) {
+  const std::vector<std::string> lines = Lines("THERMVEX.DFT");
+  std::string numbers;
+  for (int i = 0; i < 12; ++i) numbers += lines[i] + " ";
+  // The inlet-to-fan distance always becomes the bay length.
+  numbers.replace(numbers.rfind(" 121   "), 7, " 50    ");
+  pc_.Folder.WriteText("THERMVEX.DFT", numbers + "\n gal \n 70\n 1\n");
+  Run("1\n2\n");
+  EXPECT_THAT(Row(12), HasSubstr(" 4. WINDOW/PAD-to-FAN distance (in ft)        :    121 "));
+}
+
+TEST_F(Thermvex, AMissingOrBadDefaultsFileEndsTheStart) {
+  const std::string starter = pc_.Folder.ReadText("THERMVEX.DFT");
+  pc_.Folder.WriteText("THERMVEX.DFT", starter.substr(0, starter.find(" 200")));
+  EXPECT_EQ(Run(""), 1);
+  EXPECT_EQ(Row(1), "Input past end of file: THERMVEX.DFT");
+  std::string bad_unit = starter;
+  bad_unit.replace(bad_unit.find("gal"), 3, "kg");
+  pc_.Folder.WriteText("THERMVEX.DFT", bad_unit);
+  EXPECT_EQ(Run(""), 1);
+  EXPECT_THAT(Row(1), HasSubstr("must be lb, gal or ft3"));
+  pc_.Folder.Remove("THERMVEX.DFT");
+  EXPECT_EQ(Run(""), 1);
+  EXPECT_EQ(Row(1), "File not found: THERMVEX.DFT");
+}
+
+TEST_F(Thermvex, TheUtilityMenuListsAndPrints) {
+  Run("3\n1\n4\n5\n3\n 5\n6\n"
+      "2\n{PgDn}{PgDn}{F10}"
+      "3\n5\n2\n");
+  EXPECT_THAT(pc_.Launcher.Started, ElementsAre("list thermvex.RLT", "list"));
+  EXPECT_THAT(Transcript(), HasSubstr("File not found"));  // no report to copy yet
+  EXPECT_THAT(pc_.Folder.ReadText("LPT2.PRN"), HasSubstr("GREENHOUSE   AREA"));
+}
+
+TEST_F(Thermvex, SurvivesBadInput) {
+  ExpectSurvivesBadInput(RunThermvex,
+                         {.Files = {"THERMVEX.DFT"},
+                          .Phrases = {kRunToPage5, kRunFromPage5, kEditHeating, "1\n2\n", "1\n3\n",
+                                      "1\n4\ne", "A*\n", "C*\n6\n", "{PgUp}{PgUp}", "EXIT\n"}});
+}
+
+}  // namespace
+}  // namespace greenhouse::heat_vent

@@ -1,0 +1,78 @@
+#include "lighting/bench_area.h"
+
+#include <gmock/gmock.h>
+
+#include "text/errors.h"
+
+namespace greenhouse::lighting {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float kAcre = 43560;
+
+Crop CropOf(std::array<int, kEventCount> schedule, float yield) {
+  return {.HarvestDay = static_cast<float>(schedule[kTerminate]),
+          .StartDay = static_cast<float>(schedule[kSow]),
+          .CumulativePar = 0,
+          .Yield = yield,
+          .Schedule = schedule};
+}
+
+TEST(BenchArea, OneCropFillsTheBenchesOnItsLastStageDays) {
+  const Crop crop = CropOf({10, 20, 30, 40, 100, 160}, 500);
+  const BenchAreaUse use = ComputeBenchAreaUse(std::span(&crop, 1));
+  EXPECT_THAT(use.ChangeDays, ElementsAre(20, 30, 40, 100, 160));
+  EXPECT_FLOAT_EQ(use.Days[99].Stage[3], 1);
+  EXPECT_FLOAT_EQ(use.Days[19].Total, 0.007F / 0.879F);
+  EXPECT_EQ(use.Days[159].Total, 0);
+  EXPECT_EQ(use.ProductionBlock, 1);
+  // 10 days of .007, 10 of .111, 60 of .444 and 60 of .879, as shares of .879, over the year.
+  EXPECT_NEAR(use.AreaUsed, (0.07 + 1.11 + 26.64 + 52.74) / 0.879 / 365, 1e-6);
+
+  MonthValues prices{};
+  prices[5] = 2;
+  const MonthlyRevenue revenue =
+      ComputeRevenue(std::span(&crop, 1), kAcre, use.ProductionBlock, prices, prices);
+  // 500 g x 43560 ft² x 1 x .9 / 454 g per lb, harvested on day 160 in June.
+  EXPECT_NEAR(revenue.Yield[5], 43176.21, 0.01);
+  EXPECT_EQ(revenue.Harvests[5], 1);
+  EXPECT_NEAR(revenue.TotalWholesale, 2 * 43176.21, 0.02);
+  EXPECT_EQ(revenue.Yield[4] + revenue.Yield[6], 0);
+}
+
+TEST(BenchArea, AStageOverTheNewYearCountsAtBothEnds) {
+  const Crop crop = CropOf({300, 310, 320, 330, 340, 20}, 500);
+  const BenchAreaUse use = ComputeBenchAreaUse(std::span(&crop, 1));
+  int last_stage_days = 0;
+  for (const DayArea& day : use.Days) last_stage_days += day.Stage[3] > 0 ? 1 : 0;
+  EXPECT_EQ(last_stage_days, 26 + 19);  // 340 to 365, and 1 to 19
+  EXPECT_EQ(use.Days[18].Stage[3], 1);
+  EXPECT_EQ(use.Days[19].Stage[3], 0);
+  EXPECT_EQ(use.ChangeDays.front(), 1);
+}
+
+TEST(BenchArea, WithoutAFallOfTheLastStageNothingIsHarvested) {
+  // The last stage ends on day 1, so the year never sees it fall.
+  const Crop crop = CropOf({280, 290, 300, 310, 306, 1}, 500);
+  const BenchAreaUse use = ComputeBenchAreaUse(std::span(&crop, 1));
+  EXPECT_EQ(use.ProductionBlock, 0);
+  MonthValues prices{};
+  prices.fill(1);
+  EXPECT_EQ(ComputeRevenue(std::span(&crop, 1), kAcre, 0, prices, prices).TotalWholesale, 0);
+}
+
+TEST(BenchArea, TheProductionBlockIsTheFirstFallOnly) {
+  // Two crops: the first harvest lets the last-stage share fall from 1 to .5.
+  const std::array crops = {CropOf({40, 50, 60, 70, 100, 160}, 100),
+                            CropOf({70, 80, 90, 100, 130, 190}, 100)};
+  EXPECT_FLOAT_EQ(ComputeBenchAreaUse(crops).ProductionBlock, 0.5F);
+}
+
+TEST(BenchArea, RefusesCropsThatTakeNoArea) {
+  const Crop crop = CropOf({5, 5, 5, 5, 5, 5}, 500);
+  EXPECT_THROW(ComputeBenchAreaUse(std::span(&crop, 1)), ValueError);
+}
+
+}  // namespace
+}  // namespace greenhouse::lighting

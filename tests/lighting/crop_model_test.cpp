@@ -1,0 +1,126 @@
+#include "lighting/crop_model.h"
+
+#include <gmock/gmock.h>
+
+namespace greenhouse::lighting {
+namespace {
+
+using testing::ElementsAre;
+
+CropPlanInputs DataMethod(float par_of_every_month, int crops, float cycle, float harvest) {
+  CropPlanInputs inputs{.CropCount = crops,
+                        .CycleDays = cycle,
+                        .CriticalHarvestDay = harvest,
+                        .Method = LightMethod::kData};
+  inputs.MeasuredPar.fill(par_of_every_month);
+  return inputs;
+}
+
+std::vector<float> HarvestDays(const CropPlan& plan) {
+  std::vector<float> days;
+  for (const Crop& crop : plan.Crops) days.push_back(crop.HarvestDay);
+  return days;
+}
+
+TEST(CropPlan, SpreadsTheHarvestsAndGivesTheRemainderToTheFirstGaps) {
+  // 365 / 7 = 52, remainder 1.
+  EXPECT_THAT(HarvestDays(PlanCrops(DataMethod(1000, 7, 100, 100))),
+              ElementsAre(100, 153, 205, 257, 309, 361, 48));
+  EXPECT_THAT(HarvestDays(PlanCrops(DataMethod(1000, 1, 100, 365))), ElementsAre(365));
+  // 365 / 52 = 7, remainder 1: from day 365 the crops of the next year start at day 8.
+  const std::vector<float> weekly = HarvestDays(PlanCrops(DataMethod(1000, 52, 60, 365)));
+  EXPECT_EQ(weekly[1], 8);
+  EXPECT_EQ(weekly.back(), 358);
+}
+
+TEST(CropPlan, MovesTheStartBackByTheGrowthThatTheLightAllows) {
+  // 20 mol/m² a day: the walk stops at 45 days, when 45 > 100 - 12 - .049 x 900 = 43.9; so the
+  // crop starts 3.9 days before its nominal start, on day 96.1.
+  const CropPlan plan = PlanCrops(DataMethod(20, 1, 100, 200));
+  ASSERT_FALSE(plan.NeedsMoreLight);
+  const Crop& crop = plan.Crops.front();
+  // h = INT((200 - 96.1 - 100) / 2) = 1, and its remainder 1 goes to spacing.
+  EXPECT_THAT(crop.Schedule, ElementsAre(87, 96, 104, 121, 140, 200));
+  EXPECT_FLOAT_EQ(crop.CumulativePar, 61 * 20);
+  EXPECT_EQ(crop.Yield, 795);  // .821 x 1220 - 194 = 807.6, above the most a plant gives
+}
+
+TEST(CropPlan, UnderTheDataMethodADarkCropTakesTwentyMoreDays) {
+  // 5 mol/m²: the walk runs to its limit of 60 days.
+  const Crop crop = PlanCrops(DataMethod(5, 1, 100, 200)).Crops.front();
+  EXPECT_EQ(crop.Schedule[kSow], 80);
+  EXPECT_FLOAT_EQ(crop.Yield, 0.821F * 305 - 194);
+  EXPECT_EQ(PlanCrops(DataMethod(1, 1, 100, 200)).Crops.front().Yield, 0);  // never below 0
+}
+
+TEST(CropPlan, UnderTheFormulaMethodSumsTheLightOfSixtyOneDays) {
+  const CropPlanInputs inputs = {
+      .CropCount = 1, .CycleDays = 100, .CriticalHarvestDay = 15, .Method = LightMethod::kFormula};
+  const Crop crop = PlanCrops(inputs).Crops.front();
+  // Days -45 to 15: .085 x (1035 + 120) + 61 x 4.42 x 2.23.
+  EXPECT_NEAR(crop.CumulativePar, 699.4276, 0.001);
+  EXPECT_NEAR(crop.Yield, 380.23, 0.001);
+}
+
+TEST(CropPlan, UnderTheFormulaMethodADarkCropAsksForMoreLight) {
+  // Harvested on day 61: the walk starts on day 1, where the formula gives little but the factor.
+  const CropPlanInputs inputs = {
+      .CropCount = 1, .CycleDays = 100, .CriticalHarvestDay = 61, .Method = LightMethod::kFormula};
+  EXPECT_TRUE(PlanCrops(inputs, 0.001F).NeedsMoreLight);
+  EXPECT_FALSE(PlanCrops(inputs, kBuiltInLightFactor).NeedsMoreLight);
+}
+
+TEST(CropPlan, UnderTheDataMethodAWindowOverTheNewYearTakesTheLightOfDecember) {
+  CropPlanInputs inputs = DataMethod(0, 1, 100, 20);
+  inputs.MeasuredPar[0] = 1;     // January
+  inputs.MeasuredPar[10] = 100;  // November
+  inputs.MeasuredPar[11] = 10;   // December
+  // Days -40 to 20 are November 21 to 30, all of December and January 1 to 20.
+  EXPECT_FLOAT_EQ(PlanCrops(inputs).Crops.front().CumulativePar, 10 * 100 + 31 * 10 + 20 * 1);
+}
+
+TEST(CropPlan, KeepsEveryDayOfEveryScheduleInTheYear) {
+  for (const LightMethod method : {LightMethod::kFormula, LightMethod::kData}) {
+    for (const int count : {1, 2, 7, 13, 52}) {
+      for (const float cycle : {60.0F, 100.5F, 250.7F, 365.0F}) {
+        for (const float harvest : {1.0F, 200.0F, 365.0F}) {
+          CropPlanInputs inputs = DataMethod(8, count, cycle, harvest);
+          inputs.Method = method;
+          const CropPlan plan = PlanCrops(inputs, 20);
+          ASSERT_FALSE(plan.NeedsMoreLight);
+          ASSERT_EQ(plan.Crops.size(), count);
+          for (const Crop& crop : plan.Crops) {
+            for (const int day : crop.Schedule) {
+              ASSERT_GE(day, 1) << count << " crops of " << cycle << " days from " << harvest;
+              ASSERT_LE(day, 365) << count << " crops of " << cycle << " days from " << harvest;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(CropPlan, AFractionOfADayNeverWrapsToDayZero) {
+  EXPECT_EQ(WrapDay(365.5F), 365.5F);
+  EXPECT_EQ(WrapDay(0.5F), 365.5F);
+  EXPECT_EQ(WrapDay(366.0F), 1);
+  EXPECT_EQ(WrapDay(413), 48);
+  EXPECT_EQ(WrapDay(-39), 326);
+
+  // 102 - 101.5 = .5 becomes day 365.5, which the light walk leaves where it is; it must not go
+  // round once more to .5.
+  const Crop crop = PlanCrops(DataMethod(1000, 1, 101.5F, 102)).Crops.front();
+  EXPECT_THAT(crop.Schedule, ElementsAre(356, 365, 7, 25, 42, 102));
+}
+
+TEST(CalendarDate, NamesTheMonthAndTheDay) {
+  const std::pair<int, std::string_view> cases[] = {
+      {1, "  1/ 1"},  {31, "  1/ 31"},   {32, "  2/ 1"},    {59, "  2/ 28"},  {60, "  3/ 1"},
+      {64, "  3/ 5"}, {304, "  10/ 31"}, {334, "  11/ 30"}, {335, "  12/ 1"}, {365, "  12/ 31"},
+  };
+  for (const auto& [day, date] : cases) EXPECT_EQ(CalendarDate(day), date) << day;
+}
+
+}  // namespace
+}  // namespace greenhouse::lighting

@@ -1,0 +1,25 @@
+#include <gmock/gmock.h>
+
+#include "support/tmux_session.h"
+
+namespace greenhouse {
+namespace {
+
+TEST(Palix, ChangesACostExportsTheDataSetAndSavesItsDefaults) {
+  TmuxSession session(80, 24);
+  session.Start("palix", "economic evaluation imports");
+  session.Press(" ", "Select <1:7>");
+  session.Press("1", "Sum:  836881.9");
+  session.Press("1\n2\n\n\n\n", "254732  $");
+  session.Press(" ", "Sum:  1160914");
+  session.Press("\n52", " LIST ");
+  session.Press("{Esc}", "Save COST DATA into");
+  session.Press("4\n", "Select <1:7>");
+  EXPECT_EQ(session.Finish("7"), 0);
+  EXPECT_THAT(session.Files().ReadText("PALIX.DAT"), testing::StartsWith(" 386932.6 "));
+  EXPECT_THAT(session.Files().ReadText("palix.dft"),
+              testing::StartsWith("      1.65        2.00 "));
+}
+
+}  // namespace
+}  // namespace greenhouse
