@@ -64,6 +64,9 @@ void FirstScreen(benchmark::State& state, const char* program, const char* text)
 BENCHMARK_CAPTURE(FirstScreen, varn_l1, "varn_l1", "LAYOUT")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(FirstScreen, varn_d2, "varn_d2", "DEVICE")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(FirstScreen, greenhouse, "greenhouse", "greenhouse>")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

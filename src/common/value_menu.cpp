@@ -29,11 +29,12 @@ void DrawValueMenu(Console& console, const ValueMenu& menu) {
 }
 
 /// True when a number was typed.
-bool EditItem(Console& console, int row, const ValueMenuItem& item) {
+bool EditItem(Console& console, int row, const ValueMenuItem& item, bool star_is_text) {
   Answer answer;
   if (item.Value != nullptr) {
     console.Locate(row, kValueColumn - 1);
-    answer = AskNumberOrWord(console, item.Range, {"*"});
+    answer = star_is_text ? AskNumberOrWord(console, item.Range, {})
+                          : AskNumberOrWord(console, item.Range, {"*"});
   }
   if (item.Detail && (item.Value == nullptr || answer.Word == "*")) item.Detail();
   const bool stored = answer.Number && item.Value != nullptr;
@@ -53,7 +54,8 @@ bool RunValueMenu(Console& console, const ValueMenu& menu) {
     DrawValueMenu(console, menu);
     const int choice = SelectMenuOption(console, static_cast<int>(menu.Items.size()));
     if (choice == 0) return changed;
-    changed |= EditItem(console, menu.FirstRow + choice - 1, menu.Items[choice - 1]);
+    changed |=
+        EditItem(console, menu.FirstRow + choice - 1, menu.Items[choice - 1], menu.StarIsText);
   }
 }
 

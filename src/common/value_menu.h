@@ -30,6 +30,10 @@ struct ValueMenu {
   std::function<void()> DrawHeader;  ///< Clears the screen and draws all but the items.
   int FirstRow = 12;
   std::span<const ValueMenuItem> Items;
+
+  /// "*" is typed like any other text, and stores its leading number 0, on a screen whose items
+  /// have no details.
+  bool StarIsText = false;
 };
 
 /// Runs until a key that selects nothing. True when any number was typed on this screen.

@@ -76,6 +76,15 @@ TEST(ValueMenu, TypesValuesAndOpensDetails) {
   EXPECT_THAT(console.Row(12), testing::EndsWith(" 1.234567E-09"));
 }
 
+TEST(ValueMenu, CanTakeAStarAsText) {
+  ScriptedConsole console("1*\n0");
+  float value = 5;
+  const std::array items = {ValueMenuItem{"1. value", &value}};
+  EXPECT_TRUE(RunValueMenu(
+      console, {.DrawHeader = [&] { console.Clear(); }, .Items = items, .StarIsText = true}));
+  EXPECT_EQ(value, 0);
+}
+
 TEST(ValueMenu, CanFollowAnyAnswerWithAStep) {
   ScriptedConsole console(
       "1\n"
