@@ -117,8 +117,9 @@ struct CurveName {
 };
 
 /// Puts each name beside the end of its curve: on the row of the end, or else the row below or
-/// above it, the highest ends first. A name that finds none of them free is left out, rather than
-/// stand beside another curve or cover another text.
+/// above it, the highest ends first. A name never stands above the name of a higher end that it
+/// shares a column with, so the names read in the order of their curves. A name that finds none of
+/// these rows free is left out, rather than stand beside another curve or cover another text.
 class CurveNames {
  public:
   CurveNames(const ChartGeometry& geometry, const ChartFrame& frame)
@@ -143,10 +144,21 @@ class CurveNames {
     const int row = FloorToInt(name.End.Y / v.Cell) + 1;
     for (const int r : {row, row + 1, row - 1}) {
       if (r < first_row || r > last_row || !IsFree(r, column, width)) continue;
+      if (!BelowHigherNames(r, column, width)) continue;
       screen.PrintAt(r, column, name.Text);
       Take(r, column, width);
+      placed_.push_back({.Row = r, .Column = column, .Width = width});
       return;
     }
+  }
+
+  /// Whether a name at this place stands below every name placed before it in the same columns.
+  bool BelowHigherNames(int row, int column, int width) const {
+    return std::ranges::none_of(placed_, [&](const PlacedName& higher) {
+      const bool shares_columns =
+          column < higher.Column + higher.Width && higher.Column < column + width;
+      return shares_columns && higher.Row >= row;
+    });
   }
 
   /// With a blank to either side.
@@ -163,8 +175,15 @@ class CurveNames {
     }
   }
 
+  struct PlacedName {
+    int Row = 0;
+    int Column = 0;
+    int Width = 0;
+  };
+
   const ChartGeometry& geometry_;
   Grid<std::uint8_t> taken_;  // 1 where a text stands.
+  std::vector<PlacedName> placed_;
 };
 
 /// Gives the name of each curve that has a point in the box.

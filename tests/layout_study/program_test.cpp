@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "layout_study/main_menu.h"
 #include "support/bad_input.h"
 #include "support/test_pc.h"
+#include "text/numbers.h"
 #include "text/strings.h"
 
 namespace greenhouse::layout_study {
@@ -152,9 +155,23 @@ TEST_F(LayoutStudy, GivenScalesAndSelfAdjustedScalesAreLabelled) {
   ASSERT_NE(pc_->Console.Picture(), nullptr);
   EXPECT_EQ(pc_->Console.Picture()->Mode(), GraphicsMode::kSixteenColour);
   EXPECT_THAT(Row(21), StartsWith("   9.6"));
-  EXPECT_THAT(Row(6), StartsWith(" 69.6 "));
+  EXPECT_THAT(Row(6), testing::MatchesRegex(" 69\\.6( .*)?"));
   EXPECT_THAT(Row(22), EndsWith(" 19.2      22.4"));
   EXPECT_THAT(Row(4), EndsWith("from 2  to 20"));
+}
+
+TEST_F(LayoutStudy, CurveNamesReadInTheOrderOfTheirCurves) {
+  // Bench area on a fixed growing area, bays along: the fewer benches per row, the larger the
+  // bench, and the ends of the lowest curves crowd one another.
+  Run("262\n71\n12\n\n"
+      "48");
+  std::vector<int> names;
+  for (int row = 5; row <= 21; ++row) {
+    const std::string name(Trim(RowFrom(row, 60)));
+    if (!name.empty()) names.push_back(ToInt(LeadingNumber(name)));
+  }
+  ASSERT_FALSE(names.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(names)) << testing::PrintToString(names);
 }
 
 TEST_F(LayoutStudy, TheLayoutCanBeViewedAndChosenAgain) {
