@@ -147,8 +147,9 @@ TEST(EconomicsRoad, FromTheCostDataToBothRatesOfReturn) {
   session.Press("x", "M A I N    M E N U");
 
   // The first trial with both graphs, the capital stop with its graph, the equity table at that
-  // rate, and the equity stop with its graph.
-  session.Press("4", "CAPITAL");
+  // rate, and the equity stop with its graph. The main menu names the capital too, so the first
+  // table is told by its heading.
+  session.Press("4", "Return %");
   session.Press("\n", "1: REVENUE");
   session.Press("x", "EQUITY");
   session.Press("\n", "1: REVENUE");
