@@ -102,9 +102,9 @@ TEST(EconomicsRoad, FromTheCostDataToBothRatesOfReturn) {
   session.Press("0\n", "OPERATING COST (in dollar)");
   const MonthlySeries lighting = ReadMonthlySeriesFile(session.Files(), "ligcost.dat");
   const MonthlySeries revenue = ReadMonthlySeriesFile(session.Files(), "yieldwp.dat");
-  session.Press("12" + WholeDollars(Total(lighting)) + "\n",
-                OperatingCostLine(" 1. Lighting and Yield (Brel and Dorn) ",
-                                  WholeDollars(Total(lighting))));
+  const std::string lighting_cost = WholeDollars(Total(lighting));
+  session.Press("12" + lighting_cost + "\n",
+                OperatingCostLine(" 1. Lighting and Yield (Brel and Dorn) ", lighting_cost));
 
   session.Press("2", "Run 'thermvex' program");
   session.Press("1", "Ver. 4.0");
@@ -121,11 +121,12 @@ TEST(EconomicsRoad, FromTheCostDataToBothRatesOfReturn) {
   session.Press("\n", "OPERATING COST (in dollar)");
   const MonthlySeries heating = ReadMonthlySeriesFile(session.Files(), "heat.dat");
   const MonthlySeries ventilation = ReadMonthlySeriesFile(session.Files(), "venti.dat");
-  session.Press("22" + WholeDollars(Total(heating)) + "\n",
-                OperatingCostLine(" 2. Heating OP. Cost (Prof. Marston)",
-                                  WholeDollars(Total(heating))));
-  session.Press("4" + WholeDollars(Total(ventilation)) + "\n",
-                OperatingCostLine(" 4. Ventilation OP. Cost", WholeDollars(Total(ventilation))));
+  const std::string heating_cost = WholeDollars(Total(heating));
+  const std::string ventilation_cost = WholeDollars(Total(ventilation));
+  session.Press("22" + heating_cost + "\n",
+                OperatingCostLine(" 2. Heating OP. Cost (Prof. Marston)", heating_cost));
+  session.Press("4" + ventilation_cost + "\n",
+                OperatingCostLine(" 4. Ventilation OP. Cost", ventilation_cost));
 
   // The four series describe the greenhouse of the cost data's own figures.
   EXPECT_THAT(Total(lighting), Near(FirstNumberOn(starter_costs, kLightingCostLine)));
