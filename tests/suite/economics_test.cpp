@@ -12,7 +12,7 @@ TEST(Odre, FindsBothRatesOfTheStarterGreenhouse) {
   session.Press(" ", "M A I N    M E N U");
   // The first trial with both graphs, the capital stop with its graph, and the equity stop with
   // its graph.
-  session.Press("4", "CAPITAL");
+  session.Press("4", "Return %");
   session.Press("\n", "1: REVENUE");
   session.Press("x", "EQUITY");
   session.Press("\n", "1: REVENUE");
