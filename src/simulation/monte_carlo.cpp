@@ -26,9 +26,9 @@ float NormalProbability(int outcome, float std_dev) {
   const float distance = static_cast<float>(outcome) - kNormalCentre;
   const float twice_variance = 2 * std_dev * std_dev;
   if (twice_variance == 0) return distance == 0 ? kNarrowestPeak : 0;
-  return std::min(std::exp(-(distance * distance) / twice_variance) /
-                      (std::sqrt(6.28318F) * std_dev),
-                  kNarrowestPeak);
+  return std::min(
+      std::exp(-(distance * distance) / twice_variance) / (std::sqrt(6.28318F) * std_dev),
+      kNarrowestPeak);
 }
 
 float OutcomeProbability(const OutcomeTable& table, int outcome) {
