@@ -46,6 +46,7 @@ struct RowPageTexts {
   std::string_view RowLabel;
   Limits Range;
   bool Distances = false;  ///< Asks to check them against the bench length and aisle width.
+  bool WholeNumbers = false;
 };
 
 /// One value for each row, shown twenty to a page and edited a column at a time.
@@ -103,6 +104,7 @@ void RowPages::EditColumn(int page, int column, const std::function<float&(int r
     float& value = value_of(row);
     console_.Locate(9 + line, ValueColumn(column) - 1);
     changed_ |= EditNumber(console_, value, texts_.Range);
+    if (texts_.WholeNumbers) value = static_cast<float>(ToInt(value));
     console_.PrintAt(9 + line, ValueColumn(column) - 1, Blanks(column == 0 ? 11 : 26));
     console_.PrintAt(9 + line, ValueColumn(column) - 1, " " + FreeForm(value));
   }
@@ -204,7 +206,8 @@ bool EditBenchesPerRow(Console& console, SectionLayout& layout) {
   const RowPageTexts texts = {.Title = {"Number of benches (integer)", "in each ROW"},
                               .Question = "How many benches are there in each ROW ?",
                               .RowLabel = "|in row",
-                              .Range = kRowBenchCount};
+                              .Range = kRowBenchCount,
+                              .WholeNumbers = true};
   std::array<float, kMostRows> counts{};
   for (int row = 0; row < kMostRows; ++row)
     counts[row] = static_cast<float>(layout.RowBenches[row]);

@@ -18,10 +18,17 @@ double PoissonProbability(double mean, int outcome) {
   return std::exp(outcome * std::log(mean) - mean - std::lgamma(outcome + 1.0));
 }
 
+/// The density at the centre of a spread whose square is too small for a real: all of the table
+/// lies there.
+constexpr float kNarrowestPeak = 1e30F;
+
 float NormalProbability(int outcome, float std_dev) {
   const float distance = static_cast<float>(outcome) - kNormalCentre;
-  return std::exp(-(distance * distance) / (2 * std_dev * std_dev)) /
-         (std::sqrt(6.28318F) * std_dev);
+  const float twice_variance = 2 * std_dev * std_dev;
+  if (twice_variance == 0) return distance == 0 ? kNarrowestPeak : 0;
+  return std::min(
+      std::exp(-(distance * distance) / twice_variance) / (std::sqrt(6.28318F) * std_dev),
+      kNarrowestPeak);
 }
 
 float OutcomeProbability(const OutcomeTable& table, int outcome) {

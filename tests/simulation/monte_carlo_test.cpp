@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace greenhouse::simulation {
 namespace {
 
@@ -71,6 +73,18 @@ TEST(MonteCarlo, AWideNormalCountsOnlyTheDrawsOfItsTable) {
   for (int k = 0; k < 200; ++k)
     sum += MonteCarloSample(Distribution::kNormal, 50, 10, 500, random).Result;
   EXPECT_NEAR(sum / 200, 50.14, 0.3);
+}
+
+TEST(MonteCarlo, ANarrowNormalFallsOnItsMean) {
+  // The whole table lies on its centre, however narrow the spread, down to the smallest real.
+  RandomSource random(5);
+  for (const float std_dev : {0.01F, 1e-20F, 1e-38F, 1e-45F}) {
+    const Sample sample = MonteCarloSample(Distribution::kNormal, 69, std_dev, 100, random);
+    EXPECT_EQ(sample.Result, 69) << std_dev;
+    EXPECT_EQ(sample.Table.Last, 10) << std_dev;
+    EXPECT_TRUE(std::isfinite(sample.Table.Peak)) << std_dev;
+    EXPECT_TRUE(std::isfinite(sample.Table.Cumulative[10])) << std_dev;
+  }
 }
 
 TEST(MonteCarlo, TheGeneratorGoesOnFromSampleToSample) {

@@ -207,6 +207,13 @@ TEST_F(TransportSimulation, BenchCountsOfTheRowsAreWholeNumbers) {
               HasSubstr("about No. of benches in each row: <E>dit, <Enter> to continue"));
   EXPECT_EQ(FileLines("sim_lay.dft")[7], "      3.200         13.000   ");
   EXPECT_EQ(FileLines("sim_lay.dft")[9], "      3.200         10.000   ");
+  // The page shows the count as it is kept, not as it was typed.
+  Run("111"
+      "5"
+      "*\n"
+      "e"
+      "12.6\n");
+  EXPECT_EQ(Row(10), "              |in row 1       13       |in row 11      10");
 }
 
 TEST_F(TransportSimulation, AddedRowsGetTheDefaultDistances) {
