@@ -13,9 +13,9 @@ void ShowOptionsBox(Console& console, const Palette& palette, std::string_view t
 }
 
 void ShowEditOptions(Console& console, const Palette& palette) {
-  ShowOptionsBox(console, palette,
-                 " Options:  Enter number to EDIT or press " + std::string(kEnterSymbol) +
-                     " to exit");
+  ShowOptionsBox(
+      console, palette,
+      " Options:  Enter number to EDIT or press " + std::string(kEnterSymbol) + " to exit");
   console.PrintAt(21, 63, "?");
 }
 

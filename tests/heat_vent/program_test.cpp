@@ -161,7 +161,8 @@ TEST_F(Thermvex, TheParameterScreenTakesNumbersAndIgnoresOtherKeys) {
 TEST_F(Thermvex, TheNoteOnAnItemIsShownWhole) {
   // The "?" that waits for an item belongs to the options line, not to the note that follows.
   for (const auto& [keys, note] :
-       {std::pair{kEditHeating + "5", " Note : Enter VALUE or enter * for more detail information "},
+       {std::pair{kEditHeating + "5",
+                  " Note : Enter VALUE or enter * for more detail information "},
         {kEditHeating + "8", " ** this parameter is for Heating OPeration Cost calculation"},
         {std::string("1\n2\n1"), " F.elev : adjust the air density in different elevation"}}) {
     Run(keys);
