@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-
 namespace greenhouse::heat_vent {
 namespace {
 
