@@ -10,11 +10,13 @@ void ShowOptionsBox(Console& console, const Palette& palette, std::string_view t
   palette.Use(console, Ink::kBox);
   DrawTextBox(console, 20, {BoxLine(text)}, BoxStyle::kDoubleTopBottom);
   palette.Use(console, Ink::kNormal);
-  console.PrintAt(21, 63, "?");
 }
 
-std::string EditOptions() {
-  return " Options:  Enter number to EDIT or press " + std::string(kEnterSymbol) + " to exit";
+void ShowEditOptions(Console& console, const Palette& palette) {
+  ShowOptionsBox(
+      console, palette,
+      " Options:  Enter number to EDIT or press " + std::string(kEnterSymbol) + " to exit");
+  console.PrintAt(21, 63, "?");
 }
 
 bool EditValueAt(Console& console, const Palette& palette, int row, int column, float& value,
@@ -45,7 +47,7 @@ void RunItemEditor(Console& console, const Palette& palette, std::string_view ti
     show_value(i);
   }
   while (true) {
-    ShowOptionsBox(console, palette, EditOptions());
+    ShowEditOptions(console, palette);
     const Key key = console.ReadKey();
     console.PrintAt(21, 63, " ");
     if (key.Ascii == kEnter) return;

@@ -13,11 +13,12 @@
 
 namespace greenhouse::heat_vent {
 
-/// The option line under an editor, with "?" below it where the key is typed.
+/// A line of the box under an editor: its options, or a note on the item being edited.
 void ShowOptionsBox(Console& console, const Palette& palette, std::string_view text);
 
-/// " Options:  Enter number to EDIT or press ◄─┘ to exit"
-std::string EditOptions();
+/// " Options:  Enter number to EDIT or press ◄─┘ to exit", with "?" below it where the key is
+/// typed.
+void ShowEditOptions(Console& console, const Palette& palette);
 
 /// Reads a value at a place in the highlight colours. An empty line keeps it; true when a number
 /// was typed.

@@ -1,6 +1,7 @@
 #include "heat_vent/heat_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "text/numbers.h"
 
@@ -160,7 +161,8 @@ MonthlySeries HeatingCostSeries(const HeatingCost& cost) {
   constexpr int kJanuary = 3;
   for (int m = 0; m < 4; ++m) series[m] = own[kJanuary + m];  // January to April
   for (int m = 0; m < 3; ++m) series[9 + m] = own[m];         // October to December
-  for (float& amount : series) amount = FloorToInt(amount);
+  // Whole dollars; a real floor, since a cost may lie beyond any integer.
+  for (float& amount : series) amount = std::floor(amount);
   return series;
 }
 

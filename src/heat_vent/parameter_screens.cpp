@@ -92,7 +92,7 @@ std::string_view HintOf(int number) {
 void EditHeatingParameters(Console& console, const Palette& palette, ThermvexData& data) {
   ShowParameterScreen(console, palette, data);
   while (true) {
-    ShowOptionsBox(console, palette, EditOptions());
+    ShowEditOptions(console, palette);
     const Key key = console.ReadKey();
     console.PrintAt(21, 63, " ");
     if (key.Ascii == kEnter) break;

@@ -1,10 +1,9 @@
 #include "heat_vent/vent_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
-
-#include "text/numbers.h"
 
 namespace greenhouse::heat_vent {
 namespace {
@@ -121,7 +120,7 @@ MonthlySeries VentilationCost(const MonthlySeries& hours_per_day, float fans,
 
 MonthlySeries WholeDollars(const MonthlySeries& amounts) {
   MonthlySeries whole{};
-  for (int m = 0; m < kMonths; ++m) whole[m] = FloorToInt(amounts[m]);
+  for (int m = 0; m < kMonths; ++m) whole[m] = std::floor(amounts[m]);
   return whole;
 }
 

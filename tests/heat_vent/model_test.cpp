@@ -106,6 +106,9 @@ TEST(HeatingCost, TheSeriesHasNoSummerAndWholeDollars) {
   // October first in, January first out; May to September give 0 whatever they cost.
   const MonthlySeries expected = {400, 500, 600, 700, 0, 0, 0, 0, 0, 100, 200, 300};
   EXPECT_EQ(HeatingCostSeries(cost), expected);
+  // A cost beyond a thousand million dollars is written as it is, not cut short.
+  cost.Monthly[kYour][3] = 5e12F;
+  EXPECT_EQ(HeatingCostSeries(cost)[0], 5e12F);
 }
 
 TEST(VentilationFactors, ExactPointsAndCurvesBetweenThem) {
@@ -161,6 +164,7 @@ TEST(FanDesign, MonthlyCostOfTheFans) {
   EXPECT_FLOAT_EQ(cost[6], 379.2664F);
   EXPECT_EQ(cost[1], 0);
   EXPECT_EQ(WholeDollars(cost)[6], 379);
+  EXPECT_EQ(WholeDollars({3e10F})[0], 3e10F);
 }
 
 TEST(Pads, TheStandardPadsAndTheirTwin) {

@@ -158,6 +158,20 @@ TEST_F(Thermvex, TheParameterScreenTakesNumbersAndIgnoresOtherKeys) {
   EXPECT_THAT(lines[1], StartsWith(" 65            0 "));  // "x" has no number: 0
 }
 
+TEST_F(Thermvex, TheNoteOnAnItemIsShownWhole) {
+  // The "?" that waits for an item belongs to the options line, not to the note that follows.
+  for (const auto& [keys, note] :
+       {std::pair{kEditHeating + "5",
+                  " Note : Enter VALUE or enter * for more detail information "},
+        {kEditHeating + "8", " ** this parameter is for Heating OPeration Cost calculation"},
+        {std::string("1\n2\n1"), " F.elev : adjust the air density in different elevation"}}) {
+    Run(keys);
+    EXPECT_THAT(Row(21), HasSubstr(note)) << keys;
+  }
+  Run(kEditHeating);
+  EXPECT_THAT(Row(21), HasSubstr(" Options:  Enter number to EDIT or press ◄─┘ to exit  ?"));
+}
+
 TEST_F(Thermvex, TheHeatingCostUsesTheFuelChosenForHeating) {
   Run(kEditHeating + "9*\n8\n1\n");
   EXPECT_THAT(Row(12), HasSubstr("9.  Fuel <Oils>, Unit Price in <$/gal>    *   :  1 "));
