@@ -15,6 +15,7 @@
 #include "scheduling/result_tables.h"
 #include "scheduling/screens.h"
 #include "scheduling/work_description.h"
+#include "text/errors.h"
 #include "text/strings.h"
 
 namespace greenhouse::scheduling {
@@ -27,6 +28,8 @@ std::string AskFileName(Console& console, std::string_view prompt) {
     ClearScreenRows(console, 22, 3);
     console.PrintAt(23, 1, prompt);
     const std::string answer(Trim(console.ReadLine()));
+    // Cutting at the first "." would turn a path into a plain name.
+    if (answer.find_first_of("/\\:") != std::string::npos) throw FileError("Bad file name", answer);
     if (!answer.empty()) return CropFileName(answer);
   }
 }
