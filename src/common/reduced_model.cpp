@@ -69,7 +69,7 @@ ReducedModel ReadReducedModel(const Folder& folder) {
 
   for (int i = 0; i < rows; ++i) {
     ModelRow row;
-    row.Sense = i < at_most ? RowSense::kAtMost
+    row.Sense = i < at_most              ? RowSense::kAtMost
                 : i < at_most + at_least ? RowSense::kAtLeast
                                          : RowSense::kEqual;
     row.Coefficients.resize(model.VariableCount);

@@ -36,7 +36,7 @@ bool EditItem(Console& console, int row, const ValueMenuItem& item) {
     answer = AskNumberOrWord(console, item.Range, {"*"});
   }
   if (item.Detail && (item.Value == nullptr || answer.Word == "*")) item.Detail();
-  if (!answer.Number) return false;
+  if (!answer.Number || item.Value == nullptr) return false;
   *item.Value = *answer.Number;
   if (item.OnChange) item.OnChange();
   return true;

@@ -150,8 +150,8 @@ void WriteCropFile(Folder& folder, std::string_view name, const std::vector<Crop
     file.PrintLine(".week...--------------------- ----- ---------");
     for (int week = 1; week <= kWeeks; ++week) {
       if (crop.Area[week] <= 0 && crop.Labour[week] <= 0) continue;
-      file.PrintLine(WeekNumber(week) + " )" + Blanks(22) + "/" + WeekField(crop.Area[week]) + "\\" +
-                     WeekField(crop.Labour[week]));
+      file.PrintLine(WeekNumber(week) + " )" + Blanks(22) + "/" + WeekField(crop.Area[week]) +
+                     "\\" + WeekField(crop.Labour[week]));
     }
   }
   file.PrintLine("EOF");

@@ -27,11 +27,11 @@ void ShowOnlyInCropModule(Console& console) {
 constexpr int kOptionColumn = 55;
 
 void ShowWorkerRow(Console& console, const WeeklyValues& workers, int row) {
-  std::string line = row <= 16 ? FormatMask("│###  │  #####   │###  │  ######  │###  │  ###### │",
-                                            row, workers[row], row + 18, workers[row + 18],
-                                            row + 36, workers[row + 36])
-                               : FormatMask("│###  │  #####   │###  │  ######  ", row,
-                                            workers[row], row + 18, workers[row + 18]);
+  std::string line =
+      row <= 16 ? FormatMask("│###  │  #####   │###  │  ######  │###  │  ###### │", row,
+                             workers[row], row + 18, workers[row + 18], row + 36, workers[row + 36])
+                : FormatMask("│###  │  #####   │###  │  ######  ", row, workers[row], row + 18,
+                             workers[row + 18]);
   if (row == 17) line += "├───────────────┘";
   if (row == 18) line += "│";
   console.PrintAt(row + 4, 1, line);
@@ -91,18 +91,17 @@ void EnterGroups(Console& console, WeeklyValues& workers) {
 // The constraint options.
 
 void ShowConstraintOptions(Console& console, const ScheduleData& data) {
-  DrawMenuScreen(console,
-                 {.Header = ProgramHeader("about CONSTRAINTS"),
-                  .Items = {"1. USER assign-MODE  (feasibility checking)     ",
-                            "2. MAXimize profit, <s.t. SPACE constraints>     ",
-                            "3. add BUDGET constraints to option 2       ",
-                            "4. add LABOR  constraints to option 2       ",
-                            "5. add MARKET constraints to option 2       ",
-                            "6. Linear Programming / Integer Linear Programming  ",
-                            "7. available annual BUDGET (labor cost INcluded) ",
-                            "8. available annual BUDGET (labor cost EXcluded) "},
-                  .FirstRow = 12,
-                  .Tag = "[Op-4]"});
+  DrawMenuScreen(console, {.Header = ProgramHeader("about CONSTRAINTS"),
+                           .Items = {"1. USER assign-MODE  (feasibility checking)     ",
+                                     "2. MAXimize profit, <s.t. SPACE constraints>     ",
+                                     "3. add BUDGET constraints to option 2       ",
+                                     "4. add LABOR  constraints to option 2       ",
+                                     "5. add MARKET constraints to option 2       ",
+                                     "6. Linear Programming / Integer Linear Programming  ",
+                                     "7. available annual BUDGET (labor cost INcluded) ",
+                                     "8. available annual BUDGET (labor cost EXcluded) "},
+                           .FirstRow = 12,
+                           .Tag = "[Op-4]"});
   const ConstraintOptions& options = data.Options;
   const std::array<std::string_view, 6> texts = {
       OnOff(options.UserMode), OnOff(options.Maximise), OnOff(options.Budget),
@@ -130,8 +129,10 @@ void ChangeOption(Console& console, ScheduleData& data, int item) {
   ConstraintOptions& options = data.Options;
   const Overtime overtime = options.OvertimeChoice;
   const ConstraintOptions user_mode{.UserMode = true, .OvertimeChoice = overtime};
-  const ConstraintOptions maximise{
-      .UserMode = false, .Maximise = true, .Method = TechniqueChoice::kLinear, .OvertimeChoice = overtime};
+  const ConstraintOptions maximise{.UserMode = false,
+                                   .Maximise = true,
+                                   .Method = TechniqueChoice::kLinear,
+                                   .OvertimeChoice = overtime};
   switch (item) {
     case 1:
       options = options.UserMode ? maximise : user_mode;
@@ -185,9 +186,15 @@ void EditCropData(Console& console, ScheduleData& data) {
         {.Label = "1. operating cost,        <$/1000 pots>",
          .Value = &figures.OperatingCost,
          .Range = kAmount},
-        {.Label = "2. return from 1000 pots, <$/1000 pots> ", .Value = &figures.Return, .Range = kMoney},
-        {.Label = "3. gross margins,         <$/week-m2>", .Value = &figures.GrossMargin, .Range = kMoney},
-        {.Label = "4. No. of plants required to grow 1000 pots", .Value = &figures.Plants, .Range = kAmount},
+        {.Label = "2. return from 1000 pots, <$/1000 pots> ",
+         .Value = &figures.Return,
+         .Range = kMoney},
+        {.Label = "3. gross margins,         <$/week-m2>",
+         .Value = &figures.GrossMargin,
+         .Range = kMoney},
+        {.Label = "4. No. of plants required to grow 1000 pots",
+         .Value = &figures.Plants,
+         .Range = kAmount},
         {.Label = "5. unit area occupied  per 1000 pots", .Detail = only_in_crop_module},
         {.Label = "6. unit labor required per 1000 pots", .Detail = only_in_crop_module},
         {.Label = "7. Market constraint     <in 1000 pots>",
@@ -195,9 +202,10 @@ void EditCropData(Console& console, ScheduleData& data) {
          .Range = kAmount},
     }};
     const auto header = [&] {
-      DrawMenuScreen(console, {.Header = ProgramHeader("EDIT scheduling data and market constraint"),
-                               .Tag = "[Op-1.1]",
-                               .TagColumn = 72});
+      DrawMenuScreen(console,
+                     {.Header = ProgramHeader("EDIT scheduling data and market constraint"),
+                      .Tag = "[Op-1.1]",
+                      .TagColumn = 72});
       ShowCropHeading(console, 10, figures.Name, crop + 1, count);
     };
     if (RunValueMenu(console, {.DrawHeader = header, .FirstRow = 13, .Items = items}))
@@ -213,9 +221,9 @@ void EditGrowingArea(Console& console, ScheduleData& data) {
   }};
   const auto header = [&] {
     DrawMenuScreen(console, {.Header = ProgramHeader("about  LAYOUT "), .Tag = "[Op-2]"});
-    PrintCentredLineList(console, 12,
-                         {"1. Available  CROP-OCCUPIED growing area ",
-                          "    mainpaths and aisles are no included "});
+    PrintCentredLineList(
+        console, 12,
+        {"1. Available  CROP-OCCUPIED growing area ", "    mainpaths and aisles are no included "});
   };
   if (RunValueMenu(console, {.DrawHeader = header, .FirstRow = 12, .Items = items}))
     data.Changed = true;
@@ -292,32 +300,29 @@ void EditConstraintOptions(Console& console, ScheduleData& data) {
 }
 
 void ShowInformationCenter(Console& console, const ScheduleData& data) {
-  DrawMenuScreen(
-      console,
-      {.Header = {"Varnholt [V.A.R.N.] ", "for Greenhouse Production Systems", Rule(40),
-                  "INFORMATION CENTER"},
-       .Items = {"Number of crops selected by user         :         ",
-                 "Greenhouse available growing area <sq m> :         ",
-                 "number of worker,  * more detail   <man> :         ",
-                 "Regular  working hours/week,  <hrs/week> :         ",
-                 "Overtime working hours/week,  <hrs/week> :         ",
-                 "Wages for regular    worker,      <$/hr> :         ",
-                 "Wages for overtime   worker,      <$/hr> :         ",
-                 "Wages for new-hired  worker,      <$/hr> :         ",
-                 "USER  assign-MODE               <ON/OFF> :         ",
-                 "MAXimize profit subject to SPACE<ON/OFF> :         ",
-                 "Add BUDGET constraint           <ON/OFF> :         ",
-                 "Add LABOR constraint            <ON/OFF> :         ",
-                 "Add MARKET constraint           <ON/OFF> :         ",
-                 "OPTIMIZATION technique          <LP/ILP> :         "},
-       .FirstRow = 9,
-       .Tag = "[Op-5]"});
+  DrawMenuScreen(console, {.Header = {"Varnholt [V.A.R.N.] ", "for Greenhouse Production Systems",
+                                      Rule(40), "INFORMATION CENTER"},
+                           .Items = {"Number of crops selected by user         :         ",
+                                     "Greenhouse available growing area <sq m> :         ",
+                                     "number of worker,  * more detail   <man> :         ",
+                                     "Regular  working hours/week,  <hrs/week> :         ",
+                                     "Overtime working hours/week,  <hrs/week> :         ",
+                                     "Wages for regular    worker,      <$/hr> :         ",
+                                     "Wages for overtime   worker,      <$/hr> :         ",
+                                     "Wages for new-hired  worker,      <$/hr> :         ",
+                                     "USER  assign-MODE               <ON/OFF> :         ",
+                                     "MAXimize profit subject to SPACE<ON/OFF> :         ",
+                                     "Add BUDGET constraint           <ON/OFF> :         ",
+                                     "Add LABOR constraint            <ON/OFF> :         ",
+                                     "Add MARKET constraint           <ON/OFF> :         ",
+                                     "OPTIMIZATION technique          <LP/ILP> :         "},
+                           .FirstRow = 9,
+                           .Tag = "[Op-5]"});
   const PlanningValues& planning = data.Planning;
   int row = 9;
-  for (const float value :
-       {static_cast<float>(data.CropCount()), planning.GrowingArea, planning.AverageWorkers,
-        planning.RegularHours, planning.OvertimeHours, planning.RegularWage,
-        planning.OvertimeWage, planning.NewHireWage}) {
+  for (const float value : {static_cast<float>(data.CropCount()), planning.GrowingArea,
+                            planning.AverageWorkers, planning.RegularHours, planning.OvertimeHours,
+                            planning.RegularWage, planning.OvertimeWage, planning.NewHireWage}) {
     console.PrintAt(row++, 63, FreeForm(value));
   }
   const ConstraintOptions& options = data.Options;
@@ -327,9 +332,9 @@ void ShowInformationCenter(Console& console, const ScheduleData& data) {
     console.PrintAt(row++, 63, text);
   }
   if (options.Budget) {
-    console.PrintAt(23, 14,
-                    "AVAILABLE BUDGET                     <$> :      " +
-                        FreeForm(data.Budget.LabourIncluded));
+    console.PrintAt(
+        23, 14,
+        "AVAILABLE BUDGET                     <$> :      " + FreeForm(data.Budget.LabourIncluded));
   }
   console.ReadKey();
 }

@@ -73,10 +73,9 @@ void WriteDefaultsFile(Folder& folder, const ScheduleData& data) {
   file.PrintLine(TechniqueText(options.Method));
   file.PrintLine(FreeForm(options.Method == TechniqueChoice::kInteger ? 1 : 0));
   const PlanningValues& planning = data.Planning;
-  for (const float value :
-       {static_cast<float>(data.CropCount()), planning.GrowingArea, planning.AverageWorkers,
-        planning.RegularHours, planning.OvertimeHours, planning.RegularWage,
-        planning.OvertimeWage, planning.NewHireWage}) {
+  for (const float value : {static_cast<float>(data.CropCount()), planning.GrowingArea,
+                            planning.AverageWorkers, planning.RegularHours, planning.OvertimeHours,
+                            planning.RegularWage, planning.OvertimeWage, planning.NewHireWage}) {
     file.PrintLine(FreeForm(value));
   }
   for (int week = 1; week <= kWeeks; ++week) {

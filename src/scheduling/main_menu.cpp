@@ -106,13 +106,14 @@ void RunCropMarketMenu(Pc& pc, ScheduleData& data) {
 
 void RunResultsReviewMenu(Console& console, ScheduleData& data) {
   while (true) {
-    DrawMenuScreen(console, {.Header = ProgramHeader("9. review of the RESULTS"),
-                             .Items = {"1. Profits & number of plants required",
-                                       "2. Space occupied by each crop", "3. Weekly space utilization",
-                                       "4. Labor utilization", "5. Overall costs, profits & budget",
-                                       "6. Graphics of the Resources Utilization"},
-                             .FirstRow = 13,
-                             .Tag = "[Op-9]"});
+    DrawMenuScreen(console,
+                   {.Header = ProgramHeader("9. review of the RESULTS"),
+                    .Items = {"1. Profits & number of plants required",
+                              "2. Space occupied by each crop", "3. Weekly space utilization",
+                              "4. Labor utilization", "5. Overall costs, profits & budget",
+                              "6. Graphics of the Resources Utilization"},
+                    .FirstRow = 13,
+                    .Tag = "[Op-9]"});
     const int choice = SelectMenuOption(console, 6);
     if (choice == 0) return;
     RunMenuAction(console, [&] {
@@ -157,19 +158,16 @@ void RunDosFileHelpMenu(Pc& pc, ScheduleData& data) {
 }
 
 int ShowMainMenu(Console& console) {
-  DrawMenuScreen(console, {.Header = ProgramHeader("OPTIMIZATION  MODULE"),
-                           .Items = {"1.   about CROP and MARKET",
-                                     "2.   about LAYOUT ",
-                                     "3.   about LABOR",
-                                     "4.   about CONSTRAINTS",
-                                     "5.   INFORMATION CENTER",
-                                     "6.   run OPTIMIZATION - LP / ILP technique",
-                                     "7.   run OPTIMIZATION - SEARCH method",
-                                     "8.   DOS commands, File I/O  and ░▒▓ Help ░▒▓",
-                                     "9.   review RESULTS of previous run",
-                                     "A.   QUIT"},
-                           .FirstRow = 11,
-                           .Tag = "[Main]"});
+  DrawMenuScreen(console,
+                 {.Header = ProgramHeader("OPTIMIZATION  MODULE"),
+                  .Items = {"1.   about CROP and MARKET", "2.   about LAYOUT ", "3.   about LABOR",
+                            "4.   about CONSTRAINTS", "5.   INFORMATION CENTER",
+                            "6.   run OPTIMIZATION - LP / ILP technique",
+                            "7.   run OPTIMIZATION - SEARCH method",
+                            "8.   DOS commands, File I/O  and ░▒▓ Help ░▒▓",
+                            "9.   review RESULTS of previous run", "A.   QUIT"},
+                  .FirstRow = 11,
+                  .Tag = "[Main]"});
   return SelectMenuOption(console, kQuit);
 }
 
@@ -182,17 +180,18 @@ int RunOptimizationModule(Pc& pc) {
   ReadDefaultsFile(pc.Folder, data);
   data.Display = DetectDisplayAdapter(pc);
   data.Crops = ReadCropFile(pc.Folder, kCropFile);
-  ShowTitleScreen(console, {.Lines = {"Varnholt  [V.A.R.N.]  ", "for  Greenhouse Production Systems",
-                                      "", "OPTIMIZATION   MODULE", Rule(56)},
-                            .GrowthStep = 3});
+  ShowTitleScreen(console,
+                  {.Lines = {"Varnholt  [V.A.R.N.]  ", "for  Greenhouse Production Systems", "",
+                             "OPTIMIZATION   MODULE", Rule(56)},
+                   .GrowthStep = 3});
 
   QuitSaver saver;
   while (true) {
     const int choice = ShowMainMenu(console);
     if (choice == kQuit) {
       if (!data.Changed) return EXIT_SUCCESS;
-      if (const auto status = saver.SaveAndQuit(
-              console, [&] { WriteDefaultsFile(pc.Folder, data); }))
+      if (const auto status =
+              saver.SaveAndQuit(console, [&] { WriteDefaultsFile(pc.Folder, data); }))
         return *status;
       continue;
     }

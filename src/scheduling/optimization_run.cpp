@@ -51,20 +51,15 @@ void ShowSearchHelp(Console& console) {
   console.Clear();
   console.PrintAt(1, 74, "[Op-7]");
   PrintCentredLineList(console, 2,
-                       {"The SEARCH method  ",
-                        "",
+                       {"The SEARCH method  ", "",
                         "  is a supplement to the  ILP technique due to the optimum INTEGER",
                         "  value might be  NOT CONVERGE in Gomory's cutting plane algorithm",
-                        "  within the given maximum amount of cutting (by default: 30).",
-                        "",
-                        "  If the situation occurred, please follow the following steps.",
-                        "",
+                        "  within the given maximum amount of cutting (by default: 30).", "",
+                        "  If the situation occurred, please follow the following steps.", "",
                         "     1.  use LP technique to find the real solution, ",
-                        "         a file 'aft_sort.dat' is created after this process",
-                        "",
+                        "         a file 'aft_sort.dat' is created after this process", "",
                         "     2.  use the solution as the starting point, assign a range ",
-                        "         for each unknown variables",
-                        "",
+                        "         for each unknown variables", "",
                         "     3.  run SEARCH method to find the local optimum"});
 }
 
@@ -101,8 +96,9 @@ bool EnterUserQuantities(Console& console, ScheduleData& data) {
   for (int crop = 0; crop < count; ++crop) {
     float& quantity = data.Quantities[crop];
     while (true) {
-      DrawMenuScreen(console,
-                     {.Header = ProgramHeader("1. using all the selected crops  (feasibility checking)")});
+      DrawMenuScreen(
+          console,
+          {.Header = ProgramHeader("1. using all the selected crops  (feasibility checking)")});
       ShowCropHeading(console, 10, data.Crops[crop].Name, crop + 1, count);
       console.PrintAt(13, 10, " number of 1000 pots to grow    ");
       console.PrintAt(13, 70, SignedText(quantity));
@@ -186,8 +182,9 @@ void RunSearchMethod(Pc& pc, ScheduleData& data) {
                   std::to_string(data.CropCount()) + ": run LP again");
     return;
   }
-  if (!model.Maximise ||
-      std::ranges::any_of(model.Rows, [](const ModelRow& row) { return row.Sense != RowSense::kAtMost; })) {
+  if (!model.Maximise || std::ranges::any_of(model.Rows, [](const ModelRow& row) {
+        return row.Sense != RowSense::kAtMost;
+      })) {
     console.Alert("The search takes only a maximisation with <= rows");
     return;
   }
@@ -196,6 +193,7 @@ void RunSearchMethod(Pc& pc, ScheduleData& data) {
   DrawMenuScreen(console, {.Header = ProgramHeader("using  SEARCH  method"), .Tag = "[Op-7]"});
   console.PrintAt(10, 12, "Number of unknown (Type of Crops) : " + FreeForm(count));
   std::vector<SearchRange> ranges;
+  ranges.reserve(count);
   for (int crop = 0; crop < count; ++crop)
     ranges.push_back(AskRange(console, data.Crops[crop].Name, answer.Values[crop]));
   console.SetColour(kBlack + kBlink, kLightGrey);

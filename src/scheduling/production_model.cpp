@@ -21,12 +21,12 @@ std::string Coefficient(float value) { return FittedNumber(value, kFieldWidth, R
 std::string LabourCoefficient(float value) {
   if (value == 0) return "0.0";
   if (value < 1) {
-    const std::string text = FittedNumber(value, kFieldWidth - 1, Rounding::kUp);
+    std::string text = FittedNumber(value, kFieldWidth - 1, Rounding::kUp);
     if (text.starts_with('.')) return '0' + text;
     if (text == "1") return "1.0";
     return text;
   }
-  const std::string text = Coefficient(value);
+  std::string text = Coefficient(value);
   const bool whole = text.find_first_not_of("0123456789") == std::string::npos;
   return whole && Width(text) + 2 <= kFieldWidth ? text + ".0" : text;
 }
@@ -64,7 +64,8 @@ std::string ModelMatrixText(const ScheduleData& data) {
   file.PrintLine(" " + NumberText(rows) + "    '... number of equations (constraints)");
 
   PrintRows(
-      file, data, [&](int crop, int week) { return Field(Coefficient(data.Crops[crop].Area[week])); },
+      file, data,
+      [&](int crop, int week) { return Field(Coefficient(data.Crops[crop].Area[week])); },
       [&](int) { return data.Planning.GrowingArea; }, kWeeks);
   if (options.Budget) {
     PrintRows(

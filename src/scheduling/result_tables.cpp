@@ -44,7 +44,8 @@ void PrintLines(Console& console, int row, int column, std::initializer_list<std
 constexpr std::array<std::string_view, 3> kWeekSpans = {"week 1 to week 18", "week 19 to week 36",
                                                         "week 37 to week 52"};
 constexpr std::array<int, 4> kPageStarts = {1, 19, 37, kWeeks + 1};
-constexpr std::string_view kAreaRow = "│ ###│#######.##│#######.##│#######.##│#######.##│#######.##│";
+constexpr std::string_view kAreaRow =
+    "│ ###│#######.##│#######.##│#######.##│#######.##│#######.##│";
 
 float OccupiedIn(const Results& result, int slot, int week) {
   return slot < kMostCrops ? result.Occupied[slot][week] : 0;
@@ -53,9 +54,9 @@ float OccupiedIn(const Results& result, int slot, int week) {
 void ShowAreaPage(Console& console, const ScheduleData& data, TableMode mode, int page,
                   int first_slot) {
   const bool with_sum = data.CropCount() <= 5 || first_slot == 5;
-  const std::string title =
-      first_slot == 0 ? "OUTPUT TABLE  II : " + std::string(kWeekSpans[page])
-                      : "OUTPUT TABLE  II : (continue)  " + std::string(kWeekSpans[page]);
+  const std::string title = first_slot == 0
+                                ? "OUTPUT TABLE  II : " + std::string(kWeekSpans[page])
+                                : "OUTPUT TABLE  II : (continue)  " + std::string(kWeekSpans[page]);
   StartPage(console, title, mode, 2);
   std::string crops = "│week│";
   for (int slot = first_slot + 1; slot <= first_slot + 5; ++slot) {
@@ -72,11 +73,10 @@ void ShowAreaPage(Console& console, const ScheduleData& data, TableMode mode, in
   const Results& result = data.Result;
   int row = 6;
   for (int week = kPageStarts[page]; week < kPageStarts[page + 1]; ++week) {
-    std::string line = FormatMask(kAreaRow, week, OccupiedIn(result, first_slot, week),
-                                  OccupiedIn(result, first_slot + 1, week),
-                                  OccupiedIn(result, first_slot + 2, week),
-                                  OccupiedIn(result, first_slot + 3, week),
-                                  OccupiedIn(result, first_slot + 4, week));
+    std::string line = FormatMask(
+        kAreaRow, week, OccupiedIn(result, first_slot, week),
+        OccupiedIn(result, first_slot + 1, week), OccupiedIn(result, first_slot + 2, week),
+        OccupiedIn(result, first_slot + 3, week), OccupiedIn(result, first_slot + 4, week));
     if (with_sum) line += FormatMask("#########.##│", result.UsedArea[week]);
     console.PrintAt(row++, 5, line);
   }
@@ -104,10 +104,11 @@ void ShowLabourPage(Console& console, const ScheduleData& data, TableMode mode, 
   const Results& result = data.Result;
   int row = 6;
   for (int week = kPageStarts[page]; week < kPageStarts[page + 1]; ++week) {
-    console.PrintAt(row++, 5,
-                    FormatMask("│ ###│ ########.## │ #########.## │ ##########.## │ ###########.## │",
-                               week, result.RegularCapacity[week], result.RegularUsed[week],
-                               result.OvertimeUsed[week], result.NewHired[week]));
+    console.PrintAt(
+        row++, 5,
+        FormatMask("│ ###│ ########.## │ #########.## │ ##########.## │ ###########.## │", week,
+                   result.RegularCapacity[week], result.RegularUsed[week],
+                   result.OvertimeUsed[week], result.NewHired[week]));
   }
   if (page == 2) {
     float regular = 0;
@@ -118,7 +119,8 @@ void ShowLabourPage(Console& console, const ScheduleData& data, TableMode mode, 
       overtime += result.OvertimeUsed[week];
       new_hired += result.NewHired[week];
     }
-    console.PrintAt(row++, 5, "└────┴─────────────┴──────────────┴───────────────┴────────────────┘");
+    console.PrintAt(row++, 5,
+                    "└────┴─────────────┴──────────────┴───────────────┴────────────────┘");
     console.PrintAt(row, 5,
                     FormatMask("  SUM #########.##                  ##########.##   ###########.##",
                                regular, overtime, new_hired));
@@ -137,20 +139,19 @@ void ShowProfitPage(Console& console, const ScheduleData& data, TableMode mode) 
   StartCostPage(console, mode);
   const Results& result = data.Result;
   const auto widths = {20, 17, 23};
-  PrintLines(
-      console, 8, 8,
-      {Border("┌", "┬", "┐", widths), Border("├", "┼", "┤", widths),
-       FormatMask("│  LABOR COST (LC)   │                 │  ##########.##   $    │ ",
-                  result.LabourCost),
-       FormatMask("│  PROFITs    (P)    │ (LC  EXcluded)  │  ##########.##   $    │ ",
-                  result.TotalReturn),
-       FormatMask("│  PROFITs    (P-LC) │ (LC  INcluded)  │  ##########.##   $    │ ",
-                  result.TotalReturn - result.LabourCost),
-       FormatMask("│  PROFITs per sq. m │ (LC  INcluded)  │  ##########.## $/sq m │ ",
-                  result.ProfitPerArea),
-       FormatMask("│  SPACE UTILIZATION │                 │       #####.##   %    │ ",
-                  result.AverageUtilisation),
-       Border("├", "┼", "┤", widths), Border("└", "┴", "┘", widths)});
+  PrintLines(console, 8, 8,
+             {Border("┌", "┬", "┐", widths), Border("├", "┼", "┤", widths),
+              FormatMask("│  LABOR COST (LC)   │                 │  ##########.##   $    │ ",
+                         result.LabourCost),
+              FormatMask("│  PROFITs    (P)    │ (LC  EXcluded)  │  ##########.##   $    │ ",
+                         result.TotalReturn),
+              FormatMask("│  PROFITs    (P-LC) │ (LC  INcluded)  │  ##########.##   $    │ ",
+                         result.TotalReturn - result.LabourCost),
+              FormatMask("│  PROFITs per sq. m │ (LC  INcluded)  │  ##########.## $/sq m │ ",
+                         result.ProfitPerArea),
+              FormatMask("│  SPACE UTILIZATION │                 │       #####.##   %    │ ",
+                         result.AverageUtilisation),
+              Border("├", "┼", "┤", widths), Border("└", "┴", "┘", widths)});
   Pause(console);
 }
 
@@ -188,33 +189,32 @@ void ShowBudgetPage(Console& console, const ScheduleData& data, TableMode mode) 
   StartCostPage(console, mode);
   const Results& result = data.Result;
   const auto widths = {19, 22, 24};
-  PrintLines(
-      console, 7, 5,
-      {Border("┌", "┬", "┐", widths),
-       FormatMask("│ CROPs' OP. COST ┐ │ (1)                  │  ###########.##   $ ┐  │ ",
-                  result.CropsOperatingCost),
-       FormatMask("│ BUDGET  (given) ┘ │ (2) (LC EXcluded)    │  ###########.##   $ ┘  │ ",
-                  data.Budget.LabourExcluded),
-       FormatMask("│ LABOR COST (LC)   │ (3) (from last page) │  ###########.##   $    │ ",
-                  result.LabourCost),
-       FormatMask("│ TOTAL  OP. COST ┐ │ (4) = (1) + (3)      │  ###########.##   $ ┐  │ ",
-                  result.TotalOperatingCost),
-       FormatMask("│ BUDGET  (given) ┘ │ (5) (LC INcluded)    │  ###########.##   $ ┘  │ ",
-                  data.Budget.LabourIncluded),
-       FormatMask("│ LC vs. OP. COST   │ (6) = (3) / (4)      │          ###.##   %    │ ",
-                  result.LabourShare),
-       Border("└", "┴", "┘", widths)});
+  PrintLines(console, 7, 5,
+             {Border("┌", "┬", "┐", widths),
+              FormatMask("│ CROPs' OP. COST ┐ │ (1)                  │  ###########.##   $ ┐  │ ",
+                         result.CropsOperatingCost),
+              FormatMask("│ BUDGET  (given) ┘ │ (2) (LC EXcluded)    │  ###########.##   $ ┘  │ ",
+                         data.Budget.LabourExcluded),
+              FormatMask("│ LABOR COST (LC)   │ (3) (from last page) │  ###########.##   $    │ ",
+                         result.LabourCost),
+              FormatMask("│ TOTAL  OP. COST ┐ │ (4) = (1) + (3)      │  ###########.##   $ ┐  │ ",
+                         result.TotalOperatingCost),
+              FormatMask("│ BUDGET  (given) ┘ │ (5) (LC INcluded)    │  ###########.##   $ ┘  │ ",
+                         data.Budget.LabourIncluded),
+              FormatMask("│ LC vs. OP. COST   │ (6) = (3) / (4)      │          ###.##   %    │ ",
+                         result.LabourShare),
+              Border("└", "┴", "┘", widths)});
   const bool workable = result.SpaceFits && result.CropsWithinBudget && result.TotalWithinBudget;
-  const std::string space = workable        ? "WORKABLE SCHEDULE"
+  const std::string space = workable           ? "WORKABLE SCHEDULE"
                             : result.SpaceFits ? ""
                                                : "INFEASIBLE : required space more than available";
   const std::string crops =
       result.CropsWithinBudget ? "" : "INFEASIBLE : CROPS' OP. COST > BUDGET (LC EXcluded) ";
   const std::string total =
       result.TotalWithinBudget ? "" : "INFEASIBLE : TOTAL  OP. COST > BUDGET (LC INcluded) ";
-  PrintLines(console, 16, 5,
-             {"<<<<<<" + space + ">>>>>>", Blanks(6) + crops + Blanks(6),
-              Blanks(6) + total + Blanks(6)});
+  PrintLines(
+      console, 16, 5,
+      {"<<<<<<" + space + ">>>>>>", Blanks(6) + crops + Blanks(6), Blanks(6) + total + Blanks(6)});
   Pause(console);
 }
 
@@ -232,14 +232,16 @@ void ShowProfitTable(Console& console, const ScheduleData& data, TableMode mode)
   int row = 6;
   float total = 0;
   for (int crop = 0; crop < data.CropCount(); ++crop) {
-    console.PrintAt(row++, 5,
-                    FormatMask("│\\                      \\│ #######.## │ ############.## │ ########## │",
-                               data.Crops[crop].Name, data.Quantities[crop], result.Returns[crop],
-                               result.Plants[crop]));
+    console.PrintAt(
+        row++, 5,
+        FormatMask("│\\                      \\│ #######.## │ ############.## │ ########## │",
+                   data.Crops[crop].Name, data.Quantities[crop], result.Returns[crop],
+                   result.Plants[crop]));
     total += result.Returns[crop];
   }
   console.PrintAt(row, 5, Border("└", "┴", "┘", widths));
-  console.PrintAt(22, 5, FormatMask("      PROFIT (labor cost EXcluded): $ ##############.## ", total));
+  console.PrintAt(22, 5,
+                  FormatMask("      PROFIT (labor cost EXcluded): $ ##############.## ", total));
   Pause(console);
 }
 
@@ -259,12 +261,12 @@ void ShowSpaceUtilisationTable(Console& console, const ScheduleData& data, Table
               "│week  uti.<m2>  utili.% │week  uti.<m2>  utili.% │week  uti.<m2>  utili.% │",
               "├────────────────────────┼────────────────────────┼────────────────────────┤"});
   const Results& result = data.Result;
-  constexpr std::string_view kWeek = "│###│########.## │###.## ";
+  constexpr std::string_view kUseOfWeek = "│###│########.## │###.## ";
   for (int r = 1; r <= 18; ++r) {
     std::string line;
     for (const int week : {r, r + 18, r + 36}) {
       if (week > kWeeks) break;
-      line += FormatMask(kWeek, week, result.UsedArea[week], result.Utilisation[week]);
+      line += FormatMask(kUseOfWeek, week, result.UsedArea[week], result.Utilisation[week]);
     }
     line += r == 17 ? "├───┴────────────┴───────┘" : "│";
     console.PrintAt(r + 5, 1, line);

@@ -54,7 +54,8 @@ Results ComputeResults(const ScheduleData& data) {
     if (FloorToInt(result.Utilisation[week]) > 100) result.SpaceFits = false;
   }
   // The regular wage is paid for the whole regular capacity, used or not.
-  result.LabourCost = planning.RegularWage * regular_total + planning.OvertimeWage * overtime_total +
+  result.LabourCost = planning.RegularWage * regular_total +
+                      planning.OvertimeWage * overtime_total +
                       planning.NewHireWage * new_hired_total;
   for (int crop = 0; crop < crops; ++crop) {
     result.Returns[crop] = result.AreaWeeks[crop] * data.Crops[crop].GrossMargin;

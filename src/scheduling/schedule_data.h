@@ -109,7 +109,7 @@ struct Results {
 };
 
 struct ScheduleData {
-  std::vector<Crop> Crops;  ///< At most ten; V1 is their number.
+  std::vector<Crop> Crops;                       ///< At most ten; V1 is their number.
   std::array<float, kMostCrops> Quantities{};    ///< thousands of pots, for each crop slot
   std::array<float, kMostCrops> MarketLimits{};  ///< thousands of pots
   PlanningValues Planning;

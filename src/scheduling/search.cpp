@@ -43,21 +43,23 @@ std::vector<const ModelRow*> AtMostRows(const ReducedModel& model) {
 /// A row is met by the point.
 bool Meets(const ModelRow& row, const std::vector<float>& point) {
   float sum = 0;
-  for (std::size_t crop = 0; crop < point.size(); ++crop) sum += point[crop] * row.Coefficients[crop];
+  for (std::size_t crop = 0; crop < point.size(); ++crop)
+    sum += point[crop] * row.Coefficients[crop];
   return sum <= row.Limit;
 }
 
 float ObjectiveOf(const ReducedModel& model, const std::vector<float>& point) {
   float sum = 0;
-  for (std::size_t crop = 0; crop < point.size(); ++crop) sum += point[crop] * model.Objective[crop];
+  for (std::size_t crop = 0; crop < point.size(); ++crop)
+    sum += point[crop] * model.Objective[crop];
   return sum;
 }
 
 /// What the search knows of one row.
 struct RowPlan {
   const ModelRow* Row = nullptr;
-  std::vector<int> Crops;    ///< Those with a coefficient other than 0, by gain for the row.
-  std::vector<float> Least;  ///< The smallest term of each crop.
+  std::vector<int> Crops;          ///< Those with a coefficient other than 0, by gain for the row.
+  std::vector<float> Least;        ///< The smallest term of each crop.
   std::vector<double> LeastAfter;  ///< Their exact sum over the crops from each one on.
   std::vector<double> SizeAfter;   ///< The sum of the largest magnitudes likewise.
   std::vector<double> FreeGainAfter;  ///< The largest objective of the crops that it leaves free.
@@ -280,6 +282,7 @@ std::optional<SearchPoint> EnumerateBestPoint(const ReducedModel& model,
                                               const std::vector<SearchRange>& ranges) {
   const std::vector<const ModelRow*> rows = AtMostRows(model);
   std::vector<Steps> steps;
+  steps.reserve(ranges.size());
   for (const SearchRange& range : ranges) steps.push_back(StepsOf(range));
   std::vector<long> index(ranges.size(), 0);
   std::vector<float> point(ranges.size());

@@ -64,7 +64,8 @@ TEST(CropFile, TakesTheNameUpToTheLastCharacterOfItsLine) {
 TEST(CropFile, EndsAtEofOnlyWhereACropCouldBegin) {
   MemoryFolder folder;
   // EOF in a parameter line and in a week line is not seen; after the block it ends the file.
-  std::string text = Block("<One>", "005 ) EOF  /       2\\       1\nEOF\n") + Block("<Two>", "x\n");
+  std::string text =
+      Block("<One>", "005 ) EOF  /       2\\       1\nEOF\n") + Block("<Two>", "x\n");
   text.replace(text.find("RETURN"), 6, "EOF RETURN");
   folder.WriteText("A.SCH", text);
   const std::vector<Crop> crops = ReadCropFile(folder, "A.SCH");
@@ -90,7 +91,8 @@ TEST(CropFile, RefusesWhatTheTableCannotHold) {
   std::string eleven;
   for (int crop = 0; crop < 11; ++crop) eleven += Block("<C>", "x\n");
   folder.WriteText("ELEVEN.SCH", eleven);
-  EXPECT_EQ(FileMessage(folder, "ELEVEN.SCH"), "A file holds at most 10 crops: ELEVEN.SCH, line 141");
+  EXPECT_EQ(FileMessage(folder, "ELEVEN.SCH"),
+            "A file holds at most 10 crops: ELEVEN.SCH, line 141");
   folder.WriteText("WEEK.SCH", Block("<C>", "053 ) /  3\\ 1\nEOF\n"));
   EXPECT_EQ(FileMessage(folder, "WEEK.SCH"), "A week must be from 0 to 52: WEEK.SCH, line 14");
   folder.WriteText("SHORT.SCH", Block("<C>", "001 ) /  3\\ 1\n"));
@@ -100,8 +102,12 @@ TEST(CropFile, RefusesWhatTheTableCannotHold) {
 }
 
 TEST(CropFile, WhatIsSavedReadsBack) {
-  Crop crop{.Name = "Kalanchoe", .OperatingCost = 600, .Return = 1900, .GrossMargin = -8.96F,
-            .Plants = 1000, .TurnOver = 14};
+  Crop crop{.Name = "Kalanchoe",
+            .OperatingCost = 600,
+            .Return = 1900,
+            .GrossMargin = -8.96F,
+            .Plants = 1000,
+            .TurnOver = 14};
   crop.Area[2] = 10;
   crop.Area[52] = 0.125F;
   crop.Labour[2] = 2.5F;
@@ -109,13 +115,14 @@ TEST(CropFile, WhatIsSavedReadsBack) {
   MemoryFolder folder;
   WriteCropFile(folder, "K.SCH", {crop, crop});
   EXPECT_THAT(ReadCropFile(folder, "K.SCH"), ElementsAre(crop, crop));
-  EXPECT_THAT(folder.ReadText("K.SCH"), HasSubstr("\n002 )" + Blanks(22) + "/      10\\     2.5\n"));
+  EXPECT_THAT(folder.ReadText("K.SCH"),
+              HasSubstr("\n002 )" + Blanks(22) + "/      10\\     2.5\n"));
 }
 
 TEST(CropFile, ATooLongValueLosesDigitsAtItsEnd) {
   Crop crop{.Name = "C"};
   crop.Area[1] = 0.01234567F;
-  crop.Labour[1] = 123456789;
+  crop.Labour[1] = 123456789.0F;
   MemoryFolder folder;
   WriteCropFile(folder, "C.SCH", {crop});
   const Crop read = ReadCropFile(folder, "C.SCH").at(0);

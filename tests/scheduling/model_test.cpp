@@ -118,10 +118,11 @@ TEST(ModelMatrix, ReadsBackWhatItWrote) {
 }
 
 ReducedModel TwoCropModel(greenhouse::Technique method) {
-  return {.Method = method,
-          .VariableCount = 2,
-          .Rows = {{.Coefficients = {1, 3}, .Limit = 3000}, {.Coefficients = {0.5F, 0}, .Limit = 40}},
-          .Objective = {1200, 850}};
+  return {
+      .Method = method,
+      .VariableCount = 2,
+      .Rows = {{.Coefficients = {1, 3}, .Limit = 3000}, {.Coefficients = {0.5F, 0}, .Limit = 40}},
+      .Objective = {1200, 850}};
 }
 
 TEST(ReducedModelFile, HeadLinesRowsAndObjective) {
@@ -135,7 +136,8 @@ TEST(ReducedModelFile, HeadLinesRowsAndObjective) {
                                  " 1               '.... 0: minimization, 1: maximization",
                                  " 1  3  0    3000 ", " .5  0  0    40 ", " 1200  850 "));
   MemoryFolder folder;
-  folder.WriteText(kReducedModelFile, ReducedModelText(TwoCropModel(greenhouse::Technique::kInteger)));
+  folder.WriteText(kReducedModelFile,
+                   ReducedModelText(TwoCropModel(greenhouse::Technique::kInteger)));
   const ReducedModel model = ReadReducedModel(folder);
   EXPECT_EQ(model.Method, greenhouse::Technique::kInteger);
   ASSERT_EQ(model.Rows.size(), 2);
@@ -155,16 +157,16 @@ TEST(ReducedModelFile, RefusesHeadLinesThatDisagree) {
 TEST(CommandFile, SpellsTheModelForTheOutsidePackage) {
   const std::vector<std::string> lp =
       Lines(CommandFileText(TwoCropModel(greenhouse::Technique::kLinear)));
-  EXPECT_THAT(lp, ElementsAre(" BAT",
-                              "! A crop scheduling model. Type 'TAKE RUN.LP' to read this model",
-                              "! into LINDO", "", "MAX      1200 X1 +  850 X2  ", "SUBJECT TO",
-                              "        2)    1 X1 +  3 X2 <= 3000",
-                              "        3)    .5 X1 +  0 X2 <= 40", "END",
-                              "! Type 'GO' to solve the model", " BAT", " LEAVE"));
+  EXPECT_THAT(
+      lp, ElementsAre(" BAT", "! A crop scheduling model. Type 'TAKE RUN.LP' to read this model",
+                      "! into LINDO", "", "MAX      1200 X1 +  850 X2  ", "SUBJECT TO",
+                      "        2)    1 X1 +  3 X2 <= 3000", "        3)    .5 X1 +  0 X2 <= 40",
+                      "END", "! Type 'GO' to solve the model", " BAT", " LEAVE"));
   const std::vector<std::string> ilp =
       Lines(CommandFileText(TwoCropModel(greenhouse::Technique::kInteger)));
   EXPECT_EQ(ilp[1], "! A crop scheduling model. Type 'TAKE RUN.ILP' to read this model");
-  EXPECT_THAT(std::vector(ilp.begin() + 8, ilp.begin() + 11), ElementsAre("END", " GIN X1", " GIN X2"));
+  EXPECT_THAT(std::vector(ilp.begin() + 8, ilp.begin() + 11),
+              ElementsAre("END", " GIN X1", " GIN X2"));
   EXPECT_EQ(CommandFileName(greenhouse::Technique::kInteger), "RUN.ILP");
 }
 

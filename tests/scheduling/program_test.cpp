@@ -70,9 +70,13 @@ TEST_F(Scheduling, UserModeChecksTheTypedPlanWithoutTheSolver) {
 }
 
 TEST_F(Scheduling, UserModeCanGoBackOrTypeQuantities) {
-  Run("6" "12.5\nB" "91");
+  Run("6"
+      "12.5\nB"
+      "91");
   EXPECT_THAT(Row(6), HasSubstr("│      12.50 │            0.00 │"));  // Nothing was computed.
-  Run("6" "12.5\n\n" + Repeat("\n\n", 4) + Repeat(" ", 11) + "91");
+  Run("6"
+      "12.5\n\n" +
+      Repeat("\n\n", 4) + Repeat(" ", 11) + "91");
   EXPECT_THAT(Row(6), HasSubstr("│      12.50 │        59976.00 │"));
 }
 
@@ -89,14 +93,20 @@ TEST_F(Scheduling, TheSolversAnswerBecomesThePlan) {
 
 TEST_F(Scheduling, TheObjectiveFollowsAnEditedGrossMargin) {
   AnswerWith(" 5 \n 1 \n 1 \n 1 \n 1 \n 1 \n");
-  Run("11" "31\n0" "0000" "0" + std::string(kLinearTechnique) + "6");
+  Run("11"
+      "31\n0"
+      "0000"
+      "0" +
+      std::string(kLinearTechnique) + "6");
   // 1 $ a week on the lily's 408 square metre weeks.
   EXPECT_THAT(Split(model_seen_, '\n').back(), testing::StartsWith(" 408  3199.68 "));
 }
 
 TEST_F(Scheduling, WithoutASolutionTheUserReadsWhyAndThePlanStays) {
   AnswerWith("NOT solved: no plan meets every constraint\n");
-  Run(std::string(kLinearTechnique) + "6 " "91");
+  Run(std::string(kLinearTechnique) +
+      "6 "
+      "91");
   EXPECT_THAT(Transcript(), HasSubstr("NOT solved: no plan meets every constraint"));
   EXPECT_THAT(Row(6), HasSubstr("│      50.00 │"));
 }
@@ -106,7 +116,9 @@ TEST_F(Scheduling, AnOldAnswerNeverPassesForANewOne) {
   pc_.Launcher.OnStart = [](const std::string& line) {
     if (line == "ilp") throw Error("Bad command or file name: ilp");
   };
-  Run(std::string(kLinearTechnique) + "6  " "91");
+  Run(std::string(kLinearTechnique) +
+      "6  "
+      "91");
   EXPECT_THAT(Transcript(), HasSubstr("The solver wrote no answer: aft_ilp.dat"));
   EXPECT_THAT(Row(6), HasSubstr("│      50.00 │"));
 }
@@ -116,7 +128,8 @@ TEST_F(Scheduling, TheSearchNeedsARealSolutionForTheCropsInMemory) {
   Run("7\n");
   EXPECT_EQ(Row(20), "         !!! use LP to find real solution first !!!");
 
-  WriteModelFiles(greenhouse::Technique::kLinear, 5, "NOT solved: no plan meets every constraint\n");
+  WriteModelFiles(greenhouse::Technique::kLinear, 5,
+                  "NOT solved: no plan meets every constraint\n");
   Run("7\n");
   EXPECT_THAT(Transcript(), HasSubstr("No real solution to search from: NOT solved"));
 
@@ -138,14 +151,19 @@ TEST_F(Scheduling, TheSearchTakesTheBestPointOfTheRanges) {
 
 TEST_F(Scheduling, ASearchWithoutAFeasiblePointSaysSo) {
   WriteModelFiles(greenhouse::Technique::kLinear, 5, " 5 \n 1 \n 1 \n 1 \n 1 \n 1 \n");
-  Run("7\n" "-3\n1\n" + Repeat("1\n0\n1\n", 4) + " ");
+  Run("7\n"
+      "-3\n1\n" +
+      Repeat("1\n0\n1\n", 4) + " ");
   EXPECT_EQ(pc_.Console.Beeps(), 5);  // An end below the start is asked again.
   EXPECT_THAT(Transcript(), HasSubstr("No point of these ranges meets every constraint"));
   EXPECT_THAT(Transcript(), Not(HasSubstr("OUTPUT TABLE")));
 }
 
 TEST_F(Scheduling, ConstraintOptionsNeedTheMaximumForTheRest) {
-  Run("4" "3456" "2" "41");
+  Run("4"
+      "3456"
+      "2"
+      "41");
   EXPECT_THAT(Transcript(), HasSubstr("Enter your option <1:2>"));
   const std::vector<std::string> expected = {"OFF", "ON", "OFF", "ON", "OFF", "LP"};
   for (int i = 0; i < 6; ++i) EXPECT_THAT(Row(12 + i), EndsWith(" " + expected[i])) << i;
@@ -154,26 +172,39 @@ TEST_F(Scheduling, ConstraintOptionsNeedTheMaximumForTheRest) {
 
 TEST_F(Scheduling, QuitSavesOnlyChangedData) {
   const std::string original = pc_.Folder.ReadText("VARN_O.DFT");
-  EXPECT_EQ(Run("420" "a"), 0);
+  EXPECT_EQ(Run("420"
+                "a"),
+            0);
   EXPECT_EQ(pc_.Folder.ReadText("VARN_O.DFT"), original);
 
-  EXPECT_EQ(Run("215000\n0" "a"), 0);
+  EXPECT_EQ(Run("215000\n0"
+                "a"),
+            0);
   EXPECT_EQ(DefaultsLines()[8], " 5000 ");
 
-  EXPECT_EQ(Run("471000\n0" "a"), 0);
+  EXPECT_EQ(Run("471000\n0"
+                "a"),
+            0);
   EXPECT_THAT(DefaultsLines()[19], testing::StartsWith(" 1000 "));
 }
 
 TEST_F(Scheduling, GroupEntrySetsTheWorkersOfItsWeeks) {
-  Run("31*\n" "21\n10\n12\n8\nn" "0");
+  Run("31*\n"
+      "21\n10\n12\n8\nn"
+      "0");
   // 49 weeks of 4 workers and 3 of 8.
   EXPECT_THAT(Row(12), EndsWith(" 4.23"));
-  Run("31*\n" "21\n10\n12\n8\nn" "0" "0a");
-  EXPECT_EQ(DefaultsLines()[15], " 4    4    4    4    4    4    4    4    4    8    8    8    4   ");
+  Run("31*\n"
+      "21\n10\n12\n8\nn"
+      "0"
+      "0a");
+  EXPECT_EQ(DefaultsLines()[15],
+            " 4    4    4    4    4    4    4    4    4    8    8    8    4   ");
 }
 
 TEST_F(Scheduling, OneByOneRefusesAWeekOutsideTheYear) {
-  Run("31*\n" "153\n18\n7\n");
+  Run("31*\n"
+      "153\n18\n7\n");
   EXPECT_EQ(pc_.Console.Beeps(), 1);
   EXPECT_THAT(Row(22), testing::StartsWith("│ 18  │      7   │ 36  │       4  │ "));
 }
@@ -182,12 +213,18 @@ TEST_F(Scheduling, OpeningTheWorkerTableCountsAsAChange) {
   std::string text = pc_.Folder.ReadText("VARN_O.DFT");
   text.replace(text.find(" 4000 "), 6, "4000.0");
   pc_.Folder.WriteText("VARN_O.DFT", text);
-  EXPECT_EQ(Run("31*\n0" "0a"), 0);
+  EXPECT_EQ(Run("31*\n0"
+                "0a"),
+            0);
   EXPECT_EQ(DefaultsLines()[8], " 4000 ");
 }
 
 TEST_F(Scheduling, SavesAndLoadsCropFiles) {
-  Run("14plan.txt\n" "5plan\n" "5none\n " "5../x\n " "11");
+  Run("14plan.txt\n"
+      "5plan\n"
+      "5none\n "
+      "5../x\n "
+      "11");
   EXPECT_TRUE(pc_.Folder.Exists("plan.SCH"));
   EXPECT_THAT(Transcript(), HasSubstr("File not found: none.SCH"));
   EXPECT_THAT(Transcript(), HasSubstr("Bad file name: ../x"));
@@ -222,7 +259,9 @@ TEST_F(Scheduling, EachPatternStaysInItsOwnSegment) {
   for (const DisplayKind display : {DisplayKind::kEga, DisplayKind::kMonochrome}) {
     pc_.Adapter = display;
     // The first crop grows nothing, so its segments have no height.
-    Run("6" "0\n\n" + Repeat("5\n\n", 8) + "5\nV");
+    Run("6"
+        "0\n\n" +
+        Repeat("5\n\n", 8) + "5\nV");
     const Graphics* graphics = pc_.Console.Picture();
     ASSERT_NE(graphics, nullptr);
     EXPECT_EQ(Row(25), "Press any key to continue █");
@@ -240,7 +279,8 @@ TEST_F(Scheduling, EachPatternStaysInItsOwnSegment) {
         tiles.insert(tile);
         if (x > column(170) && x < column(180) && y > space_top && y < space_bottom) continue;
         const bool in_space = y > space_top && y < space_bottom;
-        const bool in_labour = y > graphics->ToPixel({0, 110}).Y && y < graphics->ToPixel({0, 60}).Y;
+        const bool in_labour =
+            y > graphics->ToPixel({0, 110}).Y && y < graphics->ToPixel({0, 60}).Y;
         int week = 0;
         for (int w = 1; w <= kWeeks; ++w) {
           if (x > column(3.0F * w - 3) && x < column(3.0F * w)) week = w;

@@ -1,8 +1,9 @@
+#include "scheduling/search.h"
+
 #include <gmock/gmock.h>
 
 #include <random>
 
-#include "scheduling/search.h"
 #include "text/errors.h"
 
 namespace greenhouse::scheduling {
@@ -24,7 +25,8 @@ std::vector<std::optional<SearchPoint>> BothWays(const ReducedModel& model,
 
 TEST(Search, FindsTheBestFeasiblePoint) {
   // Max 3x + 2y with x + y <= 4 and x <= 3: (3, 1), worth 11. The row x <= 3 is met with equality.
-  const ReducedModel model = ModelOf({{.Coefficients = {1, 1}, .Limit = 4}, {.Coefficients = {1, 0}, .Limit = 3}}, {3, 2});
+  const ReducedModel model =
+      ModelOf({{.Coefficients = {1, 1}, .Limit = 4}, {.Coefficients = {1, 0}, .Limit = 3}}, {3, 2});
   for (const auto& best : BothWays(model, {{0, 5}, {0, 5}})) {
     ASSERT_TRUE(best);
     EXPECT_THAT(best->Quantities, ElementsAre(3, 1));
@@ -96,7 +98,8 @@ TEST(Search, AgreesWithTryingEveryPoint) {
 
 TEST(Search, StopsWhenAsked) {
   // Every point ties, so every one must be seen.
-  const ReducedModel model = ModelOf({{.Coefficients = {1, 1, 1, 1, 1}, .Limit = 1e9F}}, {0, 0, 0, 0, 0});
+  const ReducedModel model =
+      ModelOf({{.Coefficients = {1, 1, 1, 1, 1}, .Limit = 1e9F}}, {0, 0, 0, 0, 0});
   const std::vector<SearchRange> ranges(5, {0, 40});
   EXPECT_THROW(SearchBestPoint(model, ranges, [] { return true; }), Error);
 }

@@ -22,7 +22,8 @@ inline ScheduleData TenCropData() {
               .TurnOver = 12};
     const int start = 1 + 4 * k;
     for (int week = start; week < start + 12; ++week) {
-      crop.Area[week] = week < start + 4 ? 10.0F + static_cast<float>(k) : 20.0F + 2.0F * static_cast<float>(k);
+      crop.Area[week] =
+          week < start + 4 ? 10.0F + static_cast<float>(k) : 20.0F + 2.0F * static_cast<float>(k);
       crop.Labour[week] = week == start ? 2.0F : 0.4F;
     }
     data.Crops.push_back(crop);

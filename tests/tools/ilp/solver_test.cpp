@@ -1,7 +1,8 @@
+#include "tools/ilp/solver.h"
+
 #include <gmock/gmock.h>
 
 #include "support/memory_folder.h"
-#include "tools/ilp/solver.h"
 
 namespace greenhouse::ilp {
 namespace {
@@ -64,9 +65,10 @@ TEST(Solver, ItsValuesMeetTheRowsInSinglePrecision) {
   // only approximately.
   for (const float a : {0.3F, 0.7F, 1.1F, 3.3F, 0.123F, 7.77F}) {
     for (const float b : {0.1F, 0.9F, 2.2F}) {
-      const ReducedModel model = ModelOf(
-          Technique::kLinear,
-          {{.Coefficients = {a, b}, .Limit = 10}, {.Coefficients = {b, a}, .Limit = 10.7F}}, {1, 1});
+      const ReducedModel model =
+          ModelOf(Technique::kLinear,
+                  {{.Coefficients = {a, b}, .Limit = 10}, {.Coefficients = {b, a}, .Limit = 10.7F}},
+                  {1, 1});
       const SolverAnswer answer = Solve(model);
       ASSERT_TRUE(answer.Solved()) << answer.Failure;
       for (const ModelRow& row : model.Rows) {
@@ -81,13 +83,12 @@ TEST(Solver, ItsValuesMeetTheRowsInSinglePrecision) {
 
 TEST(Solver, GivesUpAWholeUnitWhereSinglePrecisionBreaksARow) {
   // (1, 9, 4) meets the first row exactly, but summed in single precision it comes to 108.29001.
-  const ReducedModel model =
-      ModelOf(Technique::kInteger,
-              {{.Coefficients = {8.44F, 9.05F, 4.6F}, .Limit = 108.29F},
-               {.Coefficients = {1, 0, 0}, .Limit = 1},
-               {.Coefficients = {0, 1, 0}, .Limit = 9},
-               {.Coefficients = {0, 0, 1}, .Limit = 4}},
-              {1, 1, 1});
+  const ReducedModel model = ModelOf(Technique::kInteger,
+                                     {{.Coefficients = {8.44F, 9.05F, 4.6F}, .Limit = 108.29F},
+                                      {.Coefficients = {1, 0, 0}, .Limit = 1},
+                                      {.Coefficients = {0, 1, 0}, .Limit = 9},
+                                      {.Coefficients = {0, 0, 1}, .Limit = 4}},
+                                     {1, 1, 1});
   const SolverAnswer answer = Solve(model);
   ASSERT_EQ(answer.Values.size(), 3);
   float sum = 0;
@@ -98,7 +99,8 @@ TEST(Solver, GivesUpAWholeUnitWhereSinglePrecisionBreaksARow) {
 
 TEST(Solver, WritesTheAnswerAsTheSchedulingProgramReadsIt) {
   MemoryFolder folder;
-  folder.WriteText(kReducedModelFile, ReducedModelText(ModelOf(Technique::kInteger, kTwoRows, {5, 4})));
+  folder.WriteText(kReducedModelFile,
+                   ReducedModelText(ModelOf(Technique::kInteger, kTwoRows, {5, 4})));
   SolveModelFile(folder);
   const SolverAnswer answer = ReadSolution(folder);
   EXPECT_TRUE(answer.Solved());
