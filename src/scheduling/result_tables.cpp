@@ -66,7 +66,9 @@ void ShowAreaPage(Console& console, const ScheduleData& data, TableMode mode, in
              {"┌────┬──────────────────────────────────────────────────────┬" +
                   std::string(with_sum ? "────────────┐" : ""),
               "│Cal.│    occupied area <sq m> for each crop at each week   │" +
-                  std::string(with_sum ? "  utilized  │" : ""),
+                  std::string(!with_sum         ? ""
+                              : first_slot == 0 ? " utilized   │"
+                                                : "  utilized  │"),
               crops + (with_sum ? " area, sq m │" : ""),
               Border("├", "┼", "┼", {4, 10, 10, 10, 10, 10}) +
                   std::string(with_sum ? "────────────┤" : "")});
