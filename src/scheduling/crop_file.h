@@ -11,13 +11,8 @@
 
 namespace greenhouse::scheduling {
 
-/// A week line of the crop database, as far as the work description reads it.
-struct WeekLine {
-  std::string Week;
-  std::string Stage;
-  std::string Labour;  ///< The text of the labour field.
-};
-
+/// Refuses, with the line, an eleventh crop, a week outside 0 to 52 and a negative area or
+/// labour.
 std::vector<Crop> ReadCropFile(const Folder& folder, std::string_view name);
 
 /// Writes no week that has neither area nor labour.
@@ -26,6 +21,7 @@ void WriteCropFile(Folder& folder, std::string_view name, const std::vector<Crop
 /// The answer cut at its first "." and given the extension ".SCH".
 std::string CropFileName(std::string_view answer);
 
+/// A line that holds "<" and ">" opens a crop; one that holds ")", "/" and "\" is a week.
 bool IsCropHeader(std::string_view line);
 bool IsWeekLine(std::string_view line);
 
