@@ -118,7 +118,10 @@ class BranchAndBound {
       objective_size_ += std::max(std::abs(Low(crop) * gain), std::abs(High(crop) * gain));
     }
     rows_of_crop_.assign(crops_, {});
-    for (std::size_t i = 0; i < plans_.size(); ++i) Plan(plans_[i], i);
+    for (std::size_t i = 0; i < plans_.size(); ++i) {
+      Plan(plans_[i], i);
+      row_order_.push_back(i);
+    }
     return true;
   }
 
@@ -202,13 +205,25 @@ class BranchAndBound {
   }
 
   /// The largest objective that the subtree can reach, or a little more.
-  double Bound(float partial, const std::vector<float>& sums, int crop) const {
-    double bound = SimpleBound(partial, crop);
-    for (std::size_t i = 0; i < plans_.size(); ++i) {
-      if (plans_[i].LastCrop < crop) continue;
-      bound = std::min(bound, partial + RowBound(plans_[i], sums[i], crop));
+  /// Whether no point under the prefix can replace the best one. The row that shows it is tried
+  /// first next time.
+  bool CannotWin(float partial, const std::vector<float>& sums, int crop) {
+    const bool all_later = AllLater(crop - 1);
+    const double doubt = kRoundingShare * (std::abs(partial) + objective_size_);
+    const auto loses = [&](double bound) {
+      bound += doubt;
+      return bound < best_->Objective || (all_later && bound <= best_->Objective);
+    };
+    if (loses(SimpleBound(partial, crop))) return true;
+    for (std::size_t k = 0; k < row_order_.size(); ++k) {
+      const std::size_t i = row_order_[k];
+      if (plans_[i].LastCrop < crop || !loses(partial + RowBound(plans_[i], sums[i], crop)))
+        continue;
+      std::rotate(row_order_.begin(), row_order_.begin() + static_cast<long>(k),
+                  row_order_.begin() + static_cast<long>(k) + 1);
+      return true;
     }
-    return bound + kRoundingShare * (std::abs(partial) + objective_size_);
+    return false;
   }
 
   /// The points under the current prefix all come after the best one in the order of trying.
@@ -248,10 +263,7 @@ class BranchAndBound {
         Offer(objective);
         continue;
       }
-      if (best_) {
-        const double bound = Bound(objective, next, crop + 1);
-        if (bound < best_->Objective || (bound <= best_->Objective && AllLater(crop))) continue;
-      }
+      if (best_ && CannotWin(objective, next, crop + 1)) continue;
       Visit(crop + 1, next, objective);
     }
   }
@@ -262,6 +274,7 @@ class BranchAndBound {
   std::vector<Steps> steps_;
   std::vector<RowPlan> plans_;
   std::vector<std::vector<std::size_t>> rows_of_crop_;
+  std::vector<std::size_t> row_order_;  ///< The order in which bounds are tried.
   std::vector<float> most_;
   double objective_size_ = 0;
   bool impossible_ = false;
