@@ -1,0 +1,109 @@
+#include "common/reduced_model.h"
+
+#include <algorithm>
+
+#include "text/numbers.h"
+#include "text/strings.h"
+#include "text/text_output.h"
+
+namespace greenhouse {
+namespace {
+
+constexpr int kMostRows = 1000;
+
+std::string CountField(int count) { return Fit(SignedText(count), 10); }
+
+/// A count and its comment, which begins in the second print zone.
+std::string ZoneCount(int count, std::string_view comment) {
+  return Fit(FreeForm(count), 14).append(comment);
+}
+
+int Count(const ReducedModel& model, RowSense sense) {
+  return static_cast<int>(std::ranges::count(model.Rows, sense, &ModelRow::Sense));
+}
+
+/// The leading number of a head line's first five characters.
+int HeadCount(FieldReader& file, int most) {
+  const float value = LeadingNumber(Left(file.Line(), 5));
+  if (value < 0 || value > static_cast<float>(most) || value != static_cast<float>(ToInt(value)))
+    file.Fail("Not a count from 0 to " + std::to_string(most));
+  return ToInt(value);
+}
+
+}  // namespace
+
+std::string ReducedModelText(const ReducedModel& model) {
+  TextWriter file;
+  const int rows = static_cast<int>(model.Rows.size());
+  file.PrintLine(model.Method == Technique::kInteger ? "ILP" : "LP");
+  file.PrintLine(CountField(rows) + " ' ... number of constraints");
+  file.PrintLine(CountField(model.VariableCount) + "   ' ... number of variables");
+  file.PrintLine(CountField(Count(model, RowSense::kAtMost)) + " ' ... number of <= constraints");
+  file.PrintLine(ZoneCount(Count(model, RowSense::kAtLeast), "   '...  number of >= constraints"));
+  file.PrintLine(ZoneCount(Count(model, RowSense::kEqual), "   '...  number of =  constraints"));
+  file.PrintLine(ZoneCount(model.Maximise ? 1 : 0, "   '.... 0: minimization, 1: maximization"));
+  for (const ModelRow& row : model.Rows) {
+    for (const float coefficient : row.Coefficients) file.Print(FreeForm(coefficient));
+    file.PrintLine(FreeForm(0) + "  " + FreeForm(row.Limit));
+  }
+  for (const float coefficient : model.Objective) file.Print(FreeForm(coefficient));
+  file.PrintLine();
+  return file.Text();
+}
+
+ReducedModel ReadReducedModel(const Folder& folder) {
+  FieldReader file = folder.Open(kReducedModelFile);
+  ReducedModel model;
+  const std::string technique = ToUpper(Trim(file.Line()));
+  if (technique != "LP" && technique != "ILP") file.Fail("The technique is neither LP nor ILP");
+  model.Method = technique == "ILP" ? Technique::kInteger : Technique::kLinear;
+  const int rows = HeadCount(file, kMostRows);
+  model.VariableCount = HeadCount(file, kMostVariables);
+  if (model.VariableCount == 0) file.Fail("A model needs at least one variable");
+  const int at_most = HeadCount(file, kMostRows);
+  const int at_least = HeadCount(file, kMostRows);
+  const int equal = HeadCount(file, kMostRows);
+  if (at_most + at_least + equal != rows) file.Fail("The rows of the three kinds do not add up");
+  const int direction = HeadCount(file, 1);
+  model.Maximise = direction == 1;
+
+  for (int i = 0; i < rows; ++i) {
+    ModelRow row;
+    row.Sense = i < at_most              ? RowSense::kAtMost
+                : i < at_most + at_least ? RowSense::kAtLeast
+                                         : RowSense::kEqual;
+    row.Coefficients.resize(model.VariableCount);
+    file.Numbers(row.Coefficients);
+    file.Number();  // The 0 that stands between the coefficients and the limit.
+    row.Limit = file.Number();
+    model.Rows.push_back(std::move(row));
+  }
+  model.Objective.resize(model.VariableCount);
+  file.Numbers(model.Objective);
+  return model;
+}
+
+std::string SolutionText(const SolverAnswer& answer) {
+  if (!answer.Solved()) return answer.Failure + '\n';
+  TextWriter file;
+  file.PrintLine(FreeForm(static_cast<double>(answer.Values.size())));
+  for (const float value : answer.Values) file.PrintLine(FreeForm(value));
+  return file.Text();
+}
+
+SolverAnswer ReadSolution(const Folder& folder) {
+  FieldReader file = folder.Open(kSolutionFile);
+  const std::string head = file.Line();
+  if (head.find("NOT") != std::string::npos) {
+    return {.Values = {}, .Failure = std::string(Trim(head))};
+  }
+  const float count = LeadingNumber(head);
+  if (count < 1 || count > kMostVariables || count != static_cast<float>(ToInt(count)))
+    file.Fail("Not a count of quantities from 1 to 10");
+  SolverAnswer answer;
+  answer.Values.resize(ToInt(count));
+  file.Numbers(answer.Values, kNotNegative);
+  return answer;
+}
+
+}  // namespace greenhouse

@@ -1,0 +1,52 @@
+// The linear model that the production scheduling program hands to its solver, "aft_sort.dat",
+// and the solver's answer, "aft_ilp.dat".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/folder.h"
+
+namespace greenhouse {
+
+inline constexpr std::string_view kReducedModelFile = "aft_sort.dat";
+inline constexpr std::string_view kSolutionFile = "aft_ilp.dat";
+inline constexpr int kMostVariables = 10;
+
+enum class Technique { kLinear, kInteger };
+enum class RowSense { kAtMost, kAtLeast, kEqual };
+
+struct ModelRow {
+  std::vector<float> Coefficients;
+  float Limit = 0;  ///< The right-hand side.
+  RowSense Sense = RowSense::kAtMost;
+};
+
+/// Every variable is at least 0. The rows come in the order of their senses: at most, at least,
+/// equal.
+struct ReducedModel {
+  Technique Method = Technique::kLinear;
+  bool Maximise = true;
+  int VariableCount = 0;
+  std::vector<ModelRow> Rows;
+  std::vector<float> Objective;
+};
+
+std::string ReducedModelText(const ReducedModel& model);
+
+/// Refuses a model whose head lines disagree with its rows, or that has more than ten variables.
+ReducedModel ReadReducedModel(const Folder& folder);
+
+/// Either quantities, or the reason why there are none.
+struct SolverAnswer {
+  std::vector<float> Values;
+  std::string Failure;  ///< Holds "NOT" when there is no solution.
+
+  bool Solved() const { return Failure.empty(); }
+};
+
+std::string SolutionText(const SolverAnswer& answer);
+SolverAnswer ReadSolution(const Folder& folder);
+
+}  // namespace greenhouse

@@ -1,0 +1,49 @@
+// The weekly production model: maximise the year's return of all crops under weekly space rows
+// and, on request, a budget row, weekly labour rows and market rows. Every row is "at most".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/reduced_model.h"
+#include "platform/folder.h"
+#include "scheduling/schedule_data.h"
+
+namespace greenhouse::scheduling {
+
+inline constexpr std::string_view kModelFile = "bef_sort.dat";
+
+/// Regular hours of all workers in a week.
+float RegularCapacity(const ScheduleData& data, int week);
+float OvertimeCapacity(const ScheduleData& data, int week);
+
+/// The text of "bef_sort.dat". A coefficient that its field cannot hold is rounded up and a
+/// right-hand side rounded down, so that a plan that meets the file's rows meets the data's.
+std::string ModelMatrixText(const ScheduleData& data);
+
+/// Row by row, the coefficients of the crops and then the right-hand side.
+struct ModelMatrix {
+  int CropCount = 0;
+  std::vector<std::vector<float>> Rows;
+};
+
+ModelMatrix ReadModelMatrix(const Folder& folder);
+
+/// Row k is dominated when some row i that is not dominated itself has no smaller coefficient
+/// anywhere and no larger right-hand side: with every quantity at least 0, row i then implies row
+/// k. Of two equal rows the first stays.
+std::vector<bool> DominatedRows(const ModelMatrix& matrix);
+
+ReducedModel ReduceModel(const ModelMatrix& matrix, const std::vector<bool>& dominated,
+                         const std::vector<float>& objective, greenhouse::Technique method);
+
+/// The objective coefficients of the crops in memory.
+std::vector<float> Objective(const ScheduleData& data);
+
+std::string_view CommandFileName(greenhouse::Technique method);
+
+/// The model in the command language of an outside linear-programming package.
+std::string CommandFileText(const ReducedModel& model);
+
+}  // namespace greenhouse::scheduling

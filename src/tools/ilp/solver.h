@@ -1,0 +1,20 @@
+// The solver of the production scheduling model: reads "aft_sort.dat", finds the optimum and
+// writes "aft_ilp.dat", or a "NOT" line that says why there is none.
+#pragma once
+
+#include "common/reduced_model.h"
+#include "platform/folder.h"
+
+namespace greenhouse::ilp {
+
+inline constexpr int kTimeLimitMs = 5000;
+
+/// The proven optimum: of the real-valued model, or in whole numbers for the integer technique.
+/// The values are written so that, as the scheduling program reads them, they meet every "at
+/// most" row in single precision, summed crop by crop.
+SolverAnswer Solve(const ReducedModel& model, int time_limit_ms = kTimeLimitMs);
+
+/// Reads the model and writes the answer, also when the model cannot be read.
+void SolveModelFile(Folder& folder, int time_limit_ms = kTimeLimitMs);
+
+}  // namespace greenhouse::ilp

@@ -1,0 +1,239 @@
+#include <gmock/gmock.h>
+
+#include "scheduling/number_fields.h"
+#include "scheduling/production_model.h"
+#include "scheduling/results.h"
+#include "support/memory_folder.h"
+#include "text/errors.h"
+#include "text/strings.h"
+
+namespace greenhouse::scheduling {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+TEST(FittedNumber, ShortensAtTheEndAndRoundsTheWayAsked) {
+  struct Case {
+    float Value;
+    int Width;
+    Rounding Direction;
+    std::string_view Text;
+  };
+  for (const auto& [value, width, direction, text] : {
+           Case{12.5F, 8, Rounding::kNearest, "12.5"},
+           Case{0.01234567F, 8, Rounding::kNearest, ".0123457"},
+           Case{0.01234567F, 5, Rounding::kNearest, ".0123"},
+           Case{123456789.0F, 8, Rounding::kNearest, "1.23E+08"},
+           Case{1.234567F, 6, Rounding::kUp, "1.2346"},
+           Case{1.234567F, 6, Rounding::kDown, "1.2345"},
+           Case{1.23441F, 6, Rounding::kUp, "1.2345"},
+           Case{0.4F, 5, Rounding::kUp, ".4"},
+           Case{-0.5F, 8, Rounding::kNearest, "-.5"},
+           Case{0, 6, Rounding::kUp, "0"},
+       }) {
+    EXPECT_EQ(FittedNumber(value, width, direction), text) << value << " in " << width;
+  }
+}
+
+Crop CropWith(float area, float labour) {
+  Crop crop{.Name = "c", .OperatingCost = 100, .GrossMargin = 2};
+  crop.Area.fill(area);
+  crop.Labour.fill(labour);
+  return crop;
+}
+
+ScheduleData ThreeCrops() {
+  ScheduleData data;
+  SetSystemDefaults(data);
+  data.Crops = {CropWith(0.5F, 0.5F), CropWith(2, 2), CropWith(0, 0)};
+  data.Workers.fill(3);
+  data.Planning.RegularHours = 40;
+  data.Planning.OvertimeHours = 10;
+  data.MarketLimits = {50, 60, 70};
+  data.Options = {.UserMode = false, .Maximise = true, .Method = TechniqueChoice::kLinear};
+  return data;
+}
+
+std::vector<std::string> Lines(const std::string& text) { return Split(text, '\n'); }
+
+TEST(ModelMatrix, HoldsTheRowsOfTheOptionsInTheirOrder) {
+  ScheduleData data = ThreeCrops();
+  EXPECT_EQ(Lines(ModelMatrixText(data)).size(), 2 + 52);
+
+  data.Options.Budget = data.Options.Labour = data.Options.Market = true;
+  const std::vector<std::string> lines = Lines(ModelMatrixText(data));
+  ASSERT_EQ(lines.size(), 2 + 108);
+  EXPECT_EQ(lines[0], " 3    '... number of crops (variables)");
+  EXPECT_EQ(lines[1], " 108    '... number of equations (constraints)");
+  EXPECT_EQ(lines[2], ".5     2      0       4000");
+  EXPECT_EQ(lines[54], "100 100 100  112500");
+  EXPECT_EQ(lines[55], "0.5    2.0    0.0     150");
+  EXPECT_EQ(lines[107], "1      0      0       50");
+  EXPECT_EQ(lines[109], "0      0      1       70");
+}
+
+TEST(ModelMatrix, LabourCapacityFollowsTheOvertimeChoice) {
+  ScheduleData data = ThreeCrops();
+  data.Options.Labour = true;
+  for (const auto& [choice, capacity] : {std::pair{Overtime::kNotChosen, " 150"},
+                                         {Overtime::kAllowed, " 150"},
+                                         {Overtime::kNotAllowed, " 120"}}) {
+    data.Options.OvertimeChoice = choice;
+    EXPECT_THAT(Lines(ModelMatrixText(data))[54], testing::EndsWith(std::string(" ") + capacity));
+  }
+}
+
+TEST(ModelMatrix, ALongCoefficientIsRoundedUpAndALimitDown) {
+  ScheduleData data = ThreeCrops();
+  data.Crops[0].Area[1] = 1.234561F;
+  data.Planning.GrowingArea = 4000.0018F;  // "4000.002" would read back above it.
+  EXPECT_EQ(Lines(ModelMatrixText(data))[2], "1.2346 2      0       4000.001");
+}
+
+ModelMatrix MatrixOf(std::vector<std::vector<float>> rows) {
+  return {.CropCount = static_cast<int>(rows[0].size()) - 1, .Rows = std::move(rows)};
+}
+
+TEST(DominatedRows, DropsARowThatAnotherImplies) {
+  EXPECT_THAT(DominatedRows(MatrixOf({{1, 3, 3000}, {1, 2, 4000}})), ElementsAre(false, true));
+  EXPECT_THAT(DominatedRows(MatrixOf({{1, 3, 3000}, {1, 2, 2900}})), ElementsAre(false, false));
+  // Of two equal rows the first stays; a dropped row drops no other.
+  EXPECT_THAT(DominatedRows(MatrixOf({{2, 2, 10}, {2, 2, 10}, {1, 1, 10}})),
+              ElementsAre(false, true, true));
+  // A market row goes when a row that holds the crop at least once has no larger limit.
+  EXPECT_THAT(DominatedRows(MatrixOf({{1, 0, 50}, {1.5F, 0.5F, 40}, {0, 1, 50}})),
+              ElementsAre(true, false, false));
+}
+
+TEST(ModelMatrix, ReadsBackWhatItWrote) {
+  ScheduleData data = ThreeCrops();
+  data.Options.Budget = true;
+  MemoryFolder folder;
+  folder.WriteText(kModelFile, ModelMatrixText(data));
+  const ModelMatrix matrix = ReadModelMatrix(folder);
+  ASSERT_EQ(matrix.Rows.size(), 53);
+  EXPECT_THAT(matrix.Rows[0], ElementsAre(0.5F, 2, 0, 4000));
+  EXPECT_THAT(matrix.Rows[52], ElementsAre(100, 100, 100, 112500));
+}
+
+ReducedModel TwoCropModel(greenhouse::Technique method) {
+  return {
+      .Method = method,
+      .VariableCount = 2,
+      .Rows = {{.Coefficients = {1, 3}, .Limit = 3000}, {.Coefficients = {0.5F, 0}, .Limit = 40}},
+      .Objective = {1200, 850}};
+}
+
+TEST(ReducedModelFile, HeadLinesRowsAndObjective) {
+  const std::vector<std::string> lines =
+      Lines(ReducedModelText(TwoCropModel(greenhouse::Technique::kLinear)));
+  EXPECT_THAT(lines, ElementsAre("LP", " 2         ' ... number of constraints",
+                                 " 2           ' ... number of variables",
+                                 " 2         ' ... number of <= constraints",
+                                 " 0               '...  number of >= constraints",
+                                 " 0               '...  number of =  constraints",
+                                 " 1               '.... 0: minimization, 1: maximization",
+                                 " 1  3  0    3000 ", " .5  0  0    40 ", " 1200  850 "));
+  MemoryFolder folder;
+  folder.WriteText(kReducedModelFile,
+                   ReducedModelText(TwoCropModel(greenhouse::Technique::kInteger)));
+  const ReducedModel model = ReadReducedModel(folder);
+  EXPECT_EQ(model.Method, greenhouse::Technique::kInteger);
+  ASSERT_EQ(model.Rows.size(), 2);
+  EXPECT_THAT(model.Rows[1].Coefficients, ElementsAre(0.5F, 0));
+  EXPECT_EQ(model.Rows[1].Limit, 40);
+  EXPECT_THAT(model.Objective, ElementsAre(1200, 850));
+}
+
+TEST(ReducedModelFile, RefusesHeadLinesThatDisagree) {
+  MemoryFolder folder;
+  std::string text = ReducedModelText(TwoCropModel(greenhouse::Technique::kLinear));
+  text.replace(text.find(" 2         ' ... number of <="), 2, " 1");
+  folder.WriteText(kReducedModelFile, text);
+  EXPECT_THROW(ReadReducedModel(folder), FileError);
+}
+
+TEST(CommandFile, SpellsTheModelForTheOutsidePackage) {
+  const std::vector<std::string> lp =
+      Lines(CommandFileText(TwoCropModel(greenhouse::Technique::kLinear)));
+  EXPECT_THAT(
+      lp, ElementsAre(" BAT", "! A crop scheduling model. Type 'TAKE RUN.LP' to read this model",
+                      "! into LINDO", "", "MAX      1200 X1 +  850 X2  ", "SUBJECT TO",
+                      "        2)    1 X1 +  3 X2 <= 3000", "        3)    .5 X1 +  0 X2 <= 40",
+                      "END", "! Type 'GO' to solve the model", " BAT", " LEAVE"));
+  const std::vector<std::string> ilp =
+      Lines(CommandFileText(TwoCropModel(greenhouse::Technique::kInteger)));
+  EXPECT_EQ(ilp[1], "! A crop scheduling model. Type 'TAKE RUN.ILP' to read this model");
+  EXPECT_THAT(std::vector(ilp.begin() + 8, ilp.begin() + 11),
+              ElementsAre("END", " GIN X1", " GIN X2"));
+  EXPECT_EQ(CommandFileName(greenhouse::Technique::kInteger), "RUN.ILP");
+}
+
+// Results.
+
+ScheduleData OneCropOneWeek(float hours_needed) {
+  ScheduleData data;
+  SetSystemDefaults(data);
+  Crop crop = CropWith(0, 0);
+  crop.Labour[1] = hours_needed;
+  data.Crops = {crop};
+  data.Quantities[0] = 1;
+  data.Planning.RegularHours = 40;
+  data.Planning.OvertimeHours = 10;
+  data.Workers.fill(2);
+  return data;
+}
+
+TEST(Results, UsesRegularHoursThenOvertimeThenNewHired) {
+  for (const auto& [need, regular, overtime, new_hired] :
+       {std::tuple{100.0F, 80.0F, 20.0F, 0.0F}, {70, 70, 0, 0}, {110, 80, 20, 10}}) {
+    ScheduleData data = OneCropOneWeek(need);
+    data.Options.OvertimeChoice = Overtime::kNotAllowed;  // Not consulted here.
+    const Results result = ComputeResults(data);
+    EXPECT_EQ(result.RegularUsed[1], regular);
+    EXPECT_EQ(result.OvertimeUsed[1], overtime);
+    EXPECT_EQ(result.NewHired[1], new_hired);
+  }
+}
+
+TEST(Results, PaysTheWholeRegularCapacity) {
+  const Results result = ComputeResults(OneCropOneWeek(110));
+  // 52 weeks of 80 hours at 5, 20 hours at 7.5, 10 hours at 8.
+  EXPECT_EQ(result.LabourCost, 20800 + 150 + 80);
+  EXPECT_EQ(result.TotalOperatingCost, 21030 + 100);  // and the crop's operating cost
+  EXPECT_FLOAT_EQ(result.LabourShare, 21030.0F * 100 / 21130);
+}
+
+TEST(Results, SpaceFailsOnlyFromAWholePercentAbove) {
+  for (const auto& [area, fits] : {std::pair{1004.0F, true}, {1010, false}}) {
+    ScheduleData data = OneCropOneWeek(0);
+    data.Crops[0].Area[7] = area;
+    data.Planning.GrowingArea = 1000;
+    const Results result = ComputeResults(data);
+    EXPECT_EQ(result.SpaceFits, fits) << area;
+    EXPECT_FLOAT_EQ(result.AverageUtilisation, area / 10 / 52);
+  }
+}
+
+TEST(Results, ReturnsAndBudgetVerdicts) {
+  ScheduleData data = ThreeCrops();
+  data.Quantities = {10, 20, 30};
+  data.Budget = {.LabourIncluded = 1e6F, .LabourExcluded = 5999};
+  const Results result = ComputeResults(data);
+  EXPECT_EQ(result.Occupied[1][5], 40);
+  EXPECT_EQ(result.UsedArea[5], 5 + 40);
+  EXPECT_EQ(result.Returns[0], 10 * 0.5F * 52 * 2);
+  EXPECT_EQ(result.CropsOperatingCost, 6000);
+  EXPECT_FALSE(result.CropsWithinBudget);
+  EXPECT_TRUE(result.TotalWithinBudget);
+}
+
+TEST(Results, RefusesAGrowingAreaOfZero) {
+  ScheduleData data = ThreeCrops();
+  data.Planning.GrowingArea = 0;
+  EXPECT_THROW(ComputeResults(data), ValueError);
+}
+
+}  // namespace
+}  // namespace greenhouse::scheduling
