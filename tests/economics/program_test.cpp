@@ -160,7 +160,9 @@ TEST_F(Evaluation, NamesWhatPreventsTheAnalysisAndKeepsTheEarlierReport) {
   data.Investments[0].ServiceLife = 25;
   UseData(data);
   Run("4");
-  EXPECT_THAT(Transcript(), HasSubstr("SERVICE LIFE of the buildings is the horizon"));
+  // On one row, so that the reason is not broken in two.
+  EXPECT_THAT(Row(24),
+              HasSubstr("The horizon, the buildings' SERVICE LIFE: whole years, 1 to 20 - press"));
   EXPECT_EQ(pc_.Folder.ReadText("ODRE.rlt"), "earlier\n");
   EXPECT_EQ(Row(7), "              M A I N    M E N U");
 }
