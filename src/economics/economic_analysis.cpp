@@ -65,8 +65,7 @@ float DepreciationOf(int schedule, float cost, float life, int year) {
 
 void CheckAnalysisInputs(const EconomicDataSet& data) {
   if (!IsWholeBetween(data.Investments[0].ServiceLife, 1, kLongestHorizon)) {
-    throw ValueError(
-        "The SERVICE LIFE of the buildings is the horizon: a whole number of years from 1 to 20");
+    throw ValueError("The horizon, the buildings' SERVICE LIFE: whole years, 1 to 20");
   }
   const LoanTerms& loan = data.Loan;
   if (loan.Amount != 0) {
@@ -76,7 +75,7 @@ void CheckAnalysisInputs(const EconomicDataSet& data) {
     if (std::ranges::find(kPaymentsPerYear, FloorToInt(loan.PaymentsPerYear)) ==
             kPaymentsPerYear.end() ||
         loan.PaymentsPerYear != std::floor(loan.PaymentsPerYear)) {
-      throw ValueError("The PAYMENT SCHEDULE must be 1, 2, 3, 4, 6 or 12 payments a year");
+      throw ValueError("The PAYMENT SCHEDULE must be 1, 2, 3, 4, 6 or 12 a year");
     }
     if (loan.Interest < 0) throw ValueError("The INTEREST of the loan must not be negative");
   }

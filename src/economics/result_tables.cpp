@@ -49,8 +49,12 @@ bool AskToGoOn(ResultDisplay& display, int row, const BasisOutcome& outcome) {
   console.PrintAt(row, 5,
                   "Press <B> to MAIN MENU, " + std::string(kEnterArrow) +
                       " to continue or <Shift+PrtSc> to PRINT");
+  // The cursor after the prompt keeps the reason, shown below the table, off the prompt.
+  console.SetCursor(CursorShape::kLine);
   if (const std::optional<std::string> message = NoRateMessage(outcome)) console.Refuse(*message);
-  return console.ReadKey().Upper() != 'B';
+  const bool goes_on = console.ReadKey().Upper() != 'B';
+  console.SetCursor(CursorShape::kHidden);
+  return goes_on;
 }
 
 }  // namespace

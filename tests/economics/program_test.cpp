@@ -146,8 +146,11 @@ TEST_F(Evaluation, SaysWhenABasisHasNoRateOfReturn) {
   losing.Loan.ExpectedReturn = 1;
   UseData(losing);
   // From 1 % down to 0 %: tables at trials 1 and 17.
+  Run("4\nx\nx\nx");
+  // At the equity table of the stop, the reason stands between the table and the prompt.
+  EXPECT_THAT(Row(23), HasSubstr("No change of sign above a rate of 0.001 %"));
+  EXPECT_THAT(Row(24), StartsWith("    Press <B> to MAIN MENU"));
   Run("4\nx\nx\nx\nx");
-  EXPECT_THAT(Transcript(), HasSubstr("No change of sign above a rate of 0.001 %"));
   const std::vector<std::string> report = Report();
   EXPECT_THAT(report[report.size() - 2],
               StartsWith("CAPITAL BASIS: No change of sign above a rate of 0.001 %"));
@@ -160,7 +163,9 @@ TEST_F(Evaluation, NamesWhatPreventsTheAnalysisAndKeepsTheEarlierReport) {
   data.Investments[0].ServiceLife = 25;
   UseData(data);
   Run("4");
-  EXPECT_THAT(Transcript(), HasSubstr("SERVICE LIFE of the buildings is the horizon"));
+  // On one row, so that the reason is not broken in two.
+  EXPECT_THAT(Row(24),
+              HasSubstr("The horizon, the buildings' SERVICE LIFE: whole years, 1 to 20 - press"));
   EXPECT_EQ(pc_.Folder.ReadText("ODRE.rlt"), "earlier\n");
   EXPECT_EQ(Row(7), "              M A I N    M E N U");
 }
