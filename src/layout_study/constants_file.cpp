@@ -92,8 +92,12 @@ void SaveDefaultsFile(Folder& folder, const StudyData& data) {
   file.PrintLine(Quoted(data.LayoutTag()));
   for (const std::string& text : data.SpareTexts) file.PrintLine(Quoted(text));
   WriteSwitches(file, data);
-  for (int k = 1; k <= kChartPairs; ++k)
-    WritePair(file, data.Chart.X.Element(k), data.Chart.Y.Element(k));
+  // The scale and the pen's last pixels are worked out, and may lie far beyond the screen; any
+  // value past the largest that a file holds is as good as that one.
+  const auto kept = [](float value) { return std::clamp(value, -kLargestValue, kLargestValue); };
+  for (int k = 1; k <= kChartPairs; ++k) {
+    WritePair(file, kept(data.Chart.X.Element(k)), kept(data.Chart.Y.Element(k)));
+  }
   for (const GivenRange& range : data.AxisRanges) WritePair(file, range.Start, range.Interval);
   const RelatedParameters& p = data.Parameters;
   WritePair(file, p.K1Initial, p.K1Interval);
