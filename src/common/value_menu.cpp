@@ -33,8 +33,9 @@ bool EditItem(Console& console, int row, const ValueMenuItem& item, bool star_is
   Answer answer;
   if (item.Value != nullptr) {
     console.Locate(row, kValueColumn - 1);
-    answer = star_is_text ? AskNumberOrWord(console, item.Range, {})
-                          : AskNumberOrWord(console, item.Range, {"*"});
+    const EntryOptions options{.Check = item.Check};
+    answer = star_is_text ? AskNumberOrWord(console, item.Range, {}, options)
+                          : AskNumberOrWord(console, item.Range, {"*"}, options);
   }
   if (item.Detail && (item.Value == nullptr || answer.Word == "*")) item.Detail();
   const bool stored = answer.Number && item.Value != nullptr;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/console.h"
@@ -24,6 +26,9 @@ struct ValueMenuItem {
 
   /// Runs after the item was asked, whatever the answer.
   std::function<void()> AfterAnswer{};
+
+  /// A further reason to refuse a number that lies within `Range`.
+  std::function<std::optional<std::string>(float number)> Check{};
 };
 
 struct ValueMenu {

@@ -94,12 +94,12 @@ std::string CurveName(float curve_value) { return NumberText(std::floor(curve_va
 void RunSweep(Console& console, DeviceData& data, const ComparisonCoefficients& coefficients,
               const Sweep& sweep, const SweepOutputs& outputs) {
   const float label_height = data.Geometry.Y.MaxEdge * kLabelHeight;
-  const float first_curve = sweep.CurveValues.empty() ? 0 : sweep.CurveValues.front();
   bool labelled = true;
   for (const float curve_value : sweep.CurveValues) {
     labelled = !labelled;
     if (outputs.Screen) {
-      if (console.Row() > kLastRowForANewCurve && curve_value > first_curve) {
+      // A sweep that runs downward pauses too.
+      if (console.Row() > kLastRowForANewCurve && curve_value != sweep.CurveValues.front()) {
         console.ReadKey();
         console.Clear();
       }

@@ -164,8 +164,10 @@ DeviceData ReadConstantsFile(const Folder& folder, DeviceData data) {
     ReadAxis(file, graph.Vertical);
   }
   ReadGeometry(file, data.Geometry);
-  data.WageInterval = file.Number(kDivisor);
-  data.InvestmentInterval = file.Number(kDivisor);
+  for (float* step : {&data.WageInterval, &data.InvestmentInterval}) {
+    *step = file.Number();
+    if (const auto objection = CurveStepObjection(*step)) file.Fail(*objection);
+  }
   ReadTable(file, data.Table(SystemName::kBase), data.Parameters.Base.RelocationTime);
   ReadTable(file, data.Table(SystemName::kYour), data.Parameters.Your.RelocationTime);
   return data;

@@ -1,6 +1,13 @@
 #include "device_comparison/device_data.h"
 
+#include <cmath>
+
 namespace greenhouse::device_comparison {
+
+std::optional<std::string> CurveStepObjection(float step) {
+  if (std::fabs(step) >= kSmallestCurveStep) return std::nullopt;
+  return "Must be at least 0.0001 up or down";
+}
 
 bool RelocationRow::HoldsSomething() const {
   return !Location.empty() || !StartDevice.empty() || !EndDevice.empty() || Time != 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,10 @@ inline constexpr int kTableRows = 7;
 // The constants file keeps four decimals, so a smaller divisor would come back from it as 0.
 inline constexpr Limits kDivisor = Between(0.0001F, kLargestValue);
 inline constexpr Limits kWage = Between(0, 99999);
-inline constexpr Limits kFormat = WholeNumber(1, 2);
+
+/// The step between two curves, which may run downward; a step of 0 would never end a sweep.
+inline constexpr float kSmallestCurveStep = 0.0001F;
+std::optional<std::string> CurveStepObjection(float step);
 
 /// One way of handling a pot in a transport cycle.
 struct RelocationRow {

@@ -1,10 +1,13 @@
 #include "device_comparison/parameter_screens.h"
 
 #include <array>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "common/value_menu.h"
 #include "device_comparison/screens.h"
+#include "text/numbers.h"
 
 namespace greenhouse::device_comparison {
 namespace {
@@ -18,6 +21,18 @@ void RunParameterScreen(Console& console, DeviceData& data, std::string_view tit
                           .Items = items,
                           .StarIsText = true};
   if (RunValueMenu(console, menu)) data.ValueChanged = true;
+}
+
+/// A format is typed as any number and kept as the nearest whole one, which must be 1 or 2.
+ValueMenuItem FormatItem(std::string_view label, float& format) {
+  return {.Label = label,
+          .Value = &format,
+          .OnChange = [&format] { format = static_cast<float>(ToInt(format)); },
+          .Check = [](float number) -> std::optional<std::string> {
+            const int rounded = ToInt(number);
+            if (rounded == 1 || rounded == 2) return std::nullopt;
+            return "Must be 1 or 2";
+          }};
 }
 
 }  // namespace
@@ -85,13 +100,14 @@ void EditUtilityRanges(Console& console, DeviceData& data) {
       ValueMenuItem{"7. Payoff years,           -- start point", &payoff.Vertical.Start},
       ValueMenuItem{"8.  <Y axis of GRAPH 2>    -- interval         │ ", &payoff.Vertical.Interval,
                     kDivisor},
-      ValueMenuItem{"9. DISPLAY FORMAT  <1.graphic/2.text> <<───────┘ ", &data.DisplayFormat,
-                    kFormat},
-      ValueMenuItem{"A. interval of WAGES, $/hr", &data.WageInterval, kDivisor},
-      ValueMenuItem{"B. interval of EXTRA INVESTMENT, $/sq m        │", &data.InvestmentInterval,
-                    kDivisor},
-      ValueMenuItem{"C. OUTPUT FORMAT <1.screen/2.printer> <<───────┘ ", &data.OutputFormat,
-                    kFormat},
+      FormatItem("9. DISPLAY FORMAT  <1.graphic/2.text> <<───────┘ ", data.DisplayFormat),
+      ValueMenuItem{.Label = "A. interval of WAGES, $/hr",
+                    .Value = &data.WageInterval,
+                    .Check = CurveStepObjection},
+      ValueMenuItem{.Label = "B. interval of EXTRA INVESTMENT, $/sq m        │",
+                    .Value = &data.InvestmentInterval,
+                    .Check = CurveStepObjection},
+      FormatItem("C. OUTPUT FORMAT <1.screen/2.printer> <<───────┘ ", data.OutputFormat),
   };
   RunParameterScreen(console, data, "UTILITY MENU - define range for graphs & more...", items, 9,
                      HeaderForm::kShort);

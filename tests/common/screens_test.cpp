@@ -102,6 +102,19 @@ TEST(ValueMenu, CanFollowAnyAnswerWithAStep) {
   EXPECT_EQ(value, 7);
 }
 
+TEST(ValueMenu, AsksAgainForANumberThatItsCheckRefuses) {
+  ScriptedConsole console("13\n4\n0");
+  float value = 5;
+  const std::array items = {ValueMenuItem{
+      .Label = "1. even", .Value = &value, .Check = [](float number) -> std::optional<std::string> {
+        if (static_cast<int>(number) % 2 == 0) return std::nullopt;
+        return "Must be even";
+      }}};
+  EXPECT_TRUE(RunValueMenu(console, {.DrawHeader = [&] { console.Clear(); }, .Items = items}));
+  EXPECT_EQ(value, 4);
+  EXPECT_THAT(console.Transcript(), HasSubstr("Must be even"));
+}
+
 TEST(ReadNumber, TakesNothingButANumber) {
   ScriptedConsole console("12abc\n12\n");
   EXPECT_EQ(ReadNumber(console, kAnyValue), 12);

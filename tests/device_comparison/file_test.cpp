@@ -91,6 +91,14 @@ TEST(ConstantsFile, KeepsEveryRowThatHoldsSomethingInItsPlace) {
   EXPECT_FLOAT_EQ(read.Parameters.Your.RelocationTime, 2.46F);
 }
 
+TEST(ConstantsFile, KeepsAStepThatRunsTheCurvesDownward) {
+  DeviceData data = Read(kLooseFile);
+  data.WageInterval = -2.5F;
+  MemoryFolder folder;
+  WriteConstantsFile(folder, data);
+  EXPECT_EQ(ReadConstantsFile(folder, {}).WageInterval, -2.5F);
+}
+
 TEST(ConstantsFile, KeepsATypedRelocationTimeOfATableWithoutRows) {
   DeviceData data = Read(kLooseFile);
   data.Table(SystemName::kBase) = {};
@@ -109,7 +117,7 @@ TEST(ConstantsFile, RefusesWhatTheProgramCannotUse) {
   };
   const std::pair<std::string, std::string_view> cases[] = {
       {replace("2 2\n", "3 1\n"), "Must be a whole number from 1 to 2"},
-      {replace("2 10\n", "0 10\n"), "Must be above 0"},
+      {replace("2 10\n", "2 .00004\n"), "Must be at least 0.0001 up or down"},
       {replace(".5 .5 .5\n", "0 .5 .5\n"), "Must be above 0: varn_d2.dft, line 2"},
       {replace(" 2 \n", " 8 \n"), "Must be a whole number from 0 to 7"},
       {replace("BAY, CART, BNCH, 1.25", "BAY, CART, 1.25"), "A row needs a location"},

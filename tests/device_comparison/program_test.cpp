@@ -161,6 +161,20 @@ TEST_F(DeviceComparison, ListsBothSweepsOnTheScreenAndThePrinter) {
   EXPECT_THAT(printed, HasSubstr(" Extra.Invest.Cost= 50.00 $/sq m"));
 }
 
+TEST_F(DeviceComparison, ListsWagesDownwardAndPausesBeforeTheyScrollAway) {
+  // Wages from 14 down to 6 $/hr: two curves of nine rows each fill the first page.
+  Run("14"
+      "514\n"
+      "66\n"
+      "00"
+      "5a-2\n"
+      "92\n"
+      "0"
+      "3");
+  EXPECT_THAT(Row(2), StartsWith(" Wages=  14.00 $/hr"));
+  EXPECT_THAT(Row(11), StartsWith(" Wages=  12.00 $/hr"));
+}
+
 TEST_F(DeviceComparison, PrintsTheTablesOfTheCharts) {
   Run("5c2\n0"
       "3 "
@@ -173,12 +187,25 @@ TEST_F(DeviceComparison, PrintsTheTablesOfTheCharts) {
   EXPECT_THAT(printed, Not(HasSubstr("\f")));
 }
 
+TEST_F(DeviceComparison, KeepsATypedFormatAsTheNearestWholeOne) {
+  // Halves go to the even neighbour; a number that gives neither 1 nor 2 is asked again.
+  const std::string starter = Constants();
+  const std::pair<std::string, bool> cases[] = {
+      {"1.5\n", false}, {"2.5\n", false}, {"2.6\n0.5\n1.6\n", true}};
+  for (const auto& [answers, refused] : cases) {
+    pc_.Folder.WriteText(kConstantsFileName, starter);
+    EXPECT_EQ(Run("59" + answers + "06"), 0) << answers;
+    EXPECT_THAT(Constants(), HasSubstr("\n      2.0000        1.0000\n")) << answers;
+    EXPECT_EQ(Transcript().find("Must be 1 or 2") != std::string::npos, refused) << answers;
+  }
+}
+
 TEST_F(DeviceComparison, RefusesASweepTooLongToShow) {
   Run("5a.001\n03");
   EXPECT_THAT(Transcript(), HasSubstr("wages; at most 200 can be shown"));
   EXPECT_EQ(pc_.Console.Picture(), nullptr);
   Run(" 5a0\n");
-  EXPECT_THAT(Transcript(), HasSubstr("Must be above 0"));
+  EXPECT_THAT(Transcript(), HasSubstr("Must be at least 0.0001 up or down"));
 }
 
 TEST_F(DeviceComparison, MarksAnUndefinedPayoffInTheTable) {
