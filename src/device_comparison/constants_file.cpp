@@ -30,7 +30,7 @@ std::optional<float> RowTime(std::string_view text) {
   text = Trim(text);
   if (text.starts_with('%')) text.remove_prefix(1);
   const std::optional<double> time = ParseNumber(text);
-  if (!time || Objection(ToSingle(*time), kNotNegative)) return std::nullopt;
+  if (!time || Objection(ToSingle(*time), kRowTime)) return std::nullopt;
   return ToSingle(*time);
 }
 
@@ -52,7 +52,7 @@ RelocationRow ReadRow(FieldReader& file) {
   }
   if (fields.size() != 4) file.Fail("A row needs a location, two devices and a time");
   const std::optional<float> row_time = RowTime(fields[3]);
-  if (!row_time) file.Fail("The relocation time must be a number, not negative");
+  if (!row_time) file.Fail("The relocation time must be a number from 0 to 99999");
   return {.Location = std::string(Trim(fields[0])),
           .StartDevice = ToUpper(Left(Trim(fields[1]), kDeviceWidth)),
           .EndDevice = ToUpper(Left(Trim(fields[2]), kDeviceWidth)),

@@ -16,6 +16,8 @@ namespace greenhouse::device_comparison {
 inline constexpr std::string_view kConstantsFileName = "varn_d2.dft";
 inline constexpr std::string_view kDeviceTimesFileName = "S_E_DEV.TXT";
 inline constexpr int kTableRows = 7;
+/// The relocation time of a table row, cmin per pot; their sum must fit the constants file.
+inline constexpr Limits kRowTime = Between(0, 99999);
 
 // The constants file keeps four decimals, so a smaller divisor would come back from it as 0.
 inline constexpr Limits kDivisor = Between(0.0001F, kLargestValue);

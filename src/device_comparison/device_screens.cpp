@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kPromptRow = 22;
 constexpr int kDeviceWidth = 4;
-constexpr Limits kRowTime = Between(0, 99999);  // The sum must fit the constants file.
 constexpr std::string_view kSumMask = "     SUM.                            #####.## CMIN/POT";
 
 void ViewDeviceTimes(Pc& pc) { RunCommand(pc, "list " + std::string(kDeviceTimesFileName)); }

@@ -121,7 +121,9 @@ TEST(ConstantsFile, RefusesWhatTheProgramCannotUse) {
       {replace(".5 .5 .5\n", "0 .5 .5\n"), "Must be above 0: varn_d2.dft, line 2"},
       {replace(" 2 \n", " 8 \n"), "Must be a whole number from 0 to 7"},
       {replace("BAY, CART, BNCH, 1.25", "BAY, CART, 1.25"), "A row needs a location"},
-      {replace("BAY, CART, BNCH, 1.25", "BAY, CART, BNCH, -1"), "not negative"},
+      {replace("BAY, CART, BNCH, 1.25", "BAY, CART, BNCH, -1"), "from 0 to 99999"},
+      // Seven such rows would add up to more than the relocation time that the file can hold.
+      {replace("BAY, CART, BNCH, 1.25", "BAY, CART, BNCH, 9e8"), "from 0 to 99999"},
       {std::string(kLooseFile.substr(0, 40)), "Input past end of file"},
   };
   for (const auto& [text, reason] : cases) {
