@@ -67,6 +67,33 @@ BENCHMARK_CAPTURE(FirstScreen, varn_l1, "varn_l1", "LAYOUT")
 BENCHMARK_CAPTURE(FirstScreen, varn_d2, "varn_d2", "DEVICE")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(FirstScreen, varn_l2, "varn_l2", "LAYOUT")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FirstScreen, varn_s2, "varn_s2", "SIMULATION")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FirstScreen, varn_o, "varn_o", "OPTIMIZATION")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FirstScreen, thermvex, "thermvex", "THERMVEX")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FirstScreen, lumagrow, "lumagrow", "YIELDING")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FirstScreen, odre, "odre", "Odrevia")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FirstScreen, palix, "palix", "P  A  L  I  X")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FirstScreen, spl_d1, "spl_d1", "DEVICE")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FirstScreen, odrecpy, "odrecpy", "Odrevia")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(FirstScreen, greenhouse, "greenhouse", "greenhouse>")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
