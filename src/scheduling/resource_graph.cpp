@@ -120,11 +120,18 @@ void PrintLabels(Console& console, const Graphics& graphics, Extent extent, cons
   label(CellOf(graphics, extent, {-5, 110}), "Required Labor force, hrs");
   label(CellOf(graphics, extent, {-5, 45}), "Current Space Utilization, %");
   if (scales.MostCapacity > 0) {
-    for (const auto& [hours, text] :
-         {std::pair{scales.MostRegular, "Regular"}, std::pair{scales.MostCapacity, "Overtime"}}) {
+    // One row below the cell of each capacity line and one column to its left.
+    const auto beside = [&](float hours) {
       const CellPlace place = CellOf(graphics, extent, {170, kLabourBase + hours * scales.Labour});
-      label({.Row = place.Row + 1, .Column = std::max(place.Column - 1, 1)}, text);
-    }
+      return CellPlace{.Row = place.Row + 1, .Column = std::max(place.Column - 1, 1)};
+    };
+    const CellPlace regular = beside(scales.MostRegular);
+    CellPlace overtime = beside(scales.MostCapacity);
+    // Two lines close together share a text row: the overtime label then goes above the other,
+    // not over it.
+    if (overtime.Row >= regular.Row) overtime.Row = std::max(regular.Row - 1, 1);
+    label(regular, "Regular");
+    label(overtime, "Overtime");
   }
   label(CellOf(graphics, extent, {165, 40}), "Budget,100%");
 }

@@ -295,6 +295,24 @@ TEST_F(Scheduling, EachPatternStaysInItsOwnSegment) {
   }
 }
 
+TEST_F(Scheduling, TheGraphNamesBothCapacityLines) {
+  // The starter figures put the regular and the overtime line so close together that on the
+  // monochrome display both fall in one text row.
+  for (const DisplayKind display : {DisplayKind::kEga, DisplayKind::kMonochrome}) {
+    pc_.Adapter = display;
+    Run("96");
+    ASSERT_NE(pc_.Console.Picture(), nullptr);
+    int regular = 0;
+    int overtime = 0;
+    for (int row = 1; row <= 25; ++row) {
+      if (Row(row).find("Regular") != std::string::npos) regular = row;
+      if (Row(row).find("Overtime") != std::string::npos) overtime = row;
+    }
+    EXPECT_GT(regular, 1);
+    EXPECT_EQ(overtime, regular - 1);
+  }
+}
+
 TEST_F(Scheduling, DoesNotStartWithoutItsFiles) {
   pc_.Folder.Remove("VARN_O.DFT");
   EXPECT_EQ(pc_.Run(RunOptimizationModule, " "), 1);
