@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "common/header_box.h"
 #include "common/menus.h"
@@ -63,7 +64,10 @@ std::optional<SizingRunRecord> SelectRun(Console& console, const LayoutData& dat
     if (key.Upper() == 'B') return std::nullopt;
     if (key.Digit() == 0) continue;
     const SizingRunRecord& run = data.Runs[key.Digit() - 1];
-    if (run.HoldsBenches()) return run;
+    if (run.HoldsBenches()) {
+      console.PrintAt(23, 70, std::to_string(key.Digit()));
+      return run;
+    }
     console.Refuse("That run holds no bench");
   }
 }

@@ -15,7 +15,8 @@ std::optional<std::string> Objection(float value, const Limits& limits) {
            NumberText(limits.Max);
   }
   if (value > limits.Max) return "Must be at most " + NumberText(limits.Max);
-  if (limits.Min > 0 && value <= 0) return "Must be above 0";
+  // A small least value only keeps a divisor away from 0; a larger one is what the user must know.
+  if (limits.Min > 0 && limits.Min < 1 && value <= 0) return "Must be above 0";
   if (limits.Min == 0) return "Must not be negative";
   return "Must be at least " + NumberText(limits.Min);
 }
