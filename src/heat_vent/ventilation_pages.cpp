@@ -40,8 +40,9 @@ FanDesign FanDesignOf(const RunContext& run) {
                           house.BayCount, run.Fan.FanSize);
 }
 
-/// Reads an answer at the cursor; only a number within the limits replaces the value.
-void AskPositive(Console& console, float& value, const Limits& limits) {
+/// Reads an answer at the cursor; only a number within the limits replaces the value, and
+/// anything else keeps it without a word.
+void AskWithinLimits(Console& console, float& value, const Limits& limits) {
   const std::string line(Trim(console.ReadLine()));
   if (line.empty()) return;
   const float number = LeadingNumber(line);
@@ -113,7 +114,7 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
   for (int i = 0; i < 3; ++i) console.PrintAt(13 + i, 5, kNotes[i]);
   console.SetCursor(CursorShape::kBlock);
   console.PrintAt(11, 5, "If answer is NO,  enter the desired air flow rate in cfm/ft².  ");
-  AskPositive(console, data.AirFlowRate, kAirFlows);
+  AskWithinLimits(console, data.AirFlowRate, kAirFlows);
   console.PrintAt(11, 70, FreeForm(data.AirFlowRate));
 
   const std::array<std::pair<std::string_view, float*>, 3> questions = {{
@@ -128,7 +129,7 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
     console.PrintAt(row, 5, question);
     if (i == 0) console.PrintAt(row, 5 + Width(question), FreeForm(*value));
     console.Locate(row, i == 0 ? 48 : 5 + Width(question));
-    AskPositive(console, *value, limits[i]);
+    AskWithinLimits(console, *value, limits[i]);
     console.PrintAt(row, 49, FreeForm(*value) + "       ");
   }
   console.SetCursor(CursorShape::kHidden);
