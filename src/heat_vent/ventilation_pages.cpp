@@ -1,4 +1,5 @@
 // Run pages 5 to 9: the fans and windows, the hours and cost of ventilation, and the pads.
+#include "common/menus.h"
 #include "common/value_entry.h"
 #include "heat_vent/run_pages.h"
 #include "text/mask.h"
@@ -240,7 +241,7 @@ void EditHours(RunContext& run) {
   while (true) {
     console.PrintAt(2, 1, Blanks(80));
     console.PrintAt(2, 3,
-                    "Enter number to select OR " + std::string(kEnterSymbol) + " to quit edit ");
+                    "Enter number to select OR " + std::string(kEnterKeySymbol) + " to quit edit ");
     const std::string answer(Trim(console.ReadLine()));
     if (answer.empty()) break;
     const int month = ToInt(LeadingNumber(answer));
@@ -272,7 +273,7 @@ int EditVentilationHours(RunContext& run) {
     console.PrintAt(24, 1, Repeat("█", 80));
     run.Palette.Use(console, Ink::kPrompt);
     console.PrintAt(24, 1,
-                    " Options:  E)dit, Q)uit, <PgDn> or " + std::string(kEnterSymbol) +
+                    " Options:  E)dit, Q)uit, <PgDn> or " + std::string(kEnterKeySymbol) +
                         " to accept, <PgUp> to previous page ");
     run.Palette.Use(console, Ink::kNormal);
     const int code = ReadKeyCode(console);
