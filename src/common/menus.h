@@ -9,6 +9,9 @@
 
 namespace greenhouse {
 
+/// The Enter key as prompts draw it.
+inline constexpr std::string_view kEnterKeySymbol = "◄─┘";
+
 /// Blanks columns 1 to 79 of `count` rows.
 void ClearScreenRows(Console& console, int row, int count);
 

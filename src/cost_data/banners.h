@@ -8,9 +8,6 @@
 
 namespace greenhouse::cost_data {
 
-/// Follows "or Press " in the prompts of the sub-menus.
-inline constexpr std::string_view kEnterGlyph = "◄─┘ ";
-
 /// Clears the screen into the large banner, rows 2 to 11.
 void DrawMainTitleBox(Console& console, const Palette& colours);
 

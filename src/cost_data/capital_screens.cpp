@@ -175,7 +175,7 @@ void EditCapitalItem(Console& console, CostData& data, int item) {
 void RunCapitalInvestmentMenu(Console& console, CostData& data) {
   while (true) {
     ShowCapitalMenu(console, data.Capital());
-    console.PrintAt(23, 15, "Select <1:A> or Press " + std::string(kEnterGlyph));
+    console.PrintAt(23, 15, "Select <1:A> or Press " + std::string(kEnterKeySymbol) + " ");
     const Key key = console.ReadKey();
     if (IsEnter(key)) return;
     EditCapitalItem(console, data, key.Upper() == 'A' ? kCapitalItems : key.Digit());

@@ -67,7 +67,7 @@ void ShowUtilitiesMenu(Console& console) {
                     "4.  Save COST DATA into <PALIX.DAT> ****",
                     "5.  PREFACE",
                 });
-  console.PrintAt(23, 15, "select <1:5> or Press " + std::string(kEnterGlyph));
+  console.PrintAt(23, 15, "select <1:5> or Press " + std::string(kEnterKeySymbol) + " ");
 }
 
 /// Waits for Enter or one of the five choices; any other key is ignored.

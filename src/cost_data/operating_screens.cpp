@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/header_box.h"
+#include "common/menus.h"
 #include "common/value_entry.h"
 #include "cost_data/banners.h"
 #include "platform/colour.h"
@@ -91,7 +92,7 @@ void EditProgramCost(Pc& pc, CostData& data, const CostProgram& program) {
   }
   console.PrintAt(20, 36, program.RunLine);
   console.PrintAt(21, 36, program.EnterLine);
-  console.PrintAt(23, 36, "Select <1:2> or Press " + std::string(kEnterGlyph));
+  console.PrintAt(23, 36, "Select <1:2> or Press " + std::string(kEnterKeySymbol) + " ");
   const int choice = console.ReadKey().Digit();
   if (choice == 1) RunCommand(pc, program.Command);
   if (choice == 2) {
@@ -110,7 +111,7 @@ void ShowOperatingMenu(Console& console, const CostData& data) {
     console.PrintAt(9 + i, 65, FreeForm(data.Operating[i]));
   }
   console.PrintAt(24, 60, "Sum: " + FreeForm(OperatingSum(data.Operating)));
-  console.PrintAt(25, 15, "Select <1:D> or Press " + std::string(kEnterGlyph));
+  console.PrintAt(25, 15, "Select <1:D> or Press " + std::string(kEnterKeySymbol) + " ");
 }
 
 /// 1 to 9, and A to D for 10 to 13; 0 for any other key.

@@ -183,8 +183,8 @@ bool EditMonths(Console& console, const ColourSet& colours, EconomicDataSet& dat
     console.SetColour(colours.Foreground(2));
     console.PrintAt(22, 10, "Enter 'YR' for YEARly operating Cost, ");
     console.SetColour(colours.Foreground(5));
-    console.PrintAt(23, 10,
-                    "SELECT NO. TO CHANGE or Press " + std::string(kEnterArrow) + " to continue ");
+    console.PrintAt(
+        23, 10, "SELECT NO. TO CHANGE or Press " + std::string(kEnterKeySymbol) + " to continue ");
     console.Locate(23, 56);
     const Selection selection = InterpretSelection(console.ReadLine());
     console.SetColour(colours.NormalText());
@@ -267,8 +267,8 @@ void EditInvestments(Console& console, const ColourSet& colours, EconomicDataSet
   DrawInvestmentScreen(console, colours, data);
   while (true) {
     ClearScreenRows(console, 23, 2);
-    console.PrintAt(23, 2,
-                    "Select NO. to change, or Press " + std::string(kEnterArrow) + " to continue ");
+    console.PrintAt(
+        23, 2, "Select NO. to change, or Press " + std::string(kEnterKeySymbol) + " to continue ");
     console.Locate(23, 49);
     const std::optional<float> number =
         AskNumberOrWord(console, WholeNumber(0, kInvestmentItems), {}).Number;
@@ -312,7 +312,7 @@ void EditBankLoan(Console& console, const ColourSet& colours, LoanTerms& loan) {
     ClearScreenRows(console, 22, 2);
     const Key key =
         AskKey(console, 22, 11,
-               "Select NO. to change or Press " + std::string(kEnterArrow) + " to continue ");
+               "Select NO. to change or Press " + std::string(kEnterKeySymbol) + " to continue ");
     if (key.Ascii == kEnter) return;
     const int number = key.Digit();
     if (number < 1 || number > 6) continue;

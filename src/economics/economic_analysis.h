@@ -114,7 +114,6 @@ class RateOfReturnSearch {
 
   int Iteration() const { return iteration_; }
   float Rate() const { return rate_; }
-  Basis Searched() const { return searched_; }
   const TrialResults& Results() const { return results_; }
 
   /// What this trial concludes for a basis, once `Evaluate` has run.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/menus.h"
 #include "economics/result_graphs.h"
 #include "economics/screen_parts.h"
 #include "text/mask.h"
@@ -47,7 +48,7 @@ void PrintTable(ResultDisplay& display, Basis basis, const TrialResults& trial) 
 bool AskToGoOn(ResultDisplay& display, int row, const BasisOutcome& outcome) {
   Console& console = display.Screen;
   console.PrintAt(row, 5,
-                  "Press <B> to MAIN MENU, " + std::string(kEnterArrow) +
+                  "Press <B> to MAIN MENU, " + std::string(kEnterKeySymbol) +
                       " to continue or <Shift+PrtSc> to PRINT");
   // The cursor after the prompt keeps the reason, shown below the table, off the prompt.
   console.SetCursor(CursorShape::kLine);

@@ -8,9 +8,6 @@
 
 namespace greenhouse::economics {
 
-/// The Enter key as the prompts draw it.
-inline constexpr std::string_view kEnterArrow = "◄─┘";
-
 /// Clears the screen into the banner of the program, with a title below it on row 7.
 void DrawTitleBox(Console& console, const ColourSet& colours, std::string_view title);
 

@@ -90,7 +90,7 @@ int ShowUtilitiesMenu(Console& console, const ColourSet& colours) {
   PrintSelectLine(console, colours);
   PrintLineList(
       console, 11, 18,
-      {"1.  Gateway to DOS, Enter 'EXIT " + std::string(kEnterArrow) + "' to RETURN",
+      {"1.  Gateway to DOS, Enter 'EXIT " + std::string(kEnterKeySymbol) + "' to RETURN",
        "2.  Help : ░░░░░░ See user manual ░░░░░░", "3.  see default data file       <RUVI.dft> ",
        "4.  see result  data file       <ODRE.rlt> ", "",
        "5.  ** UPDATE -- import some UPDATE data into MEMORY", "",

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 
+#include "common/menus.h"
 #include "platform/colour.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -192,7 +193,7 @@ void ShowPageKeysPrompt(Console& console, const Palette& palette) {
   console.PrintAt(24, 1, Repeat("█", 80));
   palette.Use(console, Ink::kPrompt);
   console.PrintAt(24, 1,
-                  "      [ <PgUp> to previous page, " + std::string(kEnterSymbol) +
+                  "      [ <PgUp> to previous page, " + std::string(kEnterKeySymbol) +
                       " or <PgDn> to continue, F10 or Q to quit ]  ");
   palette.Use(console, Ink::kNormal);
 }

@@ -12,9 +12,6 @@
 
 namespace greenhouse::heat_vent {
 
-/// The Enter key where a prompt names it.
-inline constexpr std::string_view kEnterSymbol = "◄─┘";
-
 /// What a text is drawn as; each display has its pair of colours for each.
 enum class Ink { kNormal, kShade, kBox, kHighlight, kBar, kHotLetter, kPrompt, kTitle };
 

@@ -1,5 +1,6 @@
 #include "heat_vent/editors.h"
 
+#include "common/menus.h"
 #include "heat_vent/run_pages.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -15,7 +16,7 @@ void ShowOptionsBox(Console& console, const Palette& palette, std::string_view t
 void ShowEditOptions(Console& console, const Palette& palette) {
   ShowOptionsBox(
       console, palette,
-      " Options:  Enter number to EDIT or press " + std::string(kEnterSymbol) + " to exit");
+      " Options:  Enter number to EDIT or press " + std::string(kEnterKeySymbol) + " to exit");
   console.PrintAt(21, 63, "?");
 }
 

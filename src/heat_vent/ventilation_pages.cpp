@@ -1,4 +1,5 @@
 // Run pages 5 to 9: the fans and windows, the hours and cost of ventilation, and the pads.
+#include "common/menus.h"
 #include "common/value_entry.h"
 #include "heat_vent/run_pages.h"
 #include "text/mask.h"
@@ -40,8 +41,9 @@ FanDesign FanDesignOf(const RunContext& run) {
                           house.BayCount, run.Fan.FanSize);
 }
 
-/// Reads an answer at the cursor; only a number within the limits replaces the value.
-void AskPositive(Console& console, float& value, const Limits& limits) {
+/// Reads an answer at the cursor; only a number within the limits replaces the value, and
+/// anything else keeps it without a word.
+void AskWithinLimits(Console& console, float& value, const Limits& limits) {
   const std::string line(Trim(console.ReadLine()));
   if (line.empty()) return;
   const float number = LeadingNumber(line);
@@ -113,7 +115,7 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
   for (int i = 0; i < 3; ++i) console.PrintAt(13 + i, 5, kNotes[i]);
   console.SetCursor(CursorShape::kBlock);
   console.PrintAt(11, 5, "If answer is NO,  enter the desired air flow rate in cfm/ft².  ");
-  AskPositive(console, data.AirFlowRate, kAirFlows);
+  AskWithinLimits(console, data.AirFlowRate, kAirFlows);
   console.PrintAt(11, 70, FreeForm(data.AirFlowRate));
 
   const std::array<std::pair<std::string_view, float*>, 3> questions = {{
@@ -128,7 +130,7 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
     console.PrintAt(row, 5, question);
     if (i == 0) console.PrintAt(row, 5 + Width(question), FreeForm(*value));
     console.Locate(row, i == 0 ? 48 : 5 + Width(question));
-    AskPositive(console, *value, limits[i]);
+    AskWithinLimits(console, *value, limits[i]);
     console.PrintAt(row, 49, FreeForm(*value) + "       ");
   }
   console.SetCursor(CursorShape::kHidden);
@@ -239,7 +241,7 @@ void EditHours(RunContext& run) {
   while (true) {
     console.PrintAt(2, 1, Blanks(80));
     console.PrintAt(2, 3,
-                    "Enter number to select OR " + std::string(kEnterSymbol) + " to quit edit ");
+                    "Enter number to select OR " + std::string(kEnterKeySymbol) + " to quit edit ");
     const std::string answer(Trim(console.ReadLine()));
     if (answer.empty()) break;
     const int month = ToInt(LeadingNumber(answer));
@@ -271,7 +273,7 @@ int EditVentilationHours(RunContext& run) {
     console.PrintAt(24, 1, Repeat("█", 80));
     run.Palette.Use(console, Ink::kPrompt);
     console.PrintAt(24, 1,
-                    " Options:  E)dit, Q)uit, <PgDn> or " + std::string(kEnterSymbol) +
+                    " Options:  E)dit, Q)uit, <PgDn> or " + std::string(kEnterKeySymbol) +
                         " to accept, <PgUp> to previous page ");
     run.Palette.Use(console, Ink::kNormal);
     const int code = ReadKeyCode(console);

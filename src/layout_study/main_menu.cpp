@@ -47,14 +47,12 @@ void SelectLayout(Console& console, StudyData& data) {
       "4. Layout 4: (CODE 2-2-4) ", "?. view the shape of the layout"};
   while (true) {
     const ScreenPlace prompt = DrawPlainMenu(console, MenuTitles("Layout Selection Menu"), kLabels);
-    console.SetCursor(CursorShape::kBlock);
-    console.Locate(prompt.Row, prompt.Column);
-    const Key key = console.ReadKey();
-    if (key.Ascii == '?') ShowLayoutPictures(console, data);
-    if (key.Ascii >= '1' && key.Ascii <= '4') {
-      data.Layout = key.Digit();
+    const char key = ReadMenuKey(console, prompt, "1234?");
+    if (key != '?') {
+      data.Layout = key - '0';
       return;
     }
+    ShowLayoutPictures(console, data);
   }
 }
 

@@ -6,7 +6,7 @@
 #include "common/header_box.h"
 #include "common/menus.h"
 #include "platform/printer.h"
-#include "simulation/generator_test.h"
+#include "simulation/random_generator_screen.h"
 #include "simulation/run_report.h"
 #include "text/errors.h"
 #include "text/numbers.h"

@@ -1,4 +1,4 @@
-#include "simulation/generator_test.h"
+#include "simulation/random_generator_screen.h"
 
 #include <algorithm>
 #include <string>
