@@ -64,6 +64,15 @@ void DrawBlockFrame(Console& console, int top_row, int bottom_row, int column, i
   console.PrintAt(bottom_row, column, Repeat("▀", width));
 }
 
+void DrawDoubleLineFrame(Console& console, int top_row, int bottom_row, int column, int width) {
+  console.PrintAt(top_row, column, "╔" + Rule(width - 2) + "╗");
+  for (int row = top_row + 1; row < bottom_row; ++row) {
+    console.PrintAt(row, column, "║");
+    console.PrintAt(row, column + width - 1, "║");
+  }
+  console.PrintAt(bottom_row, column, "╚" + Rule(width - 2) + "╝");
+}
+
 void ShowTitleScreen(Console& console, const TitleScreen& title) {
   constexpr int kTopRow = 5;
   constexpr int kMostLines = 11;

@@ -43,6 +43,9 @@ void PrintLineList(Console& console, int row, int column, const TitleLines& line
 /// each side. The inside is left as it is.
 void DrawBlockFrame(Console& console, int top_row, int bottom_row, int column, int width);
 
+/// A frame of double lines, corners included. The inside is left as it is.
+void DrawDoubleLineFrame(Console& console, int top_row, int bottom_row, int column, int width);
+
 struct TitleScreen {
   TitleLines Lines;    ///< Down to the rule; the credit lines follow them.
   int GrowthStep = 2;  ///< The lines that the box grows by in each step.

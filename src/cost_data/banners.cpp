@@ -4,7 +4,6 @@
 #include "common/header_box.h"
 #include "common/menus.h"
 #include "platform/colour.h"
-#include "text/strings.h"
 
 namespace greenhouse::cost_data {
 namespace {
@@ -45,12 +44,7 @@ void DrawDoubleLineBox(Console& console, int column, int row, int width, int hei
                        int background) {
   ClearScreenRows(console, row, height + 1);
   console.SetColour(foreground, background);
-  console.PrintAt(row, column, "╔" + Repeat("═", width - 2) + "╗");
-  for (int side = row + 1; side <= row + height - 2; ++side) {
-    console.PrintAt(side, column, "║");
-    console.PrintAt(side, column + width - 1, "║");
-  }
-  console.PrintAt(row + height - 1, column, "╚" + Repeat("═", width - 2) + "╝");
+  DrawDoubleLineFrame(console, row, row + height - 1, column, width);
 }
 
 void ShowPrefaceScreen(Console& console, const Palette& colours) {

@@ -230,13 +230,6 @@ Sweep PayoffYearsSweep(const DeviceData& data) {
   return sweep;
 }
 
-void DrawComparisonChart(Console& console, DeviceData& data,
-                         const ComparisonCoefficients& coefficients, const Sweep& sweep) {
-  const ChartCanvas canvas = StartChart(console, data, sweep);
-  RunSweep(console, data, coefficients, sweep, {.Chart = canvas});
-  if (sweep.Curve == ComparisonCurve::kLaborSaving) MarkEstimate(canvas, data);
-}
-
 void RunComparison(Pc& pc, DeviceData& data) {
   Console& console = pc.Console;
   // Everything that can refuse the run does so before the first screen.

@@ -33,10 +33,6 @@ struct Sweep {
 Sweep LaborSavingSweep(const DeviceData& data);
 Sweep PayoffYearsSweep(const DeviceData& data);
 
-/// Draws one chart on a graphics screen of the display's mode, and leaves it there.
-void DrawComparisonChart(Console& console, DeviceData& data,
-                         const ComparisonCoefficients& coefficients, const Sweep& sweep);
-
 /// Both sweeps, each followed by a wait for a key. Leaves the screen in graphics mode after charts.
 void RunComparison(Pc& pc, DeviceData& data);
 

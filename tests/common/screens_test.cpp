@@ -24,6 +24,17 @@ TEST(HeaderBox, CentresItselfAndItsLinesOnEvenNeighbours) {
   EXPECT_EQ(console.Row(7), Blanks(17) + Repeat("▀", 43));
 }
 
+TEST(DoubleLineFrame, DrawsOnlyItsEdgesFromCornerToCorner) {
+  ScriptedConsole console;
+  for (int row = 2; row <= 6; ++row) console.PrintAt(row, 1, Repeat("x", 12));
+  DrawDoubleLineFrame(console, 3, 5, 4, 6);
+  EXPECT_EQ(console.Row(2), "xxxxxxxxxxxx");
+  EXPECT_EQ(console.Row(3), "xxx╔════╗xxx");
+  EXPECT_EQ(console.Row(4), "xxx║xxxx║xxx");
+  EXPECT_EQ(console.Row(5), "xxx╚════╝xxx");
+  EXPECT_EQ(console.Row(6), "xxxxxxxxxxxx");
+}
+
 TEST(TitleScreen, CanInsistOnEnter) {
   ScriptedConsole console("x {Esc}\n");
   ShowTitleScreen(console, {.Lines = {"Title", Rule(46)}, .NeedsEnter = true});
