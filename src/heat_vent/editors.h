@@ -9,7 +9,7 @@
 
 #include "common/value_entry.h"
 #include "heat_vent/bar_menu.h"
-#include "heat_vent/thermvex_data.h"
+#include "heat_vent/heat_vent_data.h"
 
 namespace greenhouse::heat_vent {
 
@@ -37,16 +37,16 @@ struct EditorItem {
 void RunItemEditor(Console& console, const Palette& palette, std::string_view title,
                    std::span<const EditorItem> items);
 
-void EditHeatingParameters(Console& console, const Palette& palette, ThermvexData& data);
-void EditVentilationFactors(Console& console, const Palette& palette, ThermvexData& data);
-void EditPadDesignValues(Console& console, const Palette& palette, ThermvexData& data);
+void EditHeatingParameters(Console& console, const Palette& palette, HeatVentData& data);
+void EditVentilationFactors(Console& console, const Palette& palette, HeatVentData& data);
+void EditPadDesignValues(Console& console, const Palette& palette, HeatVentData& data);
 void ShowFuelEquivalentCost(Console& console, const Palette& palette, BaseFuel& base);
 
 // The detail screens of the parameter editor.
 void SelectGlazingUValue(Console& console, const Palette& palette, DesignParameters& design,
                          bool roof);
-void SelectFuelType(Console& console, const Palette& palette, ThermvexData& data);
-void SelectDegreeDaySet(Console& console, const Palette& palette, ThermvexData& data);
+void SelectFuelType(Console& console, const Palette& palette, HeatVentData& data);
+void SelectDegreeDaySet(Console& console, const Palette& palette, HeatVentData& data);
 void EditSolarGainShare(Console& console, const Palette& palette, DesignParameters& design);
 void SelectPipe(Console& console, const Palette& palette, DesignParameters& design, bool finned);
 

@@ -31,12 +31,12 @@ struct HouseResults {
   HeatLoss Loss;
 };
 
-HouseResults HouseOf(const ThermvexData& data) {
+HouseResults HouseOf(const HeatVentData& data) {
   const HouseAreas areas = ComputeAreas(data.Design.House);
   return {.Areas = areas, .Loss = ComputeHeatLoss(data.Design.House, areas)};
 }
 
-HeatingCost HeatingCostOf(const ThermvexData& data, const HouseAreas& areas) {
+HeatingCost HeatingCostOf(const HeatVentData& data, const HouseAreas& areas) {
   const DesignParameters& design = data.Design;
   return ComputeHeatingCost({.RoofU = design.House.RoofU,
                              .WallU = design.House.WallU,
@@ -222,7 +222,7 @@ std::vector<std::string> HeatingCostTable(const HeatingCost& cost, float floor_a
 }  // namespace
 
 std::string ShowMonthlyHeatingCost(RunContext& run) {
-  const ThermvexData& data = run.Data;
+  const HeatVentData& data = run.Data;
   const auto [areas, loss] = HouseOf(data);
   const HeatingCost cost = HeatingCostOf(data, areas);
   const std::string solar_line =
@@ -263,7 +263,7 @@ std::string ShowMonthlyHeatingCost(RunContext& run) {
 }
 
 std::string ShowTotalHeatingCost(RunContext& run) {
-  const ThermvexData& data = run.Data;
+  const HeatVentData& data = run.Data;
   const DesignParameters& design = data.Design;
   const auto [areas, loss] = HouseOf(data);
   const TotalHeatingCost total =
@@ -312,7 +312,7 @@ std::string ShowTotalHeatingCost(RunContext& run) {
   return block.Text();
 }
 
-MonthlySeries HeatSeriesOf(const ThermvexData& data) {
+MonthlySeries HeatSeriesOf(const HeatVentData& data) {
   return HeatingCostSeries(HeatingCostOf(data, HouseOf(data).Areas));
 }
 

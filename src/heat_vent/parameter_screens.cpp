@@ -25,11 +25,11 @@ constexpr std::array<std::string_view, kVisibleParameters> kLabels = {
 
 constexpr int kDistributionSpacing = 15;
 
-std::string_view LabelOf(const ThermvexData& data, int number) {
+std::string_view LabelOf(const HeatVentData& data, int number) {
   return number == 9 ? FuelPriceLabel(FuelOfType(data.FuelType).Class) : kLabels[number - 1];
 }
 
-void ShowParameterScreen(Console& console, const Palette& palette, ThermvexData& data) {
+void ShowParameterScreen(Console& console, const Palette& palette, HeatVentData& data) {
   console.SetCursor(CursorShape::kHidden);
   PaintBackground(console, palette);
   palette.Use(console, Ink::kBox);
@@ -53,7 +53,7 @@ int ParameterOfKey(const Key& key) {
 
 bool HasDetail(int number) { return number == 5 || number == 6 || number >= 9; }
 
-void OpenDetail(Console& console, const Palette& palette, ThermvexData& data, int number) {
+void OpenDetail(Console& console, const Palette& palette, HeatVentData& data, int number) {
   switch (number) {
     case 5:
     case 6:
@@ -89,7 +89,7 @@ std::string_view HintOf(int number) {
 
 }  // namespace
 
-void EditHeatingParameters(Console& console, const Palette& palette, ThermvexData& data) {
+void EditHeatingParameters(Console& console, const Palette& palette, HeatVentData& data) {
   ShowParameterScreen(console, palette, data);
   while (true) {
     ShowEditOptions(console, palette);
@@ -242,7 +242,7 @@ int FuelTypeOfAnswer(std::string_view answer) {
 
 }  // namespace
 
-void SelectFuelType(Console& console, const Palette& palette, ThermvexData& data) {
+void SelectFuelType(Console& console, const Palette& palette, HeatVentData& data) {
   palette.Use(console, Ink::kNormal);
   console.Clear();
   const std::array<std::string_view, 4> heading = {
@@ -283,7 +283,7 @@ std::string SourceLine(int option) {
          "   " + NumberText(Sum(kDegreeDayTables[option - 2]));
 }
 
-void DrawDegreeDayRow(Console& console, const ThermvexData& data, int m) {
+void DrawDegreeDayRow(Console& console, const HeatVentData& data, int m) {
   const float degree_days = data.MonthlyDegreeDays[m];
   const int mean = ToInt(MeanTemperatures(data.MonthlyDegreeDays)[m]);
   console.PrintAt(6 + m, 10, Fit("DEGREE DAY in " + std::string(kHeatMonthNames[m]), 34));
@@ -291,7 +291,7 @@ void DrawDegreeDayRow(Console& console, const ThermvexData& data, int m) {
   console.PrintAt(6 + m, 55, (degree_days > 0 ? "AVG_T = " : "AVG_T ≥ ") + NumberText(mean) + "  ");
 }
 
-void EditMonthlyDegreeDays(Console& console, const Palette& palette, ThermvexData& data) {
+void EditMonthlyDegreeDays(Console& console, const Palette& palette, HeatVentData& data) {
   PaintBackground(console, palette);
   ShowBox(console, palette, 3, {"Enter  your  MONTHLY DEGREE DAY "}, BoxStyle::kDouble);
   ClearTextLines(console, 6, 10, 60);
@@ -318,7 +318,7 @@ void EditMonthlyDegreeDays(Console& console, const Palette& palette, ThermvexDat
 
 }  // namespace
 
-void SelectDegreeDaySet(Console& console, const Palette& palette, ThermvexData& data) {
+void SelectDegreeDaySet(Console& console, const Palette& palette, HeatVentData& data) {
   PaintBackground(console, palette);
   ShowBox(console, palette, 4,
           {"", "   Average Temperature Calculation    ", "   Based on Degree Days    ",

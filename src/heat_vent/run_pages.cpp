@@ -89,7 +89,7 @@ int NextPage(int page, int code) {
 
 }  // namespace
 
-std::string ReportHeader(const ThermvexData& data) {
+std::string ReportHeader(const HeatVentData& data) {
   TextWriter file;
   file.PrintLine();
   for (const std::string_view credit :
@@ -114,7 +114,7 @@ std::string ReportHeader(const ThermvexData& data) {
   return file.Text();
 }
 
-void RunDesignPages(Pc& pc, const Palette& palette, ThermvexData& data) {
+void RunDesignPages(Pc& pc, const Palette& palette, HeatVentData& data) {
   RequireRunnableDesign(data);
   RunContext run{.Console = pc.Console, .Palette = palette, .Data = data, .Fan = {}};
   Report report(ReportHeader(data));

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "heat_vent/bar_menu.h"
-#include "heat_vent/thermvex_data.h"
+#include "heat_vent/heat_vent_data.h"
 #include "platform/pc.h"
 
 namespace greenhouse::heat_vent {
@@ -17,7 +17,7 @@ inline constexpr std::string_view kVentSeriesFileName = "venti.dat";
 struct RunContext {
   greenhouse::Console& Console;
   const heat_vent::Palette& Palette;
-  ThermvexData& Data;
+  HeatVentData& Data;
   FanChoice Fan;  ///< Page 5 sets it anew on every visit.
 };
 
@@ -38,14 +38,14 @@ int EditVentilationHours(RunContext& run);
 std::string FactorsLine(const VentilationFactors& factors);
 
 /// The monthly series of a Run's results, January first, in whole dollars.
-MonthlySeries HeatSeriesOf(const ThermvexData& data);
-MonthlySeries VentSeriesOf(const ThermvexData& data, const FanChoice& fan);
+MonthlySeries HeatSeriesOf(const HeatVentData& data);
+MonthlySeries VentSeriesOf(const HeatVentData& data, const FanChoice& fan);
 
 /// The report's opening: credit lines and the design parameters.
-std::string ReportHeader(const ThermvexData& data);
+std::string ReportHeader(const HeatVentData& data);
 
 /// Pages through a Run with PgUp and PgDn, writing the report and both series files. A design
 /// that would divide by zero is refused before anything is written.
-void RunDesignPages(Pc& pc, const Palette& palette, ThermvexData& data);
+void RunDesignPages(Pc& pc, const Palette& palette, HeatVentData& data);
 
 }  // namespace greenhouse::heat_vent

@@ -33,7 +33,7 @@ void StartPage(RunContext& run, int title_row, const std::vector<std::string>& t
   run.Palette.Use(console, Ink::kNormal);
 }
 
-float FloorAreaOf(const ThermvexData& data) { return ComputeAreas(data.Design.House).Floor; }
+float FloorAreaOf(const HeatVentData& data) { return ComputeAreas(data.Design.House).Floor; }
 
 FanDesign FanDesignOf(const RunContext& run) {
   const HouseDesign& house = run.Data.Design.House;
@@ -63,7 +63,7 @@ std::string FactorsLine(const VentilationFactors& factors) {
 namespace {
 
 std::string VentilationDesignBlock(const RunContext& run) {
-  const ThermvexData& data = run.Data;
+  const HeatVentData& data = run.Data;
   const VentilationFactors& factors = data.Factors;
   TextWriter block;
   block.PrintLine(kDashes);
@@ -96,7 +96,7 @@ std::string VentilationDesignBlock(const RunContext& run) {
 
 std::string ShowForcedVentilationDesign(RunContext& run) {
   Console& console = run.Console;
-  ThermvexData& data = run.Data;
+  HeatVentData& data = run.Data;
   const VentilationFactors& factors = data.Factors;
   run.Fan = FanChoice{};
 
@@ -350,7 +350,7 @@ std::string ShowMonthlyVentilationCost(RunContext& run) {
   return block.Text();
 }
 
-MonthlySeries VentSeriesOf(const ThermvexData& data, const FanChoice& fan) {
+MonthlySeries VentSeriesOf(const HeatVentData& data, const FanChoice& fan) {
   const HouseDesign& house = data.Design.House;
   const float fans = ComputeFanDesign(FloorAreaOf(data), data.AirFlowRate, house.BayWidth,
                                       house.BayCount, fan.FanSize)
