@@ -1,7 +1,7 @@
 #include "heat_vent/editors.h"
 
 #include "common/menus.h"
-#include "heat_vent/run_pages.h"
+#include "heat_vent/ventilation_pages.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

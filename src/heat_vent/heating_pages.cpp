@@ -1,5 +1,5 @@
-// Run pages 1 to 4: the house, its heating system and what heating it costs.
-#include "heat_vent/run_pages.h"
+#include "heat_vent/heating_pages.h"
+
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

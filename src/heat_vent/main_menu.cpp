@@ -8,6 +8,8 @@
 #include "common/menus.h"
 #include "heat_vent/defaults_file.h"
 #include "heat_vent/editors.h"
+#include "heat_vent/fuel_screen.h"
+#include "heat_vent/parameter_screens.h"
 #include "heat_vent/run_pages.h"
 #include "platform/commands.h"
 #include "text/strings.h"

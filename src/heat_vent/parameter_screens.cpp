@@ -1,4 +1,5 @@
-// The design parameters of the heated house on one screen, and the reference tables behind them.
+#include "heat_vent/parameter_screens.h"
+
 #include "heat_vent/editors.h"
 #include "text/mask.h"
 #include "text/numbers.h"

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "common/credits.h"
+#include "heat_vent/heating_pages.h"
+#include "heat_vent/ventilation_pages.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "text/text_output.h"

@@ -1,4 +1,4 @@
-// The nine pages of a Run, and the result report that they write.
+// A Run: paging through its nine pages, and the result report that they write.
 #pragma once
 
 #include <string>
@@ -20,26 +20,6 @@ struct RunContext {
   HeatVentData& Data;
   FanChoice Fan;  ///< Page 5 sets it anew on every visit.
 };
-
-// Each page draws itself and gives its block of the report.
-std::string ShowAreaAndHeatLoss(RunContext& run);
-std::string ShowSystemRequirements(RunContext& run);
-std::string ShowMonthlyHeatingCost(RunContext& run);
-std::string ShowTotalHeatingCost(RunContext& run);
-std::string ShowForcedVentilationDesign(RunContext& run);
-std::string ShowFanAndWindowStages(RunContext& run);
-std::string ShowMonthlyVentilationCost(RunContext& run);
-std::string ShowPadAndFanDesign(RunContext& run);
-
-/// Shows and edits the hours of ventilation a day; gives the key code that left the page.
-int EditVentilationHours(RunContext& run);
-
-/// "Factors of elev., light, temp. = " and the product, each to two decimals.
-std::string FactorsLine(const VentilationFactors& factors);
-
-/// The monthly series of a Run's results, January first, in whole dollars.
-MonthlySeries HeatSeriesOf(const HeatVentData& data);
-MonthlySeries VentSeriesOf(const HeatVentData& data, const FanChoice& fan);
 
 /// The report's opening: credit lines and the design parameters.
 std::string ReportHeader(const HeatVentData& data);

@@ -1,7 +1,7 @@
-// Run pages 5 to 9: the fans and windows, the hours and cost of ventilation, and the pads.
+#include "heat_vent/ventilation_pages.h"
+
 #include "common/menus.h"
 #include "common/value_entry.h"
-#include "heat_vent/run_pages.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
