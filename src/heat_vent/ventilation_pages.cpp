@@ -10,7 +10,6 @@
 namespace greenhouse::heat_vent {
 namespace {
 
-const std::string kDashes = Repeat("-", 80);
 constexpr std::string_view kVentTitle = "Forced  Ventilation (Fan & Window)";
 constexpr std::array<std::string_view, 3> kNotes = {
     "Fans should be controlled from a central location in the greenhouse.",
@@ -23,15 +22,6 @@ constexpr Limits kAirFlows = Between(kSmallestPositive, 1000);   // cfm/ft²
 constexpr Limits kFanSizes = Between(1, 1e6F);                   // cfm
 constexpr Limits kFanPowers = Between(kSmallestPositive, 1000);  // HP
 constexpr Limits kFees = Between(kSmallestPositive, 1000);       // $/kW-hr
-
-void StartPage(RunContext& run, int title_row, const std::vector<std::string>& title) {
-  Console& console = run.Console;
-  console.SetCursor(CursorShape::kHidden);
-  PaintBackground(console, run.Palette);
-  run.Palette.Use(console, Ink::kBox);
-  DrawTextBox(console, title_row, title, BoxStyle::kDouble);
-  run.Palette.Use(console, Ink::kNormal);
-}
 
 float FloorAreaOf(const HeatVentData& data) { return ComputeAreas(data.Design.House).Floor; }
 
@@ -66,7 +56,7 @@ std::string VentilationDesignBlock(const RunContext& run) {
   const HeatVentData& data = run.Data;
   const VentilationFactors& factors = data.Factors;
   TextWriter block;
-  block.PrintLine(kDashes);
+  block.PrintLine(kReportRule);
   block.PrintLine(ToUpper(kVentTitle));
   block.PrintLine();
   block.PrintLine("    The design of the Forced Ventilation System (Fan & Window/Pad)");
@@ -100,7 +90,7 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
   const VentilationFactors& factors = data.Factors;
   run.Fan = FanChoice{};
 
-  StartPage(run, 3, {std::string(kVentTitle)});
+  StartRunPage(run, 3, {std::string(kVentTitle)});
   ClearTextLines(console, 6, 16, 72);
   console.PrintAt(6, 5, "The design of the Forced Ventilation System (Fan & Window/Pad)");
   console.PrintAt(
@@ -205,7 +195,7 @@ std::vector<std::string> FanStageLines(const FanDesign& design, int label_column
 std::string ShowFanAndWindowStages(RunContext& run) {
   const FanDesign design = FanDesignOf(run);
   Console& console = run.Console;
-  StartPage(run, 3, {std::string(kVentTitle)});
+  StartRunPage(run, 3, {std::string(kVentTitle)});
   ClearTextLines(console, 6, 16, 72);
   int row = 7;
   for (const std::string& line : FanStageLines(design, 15)) {
@@ -258,7 +248,7 @@ void EditHours(RunContext& run) {
 }
 
 void DrawHoursPage(RunContext& run) {
-  StartPage(run, 5, {"Average operating hours for Ventilation"});
+  StartRunPage(run, 5, {"Average operating hours for Ventilation"});
   ClearTextLines(run.Console, 8, 12, 56);
   for (int month = 1; month <= kMonths; ++month) DrawHoursLine(run, month);
 }
@@ -324,27 +314,27 @@ VentCostLines VentCostLinesOf(const RunContext& run) {
 std::string ShowMonthlyVentilationCost(RunContext& run) {
   const VentCostLines lines = VentCostLinesOf(run);
   const float floor_area = FloorAreaOf(run.Data);
-  constexpr std::string_view kDashesLine =
+  constexpr std::string_view kCostTableRule =
       "------------------------------- ----------------- ---------------------";
 
   Console& console = run.Console;
-  StartPage(run, 3,
-            {"Monthly  Ventilation  Cost", Repeat("─", Width(lines.FanLine)), lines.FanLine});
+  StartRunPage(run, 3,
+               {"Monthly  Ventilation  Cost", Repeat("─", Width(lines.FanLine)), lines.FanLine});
   ClearTextLines(console, 8, 14, 72);
   int row = 8;
   for (const std::string& line : lines.Months) console.PrintAt(row++, 5, line);
-  console.PrintAt(20, 5, kDashesLine);
+  console.PrintAt(20, 5, kCostTableRule);
   console.PrintAt(21, 5,
                   FormatMask("total ventilation cost   =         ####.## $/ft² = #########.## $ ",
                              lines.Annual / floor_area, lines.Annual));
 
   TextWriter block;
-  block.PrintLine(kDashes);
+  block.PrintLine(kReportRule);
   block.PrintLine(ToUpper("Monthly  Ventilation  Cost"));
   block.PrintLine(ToUpper(Trim(lines.FanLine)));
   block.PrintLine();
   for (const std::string& line : lines.Months) block.PrintLine(line);
-  block.PrintLine(kDashesLine);
+  block.PrintLine(kCostTableRule);
   block.PrintLine(FormatMask("total ventilation cost   =         ####.## $/ft^2= #########.## $ ",
                              lines.Annual / floor_area, lines.Annual));
   return block.Text();
@@ -380,17 +370,17 @@ std::string ShowPadAndFanDesign(RunContext& run) {
       line("MakeUp Water  ", &PadSize::MakeupWater, "gal/min  ")};
 
   Console& console = run.Console;
-  StartPage(run, 5, {" EVAPORATIVE  COOLING :   PAD   and   FAN "});
+  StartRunPage(run, 5, {" EVAPORATIVE  COOLING :   PAD   and   FAN "});
   ClearTextLines(console, 8, 7, 62);
   for (int i = 0; i < 7; ++i) console.PrintAt(9 + i, 10, lines[i]);
 
   TextWriter block;
-  block.PrintLine(kDashes);
+  block.PrintLine(kReportRule);
   block.PrintLine("PAD AND FAN SYSTEM DESIGN :");
   block.PrintLine();
   for (const std::string& text : lines) block.PrintLine(text);
   block.PrintLine();
-  block.PrintLine(kDashes);
+  block.PrintLine(kReportRule);
   return block.Text();
 }
 
