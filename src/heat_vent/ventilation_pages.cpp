@@ -31,9 +31,10 @@ FanDesign FanDesignOf(const RunContext& run) {
                           house.BayCount, run.Fan.FanSize);
 }
 
-/// Reads an answer at the cursor; only a number within the limits replaces the value, and
-/// anything else keeps it without a word.
-void AskWithinLimits(Console& console, float& value, const Limits& limits) {
+/// Reads an answer at the cursor; only a number within the limits replaces the value. A number
+/// outside them is dropped silently: the value stays, and the user is not told. An empty line
+/// keeps the value too, and a line that starts with no number counts as 0.
+void AskIgnoringOutOfLimits(Console& console, float& value, const Limits& limits) {
   const std::string line(Trim(console.ReadLine()));
   if (line.empty()) return;
   const float number = LeadingNumber(line);
@@ -105,7 +106,7 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
   for (int i = 0; i < 3; ++i) console.PrintAt(13 + i, 5, kNotes[i]);
   console.SetCursor(CursorShape::kBlock);
   console.PrintAt(11, 5, "If answer is NO,  enter the desired air flow rate in cfm/ft².  ");
-  AskWithinLimits(console, data.AirFlowRate, kAirFlows);
+  AskIgnoringOutOfLimits(console, data.AirFlowRate, kAirFlows);
   console.PrintAt(11, 70, FreeForm(data.AirFlowRate));
 
   const std::array<std::pair<std::string_view, float*>, 3> questions = {{
@@ -120,7 +121,7 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
     console.PrintAt(row, 5, question);
     if (i == 0) console.PrintAt(row, 5 + Width(question), FreeForm(*value));
     console.Locate(row, i == 0 ? 48 : 5 + Width(question));
-    AskWithinLimits(console, *value, limits[i]);
+    AskIgnoringOutOfLimits(console, *value, limits[i]);
     console.PrintAt(row, 49, FreeForm(*value) + "       ");
   }
   console.SetCursor(CursorShape::kHidden);
