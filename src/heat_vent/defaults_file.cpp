@@ -29,7 +29,7 @@ constexpr std::array<int, 16> kFileOrder = {1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 10, 11
 
 }  // namespace
 
-ThermvexData ReadDefaultsFile(const Folder& folder, ThermvexData data) {
+HeatVentData ReadDefaultsFile(const Folder& folder, HeatVentData data) {
   FieldReader file = folder.Open(kDefaultsFileName);
   DesignParameters& design = data.Design;
   for (const int number : kFileOrder) {
@@ -63,7 +63,7 @@ ThermvexData ReadDefaultsFile(const Folder& folder, ThermvexData data) {
   return data;
 }
 
-void WriteDefaultsFile(Folder& folder, const ThermvexData& data) {
+void WriteDefaultsFile(Folder& folder, const HeatVentData& data) {
   const DesignParameters& design = data.Design;
   const HouseDesign& house = design.House;
   TextWriter file;

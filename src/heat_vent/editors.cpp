@@ -1,7 +1,7 @@
 #include "heat_vent/editors.h"
 
 #include "common/menus.h"
-#include "heat_vent/run_pages.h"
+#include "heat_vent/ventilation_pages.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -61,7 +61,7 @@ void RunItemEditor(Console& console, const Palette& palette, std::string_view ti
   }
 }
 
-void EditVentilationFactors(Console& console, const Palette& palette, ThermvexData& data) {
+void EditVentilationFactors(Console& console, const Palette& palette, HeatVentData& data) {
   VentilationInputs& vent = data.Vent;
   const std::array<EditorItem, 4> items = {{
       {" 1. Elevation above Sea Level (in ft)         : ", &vent.Elevation, kVentInputLimits[0],
@@ -93,7 +93,7 @@ void EditVentilationFactors(Console& console, const Palette& palette, ThermvexDa
   palette.Use(console, Ink::kNormal);
 }
 
-void EditPadDesignValues(Console& console, const Palette& palette, ThermvexData& data) {
+void EditPadDesignValues(Console& console, const Palette& palette, HeatVentData& data) {
   PadValues& pad = data.OwnPad;
   const std::array<EditorItem, 4> items = {{
       {" 1. Air Capacity required in cfm/ft² of PAD       ", &pad.AirCapacity, kPadLimits[0]},

@@ -1,5 +1,5 @@
-// The editors of the Edit menu: the design parameters with their detail tables, the ventilation
-// factors, the user's pad and the fuel comparison.
+// The small editors of the Edit menu, the ventilation factors and the user's pad, and the
+// routines of the option box and value entry that every editor of the program uses.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,7 @@
 
 #include "common/value_entry.h"
 #include "heat_vent/bar_menu.h"
-#include "heat_vent/thermvex_data.h"
+#include "heat_vent/heat_vent_data.h"
 
 namespace greenhouse::heat_vent {
 
@@ -37,17 +37,7 @@ struct EditorItem {
 void RunItemEditor(Console& console, const Palette& palette, std::string_view title,
                    std::span<const EditorItem> items);
 
-void EditHeatingParameters(Console& console, const Palette& palette, ThermvexData& data);
-void EditVentilationFactors(Console& console, const Palette& palette, ThermvexData& data);
-void EditPadDesignValues(Console& console, const Palette& palette, ThermvexData& data);
-void ShowFuelEquivalentCost(Console& console, const Palette& palette, BaseFuel& base);
-
-// The detail screens of the parameter editor.
-void SelectGlazingUValue(Console& console, const Palette& palette, DesignParameters& design,
-                         bool roof);
-void SelectFuelType(Console& console, const Palette& palette, ThermvexData& data);
-void SelectDegreeDaySet(Console& console, const Palette& palette, ThermvexData& data);
-void EditSolarGainShare(Console& console, const Palette& palette, DesignParameters& design);
-void SelectPipe(Console& console, const Palette& palette, DesignParameters& design, bool finned);
+void EditVentilationFactors(Console& console, const Palette& palette, HeatVentData& data);
+void EditPadDesignValues(Console& console, const Palette& palette, HeatVentData& data);
 
 }  // namespace greenhouse::heat_vent

@@ -1,4 +1,5 @@
-// The cost of a million Btu in each fuel, and the editor of the base fuel that it rests on.
+#include "heat_vent/fuel_screen.h"
+
 #include "heat_vent/editors.h"
 #include "text/mask.h"
 #include "text/numbers.h"

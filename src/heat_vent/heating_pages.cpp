@@ -1,5 +1,5 @@
-// Run pages 1 to 4: the house, its heating system and what heating it costs.
-#include "heat_vent/run_pages.h"
+#include "heat_vent/heating_pages.h"
+
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -8,8 +8,6 @@
 namespace greenhouse::heat_vent {
 namespace {
 
-const std::string kDashes = Repeat("-", 80);
-
 std::string_view TrimLeft(std::string_view text) {
   return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
@@ -17,26 +15,17 @@ std::string_view TrimLeft(std::string_view text) {
 /// A page title as the report heads a block with it.
 std::string ReportTitle(std::string_view title) { return ToUpper(TrimLeft(title)); }
 
-void StartPage(RunContext& run, int title_row, std::string_view title, BoxStyle style) {
-  Console& console = run.Console;
-  console.SetCursor(CursorShape::kHidden);
-  PaintBackground(console, run.Palette);
-  run.Palette.Use(console, Ink::kBox);
-  DrawTextBox(console, title_row, {std::string(title)}, style);
-  run.Palette.Use(console, Ink::kNormal);
-}
-
 struct HouseResults {
   HouseAreas Areas;
   HeatLoss Loss;
 };
 
-HouseResults HouseOf(const ThermvexData& data) {
+HouseResults HouseOf(const HeatVentData& data) {
   const HouseAreas areas = ComputeAreas(data.Design.House);
   return {.Areas = areas, .Loss = ComputeHeatLoss(data.Design.House, areas)};
 }
 
-HeatingCost HeatingCostOf(const ThermvexData& data, const HouseAreas& areas) {
+HeatingCost HeatingCostOf(const HeatVentData& data, const HouseAreas& areas) {
   const DesignParameters& design = data.Design;
   return ComputeHeatingCost({.RoofU = design.House.RoofU,
                              .WallU = design.House.WallU,
@@ -67,7 +56,7 @@ std::string ShowAreaAndHeatLoss(RunContext& run) {
   }};
 
   Console& console = run.Console;
-  StartPage(run, 5, kAreaTitle, BoxStyle::kDouble);
+  StartRunPage(run, 5, {std::string(kAreaTitle)});
   ClearTextLines(console, 9, 9, 56);
   int row = 10;
   for (const auto& [mask, value] : area_lines) {
@@ -79,7 +68,7 @@ std::string ShowAreaAndHeatLoss(RunContext& run) {
   }
 
   TextWriter block;
-  block.PrintLine(kDashes);
+  block.PrintLine(kReportRule);
   block.PrintLine(ReportTitle(kAreaTitle));
   block.PrintLine();
   for (const auto& [mask, value] : area_lines) block.PrintLine(FormatMask(mask, value) + "^2");
@@ -131,7 +120,8 @@ std::string ShowSystemRequirements(RunContext& run) {
   const RequirementLines lines = RequirementLinesOf(house, system);
 
   Console& console = run.Console;
-  StartPage(run, 3, " Assuming 1 HP of boiler can give 33500 Btu/hr ", BoxStyle::kDoubleTopBottom);
+  StartRunPage(run, 3, {" Assuming 1 HP of boiler can give 33500 Btu/hr "},
+               BoxStyle::kDoubleTopBottom);
   ClearTextLines(console, 6, 16, 70);
   console.PrintAt(7, 6, "System  Requirements  ");
   console.PrintAt(7, 56, "<" + FreeForm(house.FloorHeatRate) + "Btu/ft²/hr >");
@@ -160,7 +150,7 @@ std::string ShowSystemRequirements(RunContext& run) {
       FormatMask("DISTRIB. PIPE (5 % WASTE)     #######.##    ft", system.DistributionPipeLength));
 
   TextWriter block;
-  block.PrintLine(kDashes);
+  block.PrintLine(kReportRule);
   block.PrintLine("SYSTEM REQUIREMENTS : ");
   block.PrintLine();
   block.PrintLine(FormatMask("PIPE  HEAT  (Btu/hr)     ##########.##        ##########.##  ",
@@ -222,7 +212,7 @@ std::vector<std::string> HeatingCostTable(const HeatingCost& cost, float floor_a
 }  // namespace
 
 std::string ShowMonthlyHeatingCost(RunContext& run) {
-  const ThermvexData& data = run.Data;
+  const HeatVentData& data = run.Data;
   const auto [areas, loss] = HouseOf(data);
   const HeatingCost cost = HeatingCostOf(data, areas);
   const std::string solar_line =
@@ -247,7 +237,7 @@ std::string ShowMonthlyHeatingCost(RunContext& run) {
   }
 
   TextWriter block;
-  block.PrintLine(kDashes);
+  block.PrintLine(kReportRule);
   block.PrintLine(ToUpper("Monthly Heating Cost, in $ and in $/ft^2"));
   block.PrintLine(ReportTitle(solar_line));
   block.PrintLine();
@@ -263,7 +253,7 @@ std::string ShowMonthlyHeatingCost(RunContext& run) {
 }
 
 std::string ShowTotalHeatingCost(RunContext& run) {
-  const ThermvexData& data = run.Data;
+  const HeatVentData& data = run.Data;
   const DesignParameters& design = data.Design;
   const auto [areas, loss] = HouseOf(data);
   const TotalHeatingCost total =
@@ -277,7 +267,7 @@ std::string ShowTotalHeatingCost(RunContext& run) {
   constexpr std::string_view kWithPerArea = "     with    SOLAR GAIN    :       ###.## $/ft";
 
   Console& console = run.Console;
-  StartPage(run, 4, "Total  Heating  Cost, in $ and in $/ft²", BoxStyle::kDouble);
+  StartRunPage(run, 4, {"Total  Heating  Cost, in $ and in $/ft²"});
   ClearTextLines(console, 7, 11, 56);
   console.PrintAt(8, 16, "Degree days = " + FreeForm(design.AnnualDegreeDays));
   console.PrintAt(9, 16, solar_line);
@@ -289,7 +279,7 @@ std::string ShowTotalHeatingCost(RunContext& run) {
   console.PrintAt(17, 16, FormatMask(kWithPerArea, total.PerFloorAreaWith) + "²");
 
   TextWriter block;
-  block.PrintLine(kDashes);
+  block.PrintLine(kReportRule);
   block.PrintLine(ToUpper("Total  Heating  Cost, in $ and in $/ft^2"));
   block.PrintLine();
   block.PrintLine("DEGREE DAYS");
@@ -312,7 +302,7 @@ std::string ShowTotalHeatingCost(RunContext& run) {
   return block.Text();
 }
 
-MonthlySeries HeatSeriesOf(const ThermvexData& data) {
+MonthlySeries HeatSeriesOf(const HeatVentData& data) {
   return HeatingCostSeries(HeatingCostOf(data, HouseOf(data).Areas));
 }
 

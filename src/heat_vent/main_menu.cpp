@@ -8,6 +8,8 @@
 #include "common/menus.h"
 #include "heat_vent/defaults_file.h"
 #include "heat_vent/editors.h"
+#include "heat_vent/fuel_screen.h"
+#include "heat_vent/parameter_screens.h"
 #include "heat_vent/run_pages.h"
 #include "platform/commands.h"
 #include "text/strings.h"
@@ -68,7 +70,7 @@ void RunUtilityMenu(Pc& pc, const Palette& palette) {
   }
 }
 
-void RunEditMenu(Console& console, const Palette& palette, ThermvexData& data) {
+void RunEditMenu(Console& console, const Palette& palette, HeatVentData& data) {
   const BarMenu menu{
       .Items = "1. Heating @2. Ventilation Factor @3. Pad @4. MillionBTU @5. Quit @",
       .Hints = {" Edit the Heating System Governing Parameters ",
@@ -87,8 +89,8 @@ void RunEditMenu(Console& console, const Palette& palette, ThermvexData& data) {
   StoreParameters(data);
 }
 
-ThermvexData StartUp(Pc& pc) {
-  ThermvexData data = ReadDefaultsFile(pc.Folder, ThermvexData{});
+HeatVentData StartUp(Pc& pc) {
+  HeatVentData data = ReadDefaultsFile(pc.Folder, HeatVentData{});
   LoadParameters(data);
   data.Display = DetectDisplayAdapter(pc);
   return data;
@@ -98,7 +100,7 @@ ThermvexData StartUp(Pc& pc) {
 
 int RunThermvex(Pc& pc) {
   Console& console = pc.Console;
-  ThermvexData data = StartUp(pc);
+  HeatVentData data = StartUp(pc);
   const Palette palette(data.Display);
   ShowPrefaceScreen(console, palette);
   ComputeMonthlyAverageTemps(data);

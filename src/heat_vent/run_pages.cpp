@@ -4,11 +4,26 @@
 #include <optional>
 
 #include "common/credits.h"
+#include "heat_vent/heating_pages.h"
+#include "heat_vent/ventilation_pages.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "text/text_output.h"
 
 namespace greenhouse::heat_vent {
+
+const std::string kReportRule = Repeat("-", 80);
+
+void StartRunPage(RunContext& run, int title_row, const std::vector<std::string>& title,
+                  BoxStyle style) {
+  Console& console = run.Console;
+  console.SetCursor(CursorShape::kHidden);
+  PaintBackground(console, run.Palette);
+  run.Palette.Use(console, Ink::kBox);
+  DrawTextBox(console, title_row, title, style);
+  run.Palette.Use(console, Ink::kNormal);
+}
+
 namespace {
 
 constexpr int kPages = 9;
@@ -89,7 +104,7 @@ int NextPage(int page, int code) {
 
 }  // namespace
 
-std::string ReportHeader(const ThermvexData& data) {
+std::string ReportHeader(const HeatVentData& data) {
   TextWriter file;
   file.PrintLine();
   for (const std::string_view credit :
@@ -114,7 +129,7 @@ std::string ReportHeader(const ThermvexData& data) {
   return file.Text();
 }
 
-void RunDesignPages(Pc& pc, const Palette& palette, ThermvexData& data) {
+void RunDesignPages(Pc& pc, const Palette& palette, HeatVentData& data) {
   RequireRunnableDesign(data);
   RunContext run{.Console = pc.Console, .Palette = palette, .Data = data, .Fan = {}};
   Report report(ReportHeader(data));

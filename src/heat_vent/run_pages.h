@@ -1,10 +1,11 @@
-// The nine pages of a Run, and the result report that they write.
+// A Run: paging through its nine pages, and the result report that they write.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "heat_vent/bar_menu.h"
-#include "heat_vent/thermvex_data.h"
+#include "heat_vent/heat_vent_data.h"
 #include "platform/pc.h"
 
 namespace greenhouse::heat_vent {
@@ -17,35 +18,22 @@ inline constexpr std::string_view kVentSeriesFileName = "venti.dat";
 struct RunContext {
   greenhouse::Console& Console;
   const heat_vent::Palette& Palette;
-  ThermvexData& Data;
+  HeatVentData& Data;
   FanChoice Fan;  ///< Page 5 sets it anew on every visit.
 };
 
-// Each page draws itself and gives its block of the report.
-std::string ShowAreaAndHeatLoss(RunContext& run);
-std::string ShowSystemRequirements(RunContext& run);
-std::string ShowMonthlyHeatingCost(RunContext& run);
-std::string ShowTotalHeatingCost(RunContext& run);
-std::string ShowForcedVentilationDesign(RunContext& run);
-std::string ShowFanAndWindowStages(RunContext& run);
-std::string ShowMonthlyVentilationCost(RunContext& run);
-std::string ShowPadAndFanDesign(RunContext& run);
+/// The line of dashes that opens each page's block of the report.
+extern const std::string kReportRule;
 
-/// Shows and edits the hours of ventilation a day; gives the key code that left the page.
-int EditVentilationHours(RunContext& run);
-
-/// "Factors of elev., light, temp. = " and the product, each to two decimals.
-std::string FactorsLine(const VentilationFactors& factors);
-
-/// The monthly series of a Run's results, January first, in whole dollars.
-MonthlySeries HeatSeriesOf(const ThermvexData& data);
-MonthlySeries VentSeriesOf(const ThermvexData& data, const FanChoice& fan);
+/// Clears the screen to the background and draws the page's title box at a row.
+void StartRunPage(RunContext& run, int title_row, const std::vector<std::string>& title,
+                  BoxStyle style = BoxStyle::kDouble);
 
 /// The report's opening: credit lines and the design parameters.
-std::string ReportHeader(const ThermvexData& data);
+std::string ReportHeader(const HeatVentData& data);
 
 /// Pages through a Run with PgUp and PgDn, writing the report and both series files. A design
 /// that would divide by zero is refused before anything is written.
-void RunDesignPages(Pc& pc, const Palette& palette, ThermvexData& data);
+void RunDesignPages(Pc& pc, const Palette& palette, HeatVentData& data);
 
 }  // namespace greenhouse::heat_vent

@@ -1,7 +1,7 @@
-// Run pages 5 to 9: the fans and windows, the hours and cost of ventilation, and the pads.
+#include "heat_vent/ventilation_pages.h"
+
 #include "common/menus.h"
 #include "common/value_entry.h"
-#include "heat_vent/run_pages.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -10,7 +10,6 @@
 namespace greenhouse::heat_vent {
 namespace {
 
-const std::string kDashes = Repeat("-", 80);
 constexpr std::string_view kVentTitle = "Forced  Ventilation (Fan & Window)";
 constexpr std::array<std::string_view, 3> kNotes = {
     "Fans should be controlled from a central location in the greenhouse.",
@@ -24,16 +23,7 @@ constexpr Limits kFanSizes = Between(1, 1e6F);                   // cfm
 constexpr Limits kFanPowers = Between(kSmallestPositive, 1000);  // HP
 constexpr Limits kFees = Between(kSmallestPositive, 1000);       // $/kW-hr
 
-void StartPage(RunContext& run, int title_row, const std::vector<std::string>& title) {
-  Console& console = run.Console;
-  console.SetCursor(CursorShape::kHidden);
-  PaintBackground(console, run.Palette);
-  run.Palette.Use(console, Ink::kBox);
-  DrawTextBox(console, title_row, title, BoxStyle::kDouble);
-  run.Palette.Use(console, Ink::kNormal);
-}
-
-float FloorAreaOf(const ThermvexData& data) { return ComputeAreas(data.Design.House).Floor; }
+float FloorAreaOf(const HeatVentData& data) { return ComputeAreas(data.Design.House).Floor; }
 
 FanDesign FanDesignOf(const RunContext& run) {
   const HouseDesign& house = run.Data.Design.House;
@@ -41,9 +31,10 @@ FanDesign FanDesignOf(const RunContext& run) {
                           house.BayCount, run.Fan.FanSize);
 }
 
-/// Reads an answer at the cursor; only a number within the limits replaces the value, and
-/// anything else keeps it without a word.
-void AskWithinLimits(Console& console, float& value, const Limits& limits) {
+/// Reads an answer at the cursor; only a number within the limits replaces the value. A number
+/// outside them is dropped silently: the value stays, and the user is not told. An empty line
+/// keeps the value too, and a line that starts with no number counts as 0.
+void AskIgnoringOutOfLimits(Console& console, float& value, const Limits& limits) {
   const std::string line(Trim(console.ReadLine()));
   if (line.empty()) return;
   const float number = LeadingNumber(line);
@@ -63,10 +54,10 @@ std::string FactorsLine(const VentilationFactors& factors) {
 namespace {
 
 std::string VentilationDesignBlock(const RunContext& run) {
-  const ThermvexData& data = run.Data;
+  const HeatVentData& data = run.Data;
   const VentilationFactors& factors = data.Factors;
   TextWriter block;
-  block.PrintLine(kDashes);
+  block.PrintLine(kReportRule);
   block.PrintLine(ToUpper(kVentTitle));
   block.PrintLine();
   block.PrintLine("    The design of the Forced Ventilation System (Fan & Window/Pad)");
@@ -96,11 +87,11 @@ std::string VentilationDesignBlock(const RunContext& run) {
 
 std::string ShowForcedVentilationDesign(RunContext& run) {
   Console& console = run.Console;
-  ThermvexData& data = run.Data;
+  HeatVentData& data = run.Data;
   const VentilationFactors& factors = data.Factors;
   run.Fan = FanChoice{};
 
-  StartPage(run, 3, {std::string(kVentTitle)});
+  StartRunPage(run, 3, {std::string(kVentTitle)});
   ClearTextLines(console, 6, 16, 72);
   console.PrintAt(6, 5, "The design of the Forced Ventilation System (Fan & Window/Pad)");
   console.PrintAt(
@@ -115,7 +106,7 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
   for (int i = 0; i < 3; ++i) console.PrintAt(13 + i, 5, kNotes[i]);
   console.SetCursor(CursorShape::kBlock);
   console.PrintAt(11, 5, "If answer is NO,  enter the desired air flow rate in cfm/ft².  ");
-  AskWithinLimits(console, data.AirFlowRate, kAirFlows);
+  AskIgnoringOutOfLimits(console, data.AirFlowRate, kAirFlows);
   console.PrintAt(11, 70, FreeForm(data.AirFlowRate));
 
   const std::array<std::pair<std::string_view, float*>, 3> questions = {{
@@ -130,7 +121,7 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
     console.PrintAt(row, 5, question);
     if (i == 0) console.PrintAt(row, 5 + Width(question), FreeForm(*value));
     console.Locate(row, i == 0 ? 48 : 5 + Width(question));
-    AskWithinLimits(console, *value, limits[i]);
+    AskIgnoringOutOfLimits(console, *value, limits[i]);
     console.PrintAt(row, 49, FreeForm(*value) + "       ");
   }
   console.SetCursor(CursorShape::kHidden);
@@ -205,7 +196,7 @@ std::vector<std::string> FanStageLines(const FanDesign& design, int label_column
 std::string ShowFanAndWindowStages(RunContext& run) {
   const FanDesign design = FanDesignOf(run);
   Console& console = run.Console;
-  StartPage(run, 3, {std::string(kVentTitle)});
+  StartRunPage(run, 3, {std::string(kVentTitle)});
   ClearTextLines(console, 6, 16, 72);
   int row = 7;
   for (const std::string& line : FanStageLines(design, 15)) {
@@ -258,7 +249,7 @@ void EditHours(RunContext& run) {
 }
 
 void DrawHoursPage(RunContext& run) {
-  StartPage(run, 5, {"Average operating hours for Ventilation"});
+  StartRunPage(run, 5, {"Average operating hours for Ventilation"});
   ClearTextLines(run.Console, 8, 12, 56);
   for (int month = 1; month <= kMonths; ++month) DrawHoursLine(run, month);
 }
@@ -324,33 +315,33 @@ VentCostLines VentCostLinesOf(const RunContext& run) {
 std::string ShowMonthlyVentilationCost(RunContext& run) {
   const VentCostLines lines = VentCostLinesOf(run);
   const float floor_area = FloorAreaOf(run.Data);
-  constexpr std::string_view kDashesLine =
+  constexpr std::string_view kCostTableRule =
       "------------------------------- ----------------- ---------------------";
 
   Console& console = run.Console;
-  StartPage(run, 3,
-            {"Monthly  Ventilation  Cost", Repeat("─", Width(lines.FanLine)), lines.FanLine});
+  StartRunPage(run, 3,
+               {"Monthly  Ventilation  Cost", Repeat("─", Width(lines.FanLine)), lines.FanLine});
   ClearTextLines(console, 8, 14, 72);
   int row = 8;
   for (const std::string& line : lines.Months) console.PrintAt(row++, 5, line);
-  console.PrintAt(20, 5, kDashesLine);
+  console.PrintAt(20, 5, kCostTableRule);
   console.PrintAt(21, 5,
                   FormatMask("total ventilation cost   =         ####.## $/ft² = #########.## $ ",
                              lines.Annual / floor_area, lines.Annual));
 
   TextWriter block;
-  block.PrintLine(kDashes);
+  block.PrintLine(kReportRule);
   block.PrintLine(ToUpper("Monthly  Ventilation  Cost"));
   block.PrintLine(ToUpper(Trim(lines.FanLine)));
   block.PrintLine();
   for (const std::string& line : lines.Months) block.PrintLine(line);
-  block.PrintLine(kDashesLine);
+  block.PrintLine(kCostTableRule);
   block.PrintLine(FormatMask("total ventilation cost   =         ####.## $/ft^2= #########.## $ ",
                              lines.Annual / floor_area, lines.Annual));
   return block.Text();
 }
 
-MonthlySeries VentSeriesOf(const ThermvexData& data, const FanChoice& fan) {
+MonthlySeries VentSeriesOf(const HeatVentData& data, const FanChoice& fan) {
   const HouseDesign& house = data.Design.House;
   const float fans = ComputeFanDesign(FloorAreaOf(data), data.AirFlowRate, house.BayWidth,
                                       house.BayCount, fan.FanSize)
@@ -380,17 +371,17 @@ std::string ShowPadAndFanDesign(RunContext& run) {
       line("MakeUp Water  ", &PadSize::MakeupWater, "gal/min  ")};
 
   Console& console = run.Console;
-  StartPage(run, 5, {" EVAPORATIVE  COOLING :   PAD   and   FAN "});
+  StartRunPage(run, 5, {" EVAPORATIVE  COOLING :   PAD   and   FAN "});
   ClearTextLines(console, 8, 7, 62);
   for (int i = 0; i < 7; ++i) console.PrintAt(9 + i, 10, lines[i]);
 
   TextWriter block;
-  block.PrintLine(kDashes);
+  block.PrintLine(kReportRule);
   block.PrintLine("PAD AND FAN SYSTEM DESIGN :");
   block.PrintLine();
   for (const std::string& text : lines) block.PrintLine(text);
   block.PrintLine();
-  block.PrintLine(kDashes);
+  block.PrintLine(kReportRule);
   return block.Text();
 }
 

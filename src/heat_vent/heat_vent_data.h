@@ -41,7 +41,7 @@ inline constexpr Limits kBaseHeatValue = Between(kSmallestPositive, 1e6F);
 inline constexpr Limits kBaseEfficiency = Between(0.01F, 99.99F);
 inline constexpr Limits kBasePrice = Between(kSmallestPositive, 1e6F);
 
-struct ThermvexData {
+struct HeatVentData {
   DesignParameters Design;  ///< What a Run uses.
   DesignParameters Edited;  ///< What the editors change; copied into Design at set times.
   int FuelType = 8;
@@ -56,8 +56,8 @@ struct ThermvexData {
   DisplayKind Display = DisplayKind::kEga;
 };
 
-void LoadParameters(ThermvexData& data);
-void StoreParameters(ThermvexData& data);
+void LoadParameters(HeatVentData& data);
+void StoreParameters(HeatVentData& data);
 
 /// Types 1 to 5 take the heat of their table; a type or heat of 0 becomes type 6 with the
 /// standard heat. Works on the edited parameters.
@@ -68,15 +68,15 @@ inline constexpr std::array<float, 5> kPlainPipeHeats = {170, 210, 180, 160, 200
 inline constexpr std::array<float, 5> kFinPipeHeats = {950, 1800, 1200, 950, 950};
 
 /// The mean temperatures from the monthly degree days, whose sum becomes the annual total.
-void ComputeMonthlyAverageTemps(ThermvexData& data);
+void ComputeMonthlyAverageTemps(HeatVentData& data);
 
 /// The factors of the ventilation inputs, and the air flow that follows from them.
-void ComputeVentilationFactors(ThermvexData& data);
+void ComputeVentilationFactors(HeatVentData& data);
 
 /// The values of the design that would leave a result undefined, each with the reason.
-std::vector<std::string> DesignObjections(const ThermvexData& data);
+std::vector<std::string> DesignObjections(const HeatVentData& data);
 
 /// Throws a ValueError that names them all.
-void RequireRunnableDesign(const ThermvexData& data);
+void RequireRunnableDesign(const HeatVentData& data);
 
 }  // namespace greenhouse::heat_vent

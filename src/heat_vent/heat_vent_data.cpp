@@ -1,4 +1,4 @@
-#include "heat_vent/thermvex_data.h"
+#include "heat_vent/heat_vent_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,8 +91,8 @@ const Limits& ParameterLimits(int number) {
   return kParameterLimits.at(std::clamp(number, 1, kParameterCount) - 1);
 }
 
-void LoadParameters(ThermvexData& data) { data.Edited = data.Design; }
-void StoreParameters(ThermvexData& data) { data.Design = data.Edited; }
+void LoadParameters(HeatVentData& data) { data.Edited = data.Design; }
+void StoreParameters(HeatVentData& data) { data.Design = data.Edited; }
 
 void SetPlainPipeHeat(DesignParameters& design) {
   SetPipeHeat(design.PlainPipeType, design.House.PlainPipeHeat, kPlainPipeHeats, 170);
@@ -102,18 +102,18 @@ void SetFinPipeHeat(DesignParameters& design) {
   SetPipeHeat(design.FinPipeType, design.House.FinPipeHeat, kFinPipeHeats, 950);
 }
 
-void ComputeMonthlyAverageTemps(ThermvexData& data) {
+void ComputeMonthlyAverageTemps(HeatVentData& data) {
   data.MeanTemps = MeanTemperatures(data.MonthlyDegreeDays);
   data.Design.AnnualDegreeDays = Sum(data.MonthlyDegreeDays);
 }
 
-void ComputeVentilationFactors(ThermvexData& data) {
+void ComputeVentilationFactors(HeatVentData& data) {
   data.Vent.Elevation = std::min(data.Vent.Elevation, kHighestElevation);
   data.Factors = heat_vent::ComputeVentilationFactors(data.Vent);
   data.AirFlowRate = data.Factors.AirFlowRate;
 }
 
-std::vector<std::string> DesignObjections(const ThermvexData& data) {
+std::vector<std::string> DesignObjections(const HeatVentData& data) {
   const HouseDesign& house = data.Design.House;
   std::vector<std::string> objections;
   const auto require = [&](float value, std::string_view name) {
@@ -133,7 +133,7 @@ std::vector<std::string> DesignObjections(const ThermvexData& data) {
   return objections;
 }
 
-void RequireRunnableDesign(const ThermvexData& data) {
+void RequireRunnableDesign(const HeatVentData& data) {
   const std::vector<std::string> objections = DesignObjections(data);
   if (objections.empty()) return;
   std::string message = "Cannot run: ";
