@@ -123,6 +123,15 @@ std::array<int, kEventCount> ScheduleOf(const Crop& crop, float cycle) {
   schedule[kSpace4] = FloorToInt(start + cycle - 77 + half + odd);
   schedule[kTransplant12] = FloorToInt(harvest - kLastDays);
   schedule[kTerminate] = FloorToInt(harvest);
+
+  // In a short cycle the two middle events can fall behind the one before them, and a stage that
+  // ended before it started would run round the whole year: such a stage has no days instead.
+  // The last 60 days may lie in the next year, so they are counted from the sowing day.
+  const int sow = schedule[kSow];
+  const int last_days_from = sow + WrapDay(schedule[kTransplant12] - sow + 1) - 1;
+  schedule[kTransplant4] = std::clamp(schedule[kTransplant4], sow, last_days_from);
+  schedule[kSpace4] = std::clamp(schedule[kSpace4], schedule[kTransplant4], last_days_from);
+
   for (int& day : schedule) day = WrapDay(day);
   return schedule;
 }

@@ -41,6 +41,58 @@ TEST(BenchArea, OneCropFillsTheBenchesOnItsLastStageDays) {
   EXPECT_EQ(revenue.Yield[4] + revenue.Yield[6], 0);
 }
 
+TEST(BenchArea, ACropOfAShortCycleFillsTheBenchesInItsLastStageAlone) {
+  // One crop of 80 days harvested on day 200 under the formula: the walk from day 140 stops at
+  // 35 days, g = 68 - .049 x 710.91 = 33.17, so the crop is sown on 106.83; transplanting and
+  // spacing both fall on 119.
+  const CropPlanInputs inputs = {
+      .CropCount = 1, .CycleDays = 80, .CriticalHarvestDay = 200, .Method = LightMethod::kFormula};
+  const CropPlan plan = PlanCrops(inputs);
+  ASSERT_EQ(plan.Crops.size(), 1);
+  const Crop& crop = plan.Crops.front();
+  EXPECT_THAT(crop.Schedule, ElementsAre(97, 106, 119, 119, 140, 200));
+  // Days 140 to 200, those after 183 folded: .085 x 10047 + 61 x 4.42 x 2.23 = 1455.25, and
+  // .821 x 1455.25 - 194 = 1000.8 is above the most a plant gives.
+  EXPECT_EQ(crop.Yield, 795);
+
+  const BenchAreaUse use = ComputeBenchAreaUse(plan.Crops);
+  // 13 days of .007, 21 of .444 and 60 of .879, as shares of the busiest day's .879.
+  EXPECT_EQ(use.Days[139].Stage[3], 1);
+  EXPECT_EQ(use.Days[139].Total, 1);
+  EXPECT_EQ(use.Days[199].Total, 0);
+  EXPECT_EQ(use.ProductionBlock, 1);
+  EXPECT_NEAR(use.AreaUsed, (13 * 0.007 + 21 * 0.444 + 60 * 0.879) / 0.879 / 365, 1e-6);
+
+  MonthValues prices{};
+  prices[6] = 0.5F;  // July, the month of day 200
+  const MonthlyRevenue revenue =
+      ComputeRevenue(plan.Crops, kAcre, use.ProductionBlock, prices, prices);
+  // 795 g x 43560 ft² x 1 x .9 / 454 g per lb.
+  EXPECT_NEAR(revenue.Yield[6], 68650.18, 0.01);
+  EXPECT_NEAR(revenue.TotalWholesale, 34325.09, 0.01);
+}
+
+TEST(BenchArea, ShortCyclesOfSeveralCropsEachFillTheBenchesInTheirLastStage) {
+  // Three crops of 80 days at 20 mol/m² a day under the data method, harvested on 200, 322 and
+  // 79 (schedules worked in the crop plan's test); none overlaps another.
+  CropPlanInputs inputs{
+      .CropCount = 3, .CycleDays = 80, .CriticalHarvestDay = 200, .Method = LightMethod::kData};
+  inputs.MeasuredPar.fill(20);
+  const CropPlan plan = PlanCrops(inputs);
+  const BenchAreaUse use = ComputeBenchAreaUse(plan.Crops);
+  EXPECT_EQ(use.Days[18].Stage[3], 1);  // the third crop's last stage, days 19 to 78
+  EXPECT_EQ(use.Days[78].Stage[3], 0);
+  EXPECT_EQ(use.ProductionBlock, 1);
+  EXPECT_NEAR(use.AreaUsed, 3 * (13 * 0.007 + 21 * 0.444 + 60 * 0.879) / 0.879 / 365, 1e-6);
+
+  MonthValues prices{};
+  prices.fill(1);
+  const MonthlyRevenue revenue = ComputeRevenue(plan.Crops, kAcre, use.ProductionBlock, prices,
+                                                prices);
+  for (const int month : {2, 6, 10}) EXPECT_NEAR(revenue.Yield[month], 68650.18, 0.01) << month;
+  EXPECT_NEAR(revenue.TotalYield, 3 * 68650.18, 0.03);
+}
+
 TEST(BenchArea, AStageOverTheNewYearCountsAtBothEnds) {
   const Crop crop = CropOf({300, 310, 320, 330, 340, 20}, 500);
   const BenchAreaUse use = ComputeBenchAreaUse(std::span(&crop, 1));

@@ -79,6 +79,45 @@ TEST(CropPlan, UnderTheDataMethodAWindowOverTheNewYearTakesTheLightOfDecember) {
   EXPECT_FLOAT_EQ(PlanCrops(inputs).Crops.front().CumulativePar, 10 * 100 + 31 * 10 + 20 * 1);
 }
 
+TEST(CropPlan, NoStageOfAShortCycleEndsBeforeItStarts) {
+  // 20 mol/m² a day, harvest on day 200. The walk stops at the first n with n > c - 12 - .98 n
+  // or n = c - 40; the start moves from 200 - c by c - 60 - g, and h = INT((200 - start - c) / 2).
+  // Spacing would fall at start + c - 77 + h + q, before the first transplanting at start + 7 + h
+  // when c < 84; it then falls on the transplanting day and the stage between them has no days.
+  struct Case {
+    float Cycle;
+    float Par;
+    std::array<int, kEventCount> Schedule;
+  };
+  const Case cases[] = {
+      // n = 20 = c - 40: g = 20, start 120, h = 10; spacing at 113.
+      {60, 20, {111, 120, 137, 137, 140, 200}},
+      // n = 35: g = 68 - .049 x 700 = 33.7, start 106.3, h = 6; spacing at 115.
+      {80, 20, {97, 106, 119, 119, 140, 200}},
+      // n = 36: g = 71 - .049 x 720 = 35.72, start 104.28, h = 6; spacing at 116.
+      {83, 20, {95, 104, 117, 117, 140, 200}},
+      // n = 37: g = 72 - .049 x 740 = 35.74, start 104.26, h = 5, q = 1: as the formulas give.
+      {84, 20, {95, 104, 116, 117, 140, 200}},
+      // 60 mol/m²: n = 13, g = 48 - .049 x 780 = 9.78, start 130.22, h = 4. Transplanting would
+      // fall on 141, after the last 60 days begin on 140: both middle stages have no days.
+      {60, 60, {121, 130, 140, 140, 140, 200}},
+  };
+  for (const Case& c : cases) {
+    const CropPlan plan = PlanCrops(DataMethod(c.Par, 1, c.Cycle, 200));
+    ASSERT_FALSE(plan.NeedsMoreLight) << c.Cycle;
+    EXPECT_EQ(plan.Crops.front().Schedule, c.Schedule) << c.Cycle << " days, " << c.Par;
+  }
+
+  // Three crops of 80 days: step 121, remainder 2, so harvests on 200, 322 and 444 = 79; each
+  // moves 13.7 days earlier as the first. The third sows on 350.3 and its last 60 days begin on
+  // day 19 of the next year.
+  const CropPlan plan = PlanCrops(DataMethod(20, 3, 80, 200));
+  ASSERT_EQ(plan.Crops.size(), 3);
+  EXPECT_THAT(plan.Crops[0].Schedule, ElementsAre(97, 106, 119, 119, 140, 200));
+  EXPECT_THAT(plan.Crops[1].Schedule, ElementsAre(219, 228, 241, 241, 262, 322));
+  EXPECT_THAT(plan.Crops[2].Schedule, ElementsAre(341, 350, 363, 363, 19, 79));
+}
+
 TEST(CropPlan, KeepsEveryDayOfEveryScheduleInTheYear) {
   for (const LightMethod method : {LightMethod::kFormula, LightMethod::kData}) {
     for (const int count : {1, 2, 7, 13, 52}) {
