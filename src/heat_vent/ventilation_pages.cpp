@@ -290,10 +290,12 @@ namespace {
 constexpr std::string_view kVentCostMask =
     "\\            \\   ###  hrs/day     #####.## $/day   #########.## $/month";
 
+/// Page 8's figures: one computation for the screen, the report and the series file.
 struct VentCostLines {
   std::string FanLine;
   std::vector<std::string> Months;
   float Annual = 0;
+  MonthlySeries Series{};  ///< whole dollars
 };
 
 VentCostLines VentCostLinesOf(const RunContext& run) {
@@ -307,12 +309,13 @@ VentCostLines VentCostLinesOf(const RunContext& run) {
                                       cost[m] / kVentMonthDays[m], cost[m]));
     lines.Annual += cost[m];
   }
+  lines.Series = WholeDollars(cost);
   return lines;
 }
 
 }  // namespace
 
-std::string ShowMonthlyVentilationCost(RunContext& run) {
+SeriesPage ShowMonthlyVentilationCost(RunContext& run) {
   const VentCostLines lines = VentCostLinesOf(run);
   const float floor_area = FloorAreaOf(run.Data);
   constexpr std::string_view kCostTableRule =
@@ -338,15 +341,7 @@ std::string ShowMonthlyVentilationCost(RunContext& run) {
   block.PrintLine(kCostTableRule);
   block.PrintLine(FormatMask("total ventilation cost   =         ####.## $/ft^2= #########.## $ ",
                              lines.Annual / floor_area, lines.Annual));
-  return block.Text();
-}
-
-MonthlySeries VentSeriesOf(const HeatVentData& data, const FanChoice& fan) {
-  const HouseDesign& house = data.Design.House;
-  const float fans = ComputeFanDesign(FloorAreaOf(data), data.AirFlowRate, house.BayWidth,
-                                      house.BayCount, fan.FanSize)
-                         .Total.Fans[2];
-  return WholeDollars(VentilationCost(data.VentHours, fans, fan));
+  return {.Block = block.Text(), .Series = lines.Series};
 }
 
 std::string ShowPadAndFanDesign(RunContext& run) {
