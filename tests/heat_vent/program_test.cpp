@@ -135,6 +135,29 @@ TEST_F(Thermvex, Page8AndVentiDatHoldTheSameCosts) {
   EXPECT_LE(file_sum, 15991);
 }
 
+TEST_F(Thermvex, ScreensLeaveTheRowsThatAreNotTheirs) {
+  // The fuel selection draws rows 2 to 23, under the Edit menu's bar and over the bottom bar.
+  Run(kEditHeating + "9*\n");
+  EXPECT_THAT(Row(1), StartsWith("   Heating    Ventilation Factor    Pad    MillionBTU    Quit"));
+  EXPECT_THAT(Row(2), StartsWith("[ Typical Heat Contents"));
+  EXPECT_EQ(Row(24), Repeat("█", 70) + "[Ver. 4.0]");
+  EXPECT_EQ(pc_.Console.CellAt(23, 80).Code, ' ');  // the parameter screen's shading is gone
+
+  // Page 5 asks its questions under a bare bar; the keys of the pages come after them.
+  Run(kRunToPage5);
+  EXPECT_EQ(Row(24), Repeat("█", 80));
+  Run(kRunToPage5 + kPage5Defaults);
+  EXPECT_THAT(Row(24), HasSubstr("[ <PgUp> to previous page, "));
+
+  // Page 7: an edited month's row is drawn again whole, shading right of the box included.
+  Run(kRunToPage5 + kPage5Defaults + "{PgDn}{PgDn}" + "e3\n5\n");
+  EXPECT_THAT(Row(11), HasSubstr("3.     March                        5  hrs/day"));
+  for (int column = 70; column <= 80; ++column) {
+    EXPECT_EQ(pc_.Console.CellAt(11, column), pc_.Console.CellAt(10, column)) << column;
+    EXPECT_EQ(pc_.Console.CellAt(11, column).Code, 176) << column;  // ░
+  }
+}
+
 TEST_F(Thermvex, Page5KeepsAFanTooSmallToDivideBy) {
   Run(kRunToPage5 + "\n1e-30\n\n\n{PgDn}");
   EXPECT_THAT(Row(11), HasSubstr("FANS   (YOURS CFM)        2.3232         23.232"));
