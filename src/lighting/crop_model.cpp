@@ -78,6 +78,7 @@ bool WalkBackFromLastDays(const CropPlanInputs& inputs, DayPar& par, Crop& crop)
     }
   } while (static_cast<float>(steps) <= growth && static_cast<float>(steps) < most_steps);
 
+  // A cycle with a fraction never meets its limit exactly: reaching it counts.
   if (static_cast<float>(steps) >= most_steps) {
     if (formula) return false;
     growth = most_steps;

@@ -50,6 +50,9 @@ TEST(CropPlan, UnderTheDataMethodADarkCropTakesTwentyMoreDays) {
   const Crop crop = PlanCrops(DataMethod(5, 1, 100, 200)).Crops.front();
   EXPECT_EQ(crop.Schedule[kSow], 80);
   EXPECT_FLOAT_EQ(crop.Yield, 0.821F * 305 - 194);
+  // A cycle of 100.5 days never has n = 60.5: the walk stops at 61 and takes its limit, so the
+  // start moves 20 days from 99.5 to 79.5 (not 33.1 days, by g = 88.5 - .049 x 305).
+  EXPECT_EQ(PlanCrops(DataMethod(5, 1, 100.5F, 200)).Crops.front().Schedule[kSow], 79);
   EXPECT_EQ(PlanCrops(DataMethod(1, 1, 100, 200)).Crops.front().Yield, 0);  // never below 0
 }
 
