@@ -36,7 +36,9 @@ struct CostData {
   CapitalInvestment Capital() const { return ComputeCapitalInvestment(Cost, Operating); }
 
   /// The bank loan, $.
-  float LoanAmount(const CapitalInvestment& capital) const { return capital.Total * LoanShare / 100; }
+  float LoanAmount(const CapitalInvestment& capital) const {
+    return capital.Total * LoanShare / 100;
+  }
 };
 
 /// Sets the costs, the revenue and the loan share to the built-in values: the example greenhouse

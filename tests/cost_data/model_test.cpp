@@ -140,12 +140,12 @@ TEST_F(CostFiles, RefusesDefaultsThatTheDataSetCannotHold) {
     std::string_view LoanShare;
     std::string_view Reason;
   };
-  for (const Case& test : {Case{"1e9", "palix.DAT cannot hold a bank loan of "},
-                           Case{"-1", "Must not be negative"}}) {
+  for (const Case& test :
+       {Case{"1e9", "palix.DAT cannot hold a bank loan of "}, Case{"-1", "Must not be negative"}}) {
     folder_.WriteText("palix.dft", Repeat("1 ", 45) + std::string(test.LoanShare));
-    EXPECT_THAT([&] { ReadCostDefaultsFile(folder_, {}); },
-                testing::ThrowsMessage<FileError>(
-                    AllOf(HasSubstr(test.Reason), HasSubstr("palix.dft"))))
+    EXPECT_THAT(
+        [&] { ReadCostDefaultsFile(folder_, {}); },
+        testing::ThrowsMessage<FileError>(AllOf(HasSubstr(test.Reason), HasSubstr("palix.dft"))))
         << test.LoanShare;
   }
   folder_.WriteText("palix.dft", Repeat("1 ", 45) + "100");
@@ -157,8 +157,9 @@ TEST_F(CostFiles, AnExportThatFailsNamesTheAmount) {
   data.Kept = LoadEconomicDefaults(folder_);
   data.Cost.Acres = 1e9F;
   // Buildings: 2.35 $/ft² x 4.356e13 ft² + 50 000 $.
-  EXPECT_THAT([&] { ExportEconomicDataFile(folder_, data); },
-              testing::ThrowsMessage<ValueError>("palix.DAT cannot hold Buildings of 1.02366E+14 $"));
+  EXPECT_THAT(
+      [&] { ExportEconomicDataFile(folder_, data); },
+      testing::ThrowsMessage<ValueError>("palix.DAT cannot hold Buildings of 1.02366E+14 $"));
   EXPECT_FALSE(folder_.Exists(kExportFile));
 }
 

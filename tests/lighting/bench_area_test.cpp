@@ -87,8 +87,8 @@ TEST(BenchArea, ShortCyclesOfSeveralCropsEachFillTheBenchesInTheirLastStage) {
 
   MonthValues prices{};
   prices.fill(1);
-  const MonthlyRevenue revenue = ComputeRevenue(plan.Crops, kAcre, use.ProductionBlock, prices,
-                                                prices);
+  const MonthlyRevenue revenue =
+      ComputeRevenue(plan.Crops, kAcre, use.ProductionBlock, prices, prices);
   for (const int month : {2, 6, 10}) EXPECT_NEAR(revenue.Yield[month], 68650.18, 0.01) << month;
   EXPECT_NEAR(revenue.TotalYield, 3 * 68650.18, 0.03);
 }
