@@ -72,25 +72,40 @@ TEST(BenchArea, ACropOfAShortCycleFillsTheBenchesInItsLastStageAlone) {
   EXPECT_NEAR(revenue.TotalWholesale, 34325.09, 0.01);
 }
 
-TEST(BenchArea, ShortCyclesOfSeveralCropsEachFillTheBenchesInTheirLastStage) {
-  // Three crops of 80 days at 20 mol/m² a day under the data method, harvested on 200, 322 and
-  // 79 (schedules worked in the crop plan's test); none overlaps another.
-  CropPlanInputs inputs{
-      .CropCount = 3, .CycleDays = 80, .CriticalHarvestDay = 200, .Method = LightMethod::kData};
-  inputs.MeasuredPar.fill(20);
-  const CropPlan plan = PlanCrops(inputs);
-  const BenchAreaUse use = ComputeBenchAreaUse(plan.Crops);
-  EXPECT_EQ(use.Days[18].Stage[3], 1);  // the third crop's last stage, days 19 to 78
-  EXPECT_EQ(use.Days[78].Stage[3], 0);
-  EXPECT_EQ(use.ProductionBlock, 1);
-  EXPECT_NEAR(use.AreaUsed, 3 * (13 * 0.007 + 21 * 0.444 + 60 * 0.879) / 0.879 / 365, 1e-6);
-
+TEST(BenchArea, ShortCyclesOfOneCropOrSeveralFillTheBenchesInTheirLastStage) {
+  // At 20 mol/m² a day under the data method, harvested on day 200, or on 200, 322 and 79 (the
+  // schedules worked in the crop plan's test); no crop overlaps another, so the busiest days are
+  // each crop's last 60 at .879 ft².
+  struct Case {
+    float Cycle;
+    int SeedlingDays;  ///< from sowing to the first transplanting
+    int TransplantedDays;
+    int SpacedDays;
+  };
+  const Case cases[] = {{60, 17, 0, 3}, {80, 13, 0, 21}, {83, 13, 0, 23}, {84, 12, 1, 23}};
   MonthValues prices{};
   prices.fill(1);
-  const MonthlyRevenue revenue =
-      ComputeRevenue(plan.Crops, kAcre, use.ProductionBlock, prices, prices);
-  for (const int month : {2, 6, 10}) EXPECT_NEAR(revenue.Yield[month], 68650.18, 0.01) << month;
-  EXPECT_NEAR(revenue.TotalYield, 3 * 68650.18, 0.03);
+  for (const Case& c : cases) {
+    for (const int crops : {1, 3}) {
+      CropPlanInputs inputs{.CropCount = crops,
+                            .CycleDays = c.Cycle,
+                            .CriticalHarvestDay = 200,
+                            .Method = LightMethod::kData};
+      inputs.MeasuredPar.fill(20);
+      const CropPlan plan = PlanCrops(inputs);
+      const BenchAreaUse use = ComputeBenchAreaUse(plan.Crops);
+      EXPECT_EQ(use.ProductionBlock, 1) << c.Cycle << " days, " << crops;
+      const float one_crop = c.SeedlingDays * 0.007F + c.TransplantedDays * 0.111F +
+                             c.SpacedDays * 0.444F + 60 * 0.879F;
+      EXPECT_NEAR(use.AreaUsed, crops * one_crop / 0.879 / 365, 1e-6) << c.Cycle << ", " << crops;
+
+      // 1220 mol/m² give the most a plant yields: 795 g x 43560 ft² x .9 / 454 g per lb each.
+      const MonthlyRevenue revenue =
+          ComputeRevenue(plan.Crops, kAcre, use.ProductionBlock, prices, prices);
+      EXPECT_NEAR(revenue.Yield[6], 68650.18, 0.01) << c.Cycle << ", " << crops;  // July
+      EXPECT_NEAR(revenue.TotalYield, crops * 68650.18, 0.03) << c.Cycle << ", " << crops;
+    }
+  }
 }
 
 TEST(BenchArea, AStageOverTheNewYearCountsAtBothEnds) {

@@ -109,16 +109,22 @@ TEST(CropPlan, NoStageOfAShortCycleEndsBeforeItStarts) {
     const CropPlan plan = PlanCrops(DataMethod(c.Par, 1, c.Cycle, 200));
     ASSERT_FALSE(plan.NeedsMoreLight) << c.Cycle;
     EXPECT_EQ(plan.Crops.front().Schedule, c.Schedule) << c.Cycle << " days, " << c.Par;
-  }
 
-  // Three crops of 80 days: step 121, remainder 2, so harvests on 200, 322 and 444 = 79; each
-  // moves 13.7 days earlier as the first. The third sows on 350.3 and its last 60 days begin on
-  // day 19 of the next year.
-  const CropPlan plan = PlanCrops(DataMethod(20, 3, 80, 200));
-  ASSERT_EQ(plan.Crops.size(), 3);
-  EXPECT_THAT(plan.Crops[0].Schedule, ElementsAre(97, 106, 119, 119, 140, 200));
-  EXPECT_THAT(plan.Crops[1].Schedule, ElementsAre(219, 228, 241, 241, 262, 322));
-  EXPECT_THAT(plan.Crops[2].Schedule, ElementsAre(341, 350, 363, 363, 19, 79));
+    // Three crops: step 121, remainder 2, so harvests on 200, 322 and 444 = 79. Under an even
+    // light each moves as the first does, and its schedule is the first's 122 or 244 days later;
+    // the third's stages run over the new year.
+    const CropPlan three = PlanCrops(DataMethod(c.Par, 3, c.Cycle, 200));
+    ASSERT_EQ(three.Crops.size(), 3);
+    for (int i = 1; i < 3; ++i) {
+      for (int event = 0; event < kEventCount; ++event) {
+        EXPECT_EQ(three.Crops[i].Schedule[event], WrapDay(c.Schedule[event] + 122 * i))
+            << c.Cycle << " days, crop " << i + 1 << ", event " << event;
+      }
+    }
+  }
+  // For instance the third of 80 days: sown on 350.3, its last 60 days from day 19.
+  EXPECT_THAT(PlanCrops(DataMethod(20, 3, 80, 200)).Crops[2].Schedule,
+              ElementsAre(341, 350, 363, 363, 19, 79));
 }
 
 TEST(CropPlan, KeepsEveryDayOfEveryScheduleInTheYear) {
