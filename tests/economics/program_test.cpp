@@ -410,10 +410,10 @@ TEST_F(Evaluation, PieChartLegendAndItsSlices) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Mode(), GraphicsMode::kFourColour);
   EXPECT_EQ(Row(1).substr(0, 40), "        YEARLY OPERATING COSTS");
-  // The number from column 2, the name from 5 and the share from 11.
-  EXPECT_EQ(Row(8).substr(0, 15), "  1 LIGHT  5  %");
-  EXPECT_EQ(Row(9).substr(0, 15), "  2 LABOR  13 %");
-  EXPECT_EQ(Row(10).substr(0, 15), "  3 SEED   82 %");
+  // The number from column 2, the name from 5 and the share from 13.
+  EXPECT_EQ(Row(8).substr(0, 15), "  1 LIGHT   5 %");
+  EXPECT_EQ(Row(9).substr(0, 15), "  2 LABOR   13%");
+  EXPECT_EQ(Row(10).substr(0, 15), "  3 SEED    82%");
   EXPECT_EQ(Row(14).substr(0, 13), "TOTAL $ 1000");
   Run("6x");
   EXPECT_EQ(pc_.Console.Picture(), nullptr);
