@@ -133,8 +133,8 @@ LoanSchedule ComputeLoanSchedule(const LoanTerms& loan) {
       schedule.Interest[year] += interest;
       balance -= schedule.Payment - interest;
     }
-    schedule.Balance[year] = BalanceAfter(loan.Amount, schedule.Payment, periodic_rate,
-                                          payments * year);
+    schedule.Balance[year] =
+        BalanceAfter(loan.Amount, schedule.Payment, periodic_rate, payments * year);
   }
   return schedule;
 }

@@ -94,11 +94,12 @@ ValueRange RangeOfTable(const CashFlows& flows, int horizon);
 /// How the search for the rate of return of a basis has come out, so far.
 enum class SearchVerdict {
   kPending,
-  kFound,        ///< The present worth changed sign, or reached 0, at this rate.
-  kTrialLimit,   ///< No change of sign in the trials allowed.
-  kBelowLowest,  ///< No change of sign before the rate fell below the lowest one tried.
-  kNotSearched,  ///< The trials ran out on the capital basis.
-  kNotSearchedBelowLowest,  ///< The capital search ended below the lowest rate, where none is tried.
+  kFound,                   ///< The present worth changed sign, or reached 0, at this rate.
+  kTrialLimit,              ///< No change of sign in the trials allowed.
+  kBelowLowest,             ///< No change of sign before the rate fell below the lowest one tried.
+  kNotSearched,             ///< The trials ran out on the capital basis.
+  kNotSearchedBelowLowest,  ///< The capital search ended below the lowest rate, where none is
+                            ///< tried.
   kStartsBelowLowest,       ///< The expected rate, where the search starts, is below the lowest.
 };
 

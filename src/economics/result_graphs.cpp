@@ -164,8 +164,7 @@ void DrawFontText(Graphics& graphics, Point at, std::string_view text, int colou
       // together. A shifted character stands alone.
       const std::size_t end =
           shift_y != 0 ? i + 1 : std::min(text.find_first_of("|~", i), text.size());
-      graphics.DrawText({next.X + kGlyphWidth, next.Y + shift_y}, text.substr(i, end - i),
-                        colour);
+      graphics.DrawText({next.X + kGlyphWidth, next.Y + shift_y}, text.substr(i, end - i), colour);
       next.X += kGlyphWidth * static_cast<float>(end - i);
       shift_y = 0;
       i = end;

@@ -44,7 +44,8 @@ void PrintTable(ResultDisplay& display, Basis basis, const TrialResults& trial) 
                     flows.PresentWorth[year]));
   }
   if (basis == Basis::kEquity && display.Plan.FinalRepayment != 0) {
-    both(Blanks(10) + "The " + std::string(Trim(FormatMask("########.##", display.Plan.FinalRepayment))) +
+    both(Blanks(10) + "The " +
+         std::string(Trim(FormatMask("########.##", display.Plan.FinalRepayment))) +
          " still owed on the loan is paid back in year " + NumberText(horizon) + ".");
   }
   report.PrintLine(" ");

@@ -71,15 +71,9 @@ float Owed(double amount, double interest, int payments_a_year, int years, int m
   return static_cast<float>(OwedAfter(amount, interest, payments_a_year, years, made));
 }
 
-/// The rate (%) at which cash flows of years 0, 1, 2, ... are worth nothing today, by bisection.
-double RateOfReturn(const std::vector<double>& flows) {
-  const auto worth = [&](double rate) {
-    double sum = 0;
-    for (std::size_t year = 0; year < flows.size(); ++year) {
-      sum += flows[year] / std::pow(1 + rate / 100, static_cast<double>(year));
-    }
-    return sum;
-  };
+/// The rate (%) from 0 to 100 at which a present worth, positive below it and negative above it,
+/// is nothing, by bisection.
+double RateWhereWorthless(const std::function<double(double rate)>& worth) {
   double low = 0;
   double high = 100;
   for (int i = 0; i < 60; ++i) {
@@ -87,6 +81,27 @@ double RateOfReturn(const std::vector<double>& flows) {
     (worth(middle) > 0 ? low : high) = middle;
   }
   return low;
+}
+
+/// The rate (%) at which cash flows of years 0, 1, 2, ... are worth nothing today.
+double RateOfReturn(const std::vector<double>& flows) {
+  return RateWhereWorthless([&](double rate) {
+    double sum = 0;
+    for (std::size_t year = 0; year < flows.size(); ++year) {
+      sum += flows[year] / std::pow(1 + rate / 100, static_cast<double>(year));
+    }
+    return sum;
+  });
+}
+
+/// $500 at 10 %, paid yearly over so many years; a tax of 50 % and an expected return of 10 %.
+LoanTerms SmallLoan(float years) {
+  return {.Amount = 500,
+          .Interest = 10,
+          .Life = years,
+          .PaymentsPerYear = 1,
+          .TaxRate = 50,
+          .ExpectedReturn = 10};
 }
 
 TEST(LoanSchedule, LevelPaymentsFallInTheMonthsOfTheSchedule) {
@@ -207,12 +222,7 @@ TEST(CashFlows, ReturnsAndPresentWorthOfBothBases) {
 TEST(CashFlows, ALoanThatOutlivesTheHorizonIsPaidBackInItsLastYear) {
   // $500 at 10 % in three yearly payments, over a horizon of two years, and a tax of 50 %.
   EconomicDataSet data = TwoYearGreenhouse();
-  data.Loan = {.Amount = 500,
-               .Interest = 10,
-               .Life = 3,
-               .PaymentsPerYear = 1,
-               .TaxRate = 50,
-               .ExpectedReturn = 10};
+  data.Loan = SmallLoan(3);
   const double payment = 500 * 0.1 / (1 - std::pow(1.1, -3));  // 201.06
   const double interest_1 = 50;
   const double interest_2 = (500 - (payment - interest_1)) * 0.1;
@@ -234,7 +244,8 @@ TEST(CashFlows, ALoanThatOutlivesTheHorizonIsPaidBackInItsLastYear) {
   const double rate = RateOfReturn({-500, return_1, return_2});
   EXPECT_EQ(trace.Equity.Verdict, SearchVerdict::kFound);
   EXPECT_THAT(static_cast<double>(trace.Equity.Rate), DoubleNear(rate, 0.0625));
-  EXPECT_GE(static_cast<double>(trace.Equity.Rate), rate);  // Stepped up from the capital rate of 13.125 %.
+  EXPECT_GE(static_cast<double>(trace.Equity.Rate),
+            rate);  // Stepped up from the capital rate of 13.125 %.
 
   // A loan that ends with the horizon leaves nothing to pay back.
   data.Loan.Life = 2;
@@ -252,18 +263,15 @@ TEST(CashFlows, TheBalanceOfALongLoanLowersTheEquityRate) {
   EconomicDataSet data;
   data.Investments[0] = {.Cost = 490000, .ServiceLife = 8};
   data.Revenues[0].Amounts.fill(7310);
-  data.Loan = {.Amount = 200000,
-               .Interest = 9,
-               .Life = 15,
-               .PaymentsPerYear = 12,
-               .ExpectedReturn = 10};
+  data.Loan = {
+      .Amount = 200000, .Interest = 9, .Life = 15, .PaymentsPerYear = 12, .ExpectedReturn = 10};
   const double owed = OwedAfter(200000, 9, 12, 15, 96);
   EXPECT_THAT(owed, DoubleNear(126081, 0.5));
 
   // The equity rate of such a loan, worked out alone: each month's sales and payment carried to
   // December at the trial rate, and what is still owed paid in the eighth December.
   const auto equity_rate = [](double payment, double balance) {
-    const auto worth = [&](double rate) {
+    return RateWhereWorthless([&](double rate) {
       double december = 0;
       for (int month = 1; month <= 12; ++month) december += std::pow(1 + rate / 1200, 12 - month);
       double sum = -290000;
@@ -272,11 +280,7 @@ TEST(CashFlows, TheBalanceOfALongLoanLowersTheEquityRate) {
         sum += flow / std::pow(1 + rate / 100, year);
       }
       return sum;
-    };
-    double low = 0;
-    double high = 100;
-    for (int i = 0; i < 60; ++i) ((worth((low + high) / 2) > 0) ? low : high) = (low + high) / 2;
-    return low;
+    });
   };
   const double payment = 200000 * 0.0075 / (1 - std::pow(1.0075, -180));
   EXPECT_THAT(equity_rate(payment, 0), DoubleNear(16.8, 0.05));
@@ -322,12 +326,7 @@ TEST(CashFlows, MonthlyAmountsAreCarriedToDecemberAndInflatedYearByYear) {
 
 TEST(RateSearch, FindsTheCapitalRateThenGoesOnToTheEquityRate) {
   EconomicDataSet data = TwoYearGreenhouse();
-  data.Loan = {.Amount = 500,
-               .Interest = 10,
-               .Life = 1,
-               .PaymentsPerYear = 1,
-               .TaxRate = 50,
-               .ExpectedReturn = 10};
+  data.Loan = SmallLoan(1);
   // By hand, 600x^2 + 600x = 1000 gives 13.07 % and 600x^2 + 75x = 500 gives 17.30 %.
   const SearchTrace trace = Search(data);
   EXPECT_EQ(trace.Capital.Verdict, SearchVerdict::kFound);
