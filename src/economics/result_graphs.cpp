@@ -80,6 +80,32 @@ std::string RateText(const BasisOutcome& outcome, float rate) {
   }
 }
 
+/// From the top down, right of the plot area: the basis, its rate and the legend.
+void DrawMargin(Graphics& graphics, const ColourSet& colours, float right, Basis basis,
+                const std::string& rate) {
+  struct MarginLine {
+    std::string Text;
+    int Colour;
+  };
+  const MarginLine margin[] = {
+      {basis == Basis::kCapital ? "CAPITAL " : "EQUITY", colours.Foreground(4)},
+      {"  BASIS   ", colours.Foreground(7)},
+      {"ROI =", colours.Foreground(7)},
+      {AlignRight(rate, 10), colours.Foreground(4)},
+      {"", 0},
+      {"1: REVENUE", colours.Foreground(2)},
+      {"2: EXPENSE", colours.Foreground(6)},
+      {"3: RETURN", colours.Foreground(5)},
+      {"4: Cum.P.W.", colours.Foreground(4)},
+      {"   of RETURN", colours.Foreground(4)},
+  };
+  float y = 8;
+  for (const MarginLine& line : margin) {
+    DrawFontText(graphics, {right - 7, y}, line.Text, line.Colour, TextDirection::kAcross);
+    y += 14;
+  }
+}
+
 void DrawFrame(Graphics& graphics, const ColourSet& colours, const GraphScale& scale, int horizon,
                Basis basis, const std::string& rate) {
   const int frame = colours.Foreground(3);
@@ -121,27 +147,7 @@ void DrawFrame(Graphics& graphics, const ColourSet& colours, const GraphScale& s
   DrawFontText(graphics, {2, (bottom - text_row * static_cast<float>(kValueTitle.size())) / 2},
                kValueTitle, frame, TextDirection::kDown, text_row);
 
-  struct MarginLine {
-    std::string Text;
-    int Colour;
-  };
-  const MarginLine margin[] = {
-      {basis == Basis::kCapital ? "CAPITAL " : "EQUITY", colours.Foreground(4)},
-      {"  BASIS   ", colours.Foreground(7)},
-      {"ROI =", colours.Foreground(7)},
-      {AlignRight(rate, 10), colours.Foreground(4)},
-      {"", 0},
-      {"1: REVENUE", colours.Foreground(2)},
-      {"2: EXPENSE", colours.Foreground(6)},
-      {"3: RETURN", colours.Foreground(5)},
-      {"4: Cum.P.W.", colours.Foreground(4)},
-      {"   of RETURN", colours.Foreground(4)},
-  };
-  float y = 8;
-  for (const MarginLine& line : margin) {
-    DrawFontText(graphics, {right - 7, y}, line.Text, line.Colour, TextDirection::kAcross);
-    y += 14;
-  }
+  DrawMargin(graphics, colours, right, basis, rate);
 }
 
 }  // namespace
