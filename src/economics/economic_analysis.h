@@ -15,6 +15,7 @@ inline constexpr int kLongestHorizon = 20;  ///< years
 /// The loan's payments a year: each divides the year into whole months.
 inline constexpr std::array kPaymentsPerYear = {1, 2, 3, 4, 6, 12};
 
+/// Exactly one of them.
 bool IsPaymentSchedule(float payments_per_year);
 
 /// "1, 2, 3, 4, 6 or 12"
@@ -98,8 +99,7 @@ enum class SearchVerdict {
   kTrialLimit,              ///< No change of sign in the trials allowed.
   kBelowLowest,             ///< No change of sign before the rate fell below the lowest one tried.
   kNotSearched,             ///< The trials ran out on the capital basis.
-  kNotSearchedBelowLowest,  ///< The capital search ended below the lowest rate, where none is
-                            ///< tried.
+  kNotSearchedBelowLowest,  ///< The capital search ended below the lowest rate tried.
   kStartsBelowLowest,       ///< The expected rate, where the search starts, is below the lowest.
 };
 
