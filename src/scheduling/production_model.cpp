@@ -122,7 +122,7 @@ std::vector<bool> DominatedRows(const ModelMatrix& matrix) {
 }
 
 ReducedModel ReduceModel(const ModelMatrix& matrix, const std::vector<bool>& dominated,
-                         const std::vector<float>& objective, greenhouse::Technique method) {
+                         const std::vector<double>& objective, greenhouse::Technique method) {
   ReducedModel model{.Method = method, .VariableCount = matrix.CropCount, .Objective = objective};
   for (std::size_t i = 0; i < matrix.Rows.size(); ++i) {
     if (dominated[i]) continue;
@@ -132,8 +132,8 @@ ReducedModel ReduceModel(const ModelMatrix& matrix, const std::vector<bool>& dom
   return model;
 }
 
-std::vector<float> Objective(const ScheduleData& data) {
-  std::vector<float> objective;
+std::vector<double> Objective(const ScheduleData& data) {
+  std::vector<double> objective;
   for (const Crop& crop : data.Crops) objective.push_back(ObjectiveCoefficient(crop));
   return objective;
 }
@@ -144,7 +144,7 @@ std::string_view CommandFileName(greenhouse::Technique method) {
 
 std::string CommandFileText(const ReducedModel& model) {
   const std::string name(CommandFileName(model.Method));
-  const auto terms = [&](const std::vector<float>& coefficients) {
+  const auto terms = [&](const std::vector<double>& coefficients) {
     std::string line;
     for (int crop = 0; crop < model.VariableCount; ++crop) {
       if (crop > 0) line += " + ";

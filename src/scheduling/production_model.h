@@ -36,10 +36,10 @@ ModelMatrix ReadModelMatrix(const Folder& folder);
 std::vector<bool> DominatedRows(const ModelMatrix& matrix);
 
 ReducedModel ReduceModel(const ModelMatrix& matrix, const std::vector<bool>& dominated,
-                         const std::vector<float>& objective, greenhouse::Technique method);
+                         const std::vector<double>& objective, greenhouse::Technique method);
 
 /// The objective coefficients of the crops in memory.
-std::vector<float> Objective(const ScheduleData& data);
+std::vector<double> Objective(const ScheduleData& data);
 
 std::string_view CommandFileName(greenhouse::Technique method);
 

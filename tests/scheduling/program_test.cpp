@@ -43,8 +43,8 @@ class Scheduling : public testing::Test {
   void WriteModelFiles(greenhouse::Technique method, int crops, std::string_view answer) {
     ReducedModel model{.Method = method,
                        .VariableCount = crops,
-                       .Rows = {{.Coefficients = std::vector<float>(crops, 1), .Limit = 3}},
-                       .Objective = std::vector<float>(crops, 1)};
+                       .Rows = {{.Coefficients = std::vector<double>(crops, 1), .Limit = 3}},
+                       .Objective = std::vector<double>(crops, 1)};
     pc_.Folder.WriteText(kReducedModelFile, ReducedModelText(model));
     pc_.Folder.WriteText(kSolutionFile, answer);
   }
