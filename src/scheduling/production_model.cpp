@@ -54,6 +54,22 @@ float OvertimeCapacity(const ScheduleData& data, int week) {
   return data.Workers[week] * data.Planning.OvertimeHours;
 }
 
+float OccupiedArea(const ScheduleData& data, int crop, int week) {
+  return data.Crops[crop].Area[week] * data.Quantities[crop];
+}
+
+float CropLabour(const ScheduleData& data, int crop, int week) {
+  return data.Crops[crop].Labour[week] * data.Quantities[crop];
+}
+
+float CropOperatingCost(const ScheduleData& data, int crop) {
+  return data.Crops[crop].OperatingCost * data.Quantities[crop];
+}
+
+float PercentOfGrowingArea(const ScheduleData& data, float area) {
+  return area * 100 / data.Planning.GrowingArea;
+}
+
 std::string ModelMatrixText(const ScheduleData& data) {
   const ConstraintOptions& options = data.Options;
   const int crops = data.CropCount();

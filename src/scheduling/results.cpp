@@ -1,6 +1,7 @@
 #include "scheduling/results.h"
 
 #include "scheduling/production_model.h"
+#include "scheduling/row_check.h"
 #include "text/errors.h"
 #include "text/numbers.h"
 
@@ -29,29 +30,42 @@ Results ComputeResults(const ScheduleData& data) {
   result.LabourShare = data.Result.LabourShare;  // Kept when there is no cost at all.
   const int crops = data.CropCount();
   for (int crop = 0; crop < crops; ++crop) {
-    result.OperatingCosts[crop] = data.Crops[crop].OperatingCost * data.Quantities[crop];
+    result.OperatingCosts[crop] = CropOperatingCost(data, crop);
     result.Plants[crop] = data.Crops[crop].Plants * data.Quantities[crop];
+  }
+  // The verdicts weigh the figures in double precision, through the one test of a row.
+  RowSum crops_cost;
+  RowSum total_cost;
+  for (int crop = 0; crop < crops; ++crop) {
+    const double cost = static_cast<double>(data.Crops[crop].OperatingCost) * data.Quantities[crop];
+    crops_cost.Add(cost);
+    total_cost.Add(cost);
   }
   float regular_total = 0;
   float overtime_total = 0;
   float new_hired_total = 0;
   float utilisation_total = 0;
   for (int week = 1; week <= kWeeks; ++week) {
+    RowSum used;
     for (int crop = 0; crop < crops; ++crop) {
-      const float quantity = data.Quantities[crop];
-      const float occupied = data.Crops[crop].Area[week] * quantity;
+      const float occupied = OccupiedArea(data, crop, week);
       result.Occupied[crop][week] = occupied;
       result.AreaWeeks[crop] += occupied;
       result.UsedArea[week] += occupied;
-      result.LabourNeed[week] += data.Crops[crop].Labour[week] * quantity;
+      result.LabourNeed[week] += CropLabour(data, crop, week);
+      used.Add(static_cast<double>(data.Crops[crop].Area[week]) * data.Quantities[crop]);
     }
     SplitLabour(data, result, week);
     regular_total += result.RegularCapacity[week];
     overtime_total += result.OvertimeUsed[week];
     new_hired_total += result.NewHired[week];
-    result.Utilisation[week] = result.UsedArea[week] * 100 / planning.GrowingArea;
+    total_cost.Add(static_cast<double>(planning.RegularWage) * result.RegularCapacity[week]);
+    total_cost.Add(static_cast<double>(planning.OvertimeWage) * result.OvertimeUsed[week]);
+    total_cost.Add(static_cast<double>(planning.NewHireWage) * result.NewHired[week]);
+    result.Utilisation[week] = PercentOfGrowingArea(data, result.UsedArea[week]);
     utilisation_total += result.Utilisation[week];
-    if (FloorToInt(result.Utilisation[week]) > 100) result.SpaceFits = false;
+    // A whole percent above the area fails: 101 % does, 100.4 % does not.
+    if (used.Reaches(1.01 * planning.GrowingArea)) result.SpaceFits = false;
   }
   // The regular wage is paid for the whole regular capacity, used or not.
   result.LabourCost = planning.RegularWage * regular_total +
@@ -68,8 +82,8 @@ Results ComputeResults(const ScheduleData& data) {
     result.LabourShare = result.LabourCost * 100 / result.TotalOperatingCost;
   result.ProfitPerArea = result.Profit / planning.GrowingArea;
   result.AverageUtilisation = utilisation_total / kWeeks;
-  result.CropsWithinBudget = result.CropsOperatingCost <= data.Budget.LabourExcluded;
-  result.TotalWithinBudget = result.TotalOperatingCost <= data.Budget.LabourIncluded;
+  result.CropsWithinBudget = crops_cost.Within(data.Budget.LabourExcluded);
+  result.TotalWithinBudget = total_cost.Within(data.Budget.LabourIncluded);
   return result;
 }
 

@@ -2,8 +2,10 @@
 
 #include "scheduling/number_fields.h"
 #include "scheduling/production_model.h"
+#include "scheduling/result_tables.h"
 #include "scheduling/results.h"
 #include "support/memory_folder.h"
+#include "support/scripted_console.h"
 #include "text/errors.h"
 #include "text/strings.h"
 
@@ -227,6 +229,39 @@ TEST(Results, ReturnsAndBudgetVerdicts) {
   EXPECT_EQ(result.CropsOperatingCost, 6000);
   EXPECT_FALSE(result.CropsWithinBudget);
   EXPECT_TRUE(result.TotalWithinBudget);
+}
+
+TEST(Results, ABudgetMetExactlyIsWorkable) {
+  // 64 x 15.7 + 156 x 19.2 is 4000 $; 52 weeks of 80 regular hours at 5 $ are 20800 $. A cent
+  // or a dime too little is a real excess.
+  struct Case {
+    float Excluded;
+    float Included;
+    std::string_view Crops;
+    std::string_view Total;
+  };
+  for (const auto& [excluded, included, crops, total] : {
+           Case{4000, 24800, "", ""},
+           Case{3999.99F, 24800, "INFEASIBLE : CROPS' OP. COST > BUDGET (LC EXcluded)", ""},
+           Case{4000, 24799.9F, "", "INFEASIBLE : TOTAL  OP. COST > BUDGET (LC INcluded)"},
+       }) {
+    ScheduleData data;
+    SetSystemDefaults(data);
+    data.Crops = {CropWith(0, 0), CropWith(0, 0)};
+    data.Crops[0].OperatingCost = 15.7F;
+    data.Crops[1].OperatingCost = 19.2F;
+    data.Quantities = {64, 156};
+    data.Budget = {.LabourIncluded = included, .LabourExcluded = excluded};
+    data.Result = ComputeResults(data);
+    ScriptedConsole console("   ");
+    ShowCostBudgetTable(console, data, TableMode::kAfterRun);
+    const bool workable = crops.empty() && total.empty();
+    EXPECT_EQ(Trim(console.Row(16)),
+              std::string_view(workable ? "<<<<<<WORKABLE SCHEDULE>>>>>>" : "<<<<<<>>>>>>"))
+        << excluded << " " << included;
+    EXPECT_EQ(Trim(console.Row(17)), crops) << excluded;
+    EXPECT_EQ(Trim(console.Row(18)), total) << included;
+  }
 }
 
 TEST(Results, RefusesAGrowingAreaOfZero) {
