@@ -31,8 +31,9 @@ std::string LabourCoefficient(float value) {
   return whole && Width(text) + 2 <= kFieldWidth ? text + ".0" : text;
 }
 
+/// One blank after the row's last field, then the limit in free form with its own sign place.
 std::string Limit(float value) {
-  return (value < 0 ? "" : " ") + FittedNumber(value, kWideField, Rounding::kDown);
+  return std::string(value < 0 ? " " : "  ") + FittedNumber(value, kWideField, Rounding::kDown);
 }
 
 void PrintRows(TextWriter& file, const ScheduleData& data, const auto& coefficient_of,

@@ -59,6 +59,30 @@ ScheduleData ThreeCrops() {
 
 std::vector<std::string> Lines(const std::string& text) { return Split(text, '\n'); }
 
+TEST(ModelMatrix, IsWrittenFieldByField) {
+  // Two crops, growing area 4000, budget 112500, two workers of 40 and 26 hours, market 64 and
+  // 70: each row is its fields of seven characters, one blank, then the limit with its blank.
+  ScheduleData data;
+  SetSystemDefaults(data);
+  data.Crops = {CropWith(15.7F, 0.5F), CropWith(19.2F, 12)};
+  data.Crops[1].OperatingCost = 85.25F;
+  data.MarketLimits = {64, 70};
+  data.Options = {.UserMode = false,
+                  .Maximise = true,
+                  .Budget = true,
+                  .Labour = true,
+                  .Market = true,
+                  .Method = TechniqueChoice::kLinear};
+  std::string expected = " 2    '... number of crops (variables)\n"
+                         " 107    '... number of equations (constraints)\n";
+  for (int week = 1; week <= 52; ++week) expected += "15.7   19.2     4000\n";
+  expected += "100 85.25   112500\n";
+  for (int week = 1; week <= 52; ++week) expected += "0.5    12.0     132\n";
+  expected += "1      0        64\n"
+              "0      1        70\n";
+  EXPECT_EQ(ModelMatrixText(data), expected);
+}
+
 TEST(ModelMatrix, HoldsTheRowsOfTheOptionsInTheirOrder) {
   ScheduleData data = ThreeCrops();
   EXPECT_EQ(Lines(ModelMatrixText(data)).size(), 2 + 52);
@@ -68,11 +92,11 @@ TEST(ModelMatrix, HoldsTheRowsOfTheOptionsInTheirOrder) {
   ASSERT_EQ(lines.size(), 2 + 108);
   EXPECT_EQ(lines[0], " 3    '... number of crops (variables)");
   EXPECT_EQ(lines[1], " 108    '... number of equations (constraints)");
-  EXPECT_EQ(lines[2], ".5     2      0       4000");
-  EXPECT_EQ(lines[54], "100 100 100  112500");
-  EXPECT_EQ(lines[55], "0.5    2.0    0.0     150");
-  EXPECT_EQ(lines[107], "1      0      0       50");
-  EXPECT_EQ(lines[109], "0      0      1       70");
+  EXPECT_EQ(lines[2], ".5     2      0        4000");
+  EXPECT_EQ(lines[54], "100 100 100   112500");
+  EXPECT_EQ(lines[55], "0.5    2.0    0.0      150");
+  EXPECT_EQ(lines[107], "1      0      0        50");
+  EXPECT_EQ(lines[109], "0      0      1        70");
 }
 
 TEST(ModelMatrix, LabourCapacityFollowsTheOvertimeChoice) {
@@ -90,7 +114,7 @@ TEST(ModelMatrix, ALongCoefficientIsRoundedUpAndALimitDown) {
   ScheduleData data = ThreeCrops();
   data.Crops[0].Area[1] = 1.234561F;
   data.Planning.GrowingArea = 4000.0018F;  // "4000.002" would read back above it.
-  EXPECT_EQ(Lines(ModelMatrixText(data))[2], "1.2346 2      0       4000.001");
+  EXPECT_EQ(Lines(ModelMatrixText(data))[2], "1.2346 2      0        4000.001");
 }
 
 ModelMatrix MatrixOf(std::vector<std::vector<float>> rows) {
