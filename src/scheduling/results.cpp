@@ -29,59 +29,69 @@ Results ComputeResults(const ScheduleData& data) {
   Results result;
   result.LabourShare = data.Result.LabourShare;  // Kept when there is no cost at all.
   const int crops = data.CropCount();
-  for (int crop = 0; crop < crops; ++crop) {
-    result.OperatingCosts[crop] = CropOperatingCost(data, crop);
-    result.Plants[crop] = data.Crops[crop].Plants * data.Quantities[crop];
-  }
-  // The verdicts weigh the figures in double precision, through the one test of a row.
+  // Sums are taken in double precision and kept in single; the verdicts weigh them through the
+  // one test of a row.
+  const auto product = [](float a, float b) { return static_cast<double>(a) * b; };
   RowSum crops_cost;
   RowSum total_cost;
   for (int crop = 0; crop < crops; ++crop) {
-    const double cost = static_cast<double>(data.Crops[crop].OperatingCost) * data.Quantities[crop];
+    result.OperatingCosts[crop] = CropOperatingCost(data, crop);
+    result.Plants[crop] = data.Crops[crop].Plants * data.Quantities[crop];
+    const double cost = product(data.Crops[crop].OperatingCost, data.Quantities[crop]);
     crops_cost.Add(cost);
     total_cost.Add(cost);
   }
-  float regular_total = 0;
-  float overtime_total = 0;
-  float new_hired_total = 0;
-  float utilisation_total = 0;
+  std::array<double, kMostCrops> area_weeks{};
+  double regular_total = 0;
+  double overtime_total = 0;
+  double new_hired_total = 0;
+  double utilisation_total = 0;
   for (int week = 1; week <= kWeeks; ++week) {
     RowSum used;
+    double need = 0;
     for (int crop = 0; crop < crops; ++crop) {
-      const float occupied = OccupiedArea(data, crop, week);
-      result.Occupied[crop][week] = occupied;
-      result.AreaWeeks[crop] += occupied;
-      result.UsedArea[week] += occupied;
-      result.LabourNeed[week] += CropLabour(data, crop, week);
-      used.Add(static_cast<double>(data.Crops[crop].Area[week]) * data.Quantities[crop]);
+      const Crop& figures = data.Crops[crop];
+      const float quantity = data.Quantities[crop];
+      result.Occupied[crop][week] = OccupiedArea(data, crop, week);
+      area_weeks[crop] += product(figures.Area[week], quantity);
+      used.Add(product(figures.Area[week], quantity));
+      need += product(figures.Labour[week], quantity);
     }
+    result.UsedArea[week] = static_cast<float>(used.Sum);
+    result.LabourNeed[week] = static_cast<float>(need);
     SplitLabour(data, result, week);
     regular_total += result.RegularCapacity[week];
     overtime_total += result.OvertimeUsed[week];
     new_hired_total += result.NewHired[week];
-    total_cost.Add(static_cast<double>(planning.RegularWage) * result.RegularCapacity[week]);
-    total_cost.Add(static_cast<double>(planning.OvertimeWage) * result.OvertimeUsed[week]);
-    total_cost.Add(static_cast<double>(planning.NewHireWage) * result.NewHired[week]);
+    total_cost.Add(product(planning.RegularWage, result.RegularCapacity[week]));
+    total_cost.Add(product(planning.OvertimeWage, result.OvertimeUsed[week]));
+    total_cost.Add(product(planning.NewHireWage, result.NewHired[week]));
     result.Utilisation[week] = PercentOfGrowingArea(data, result.UsedArea[week]);
     utilisation_total += result.Utilisation[week];
     // A whole percent above the area fails: 101 % does, 100.4 % does not.
     if (used.Reaches(1.01 * planning.GrowingArea)) result.SpaceFits = false;
   }
   // The regular wage is paid for the whole regular capacity, used or not.
-  result.LabourCost = planning.RegularWage * regular_total +
-                      planning.OvertimeWage * overtime_total +
-                      planning.NewHireWage * new_hired_total;
+  const double labour_cost = planning.RegularWage * regular_total +
+                             planning.OvertimeWage * overtime_total +
+                             planning.NewHireWage * new_hired_total;
+  double total_return = 0;
   for (int crop = 0; crop < crops; ++crop) {
-    result.Returns[crop] = result.AreaWeeks[crop] * data.Crops[crop].GrossMargin;
-    result.TotalReturn += result.Returns[crop];
-    result.CropsOperatingCost += result.OperatingCosts[crop];
+    result.AreaWeeks[crop] = static_cast<float>(area_weeks[crop]);
+    const double crop_return = area_weeks[crop] * data.Crops[crop].GrossMargin;
+    result.Returns[crop] = static_cast<float>(crop_return);
+    total_return += crop_return;
   }
-  result.Profit = result.TotalReturn - result.LabourCost;
-  result.TotalOperatingCost = result.LabourCost + result.CropsOperatingCost;
-  if (result.TotalOperatingCost > 0)
-    result.LabourShare = result.LabourCost * 100 / result.TotalOperatingCost;
-  result.ProfitPerArea = result.Profit / planning.GrowingArea;
-  result.AverageUtilisation = utilisation_total / kWeeks;
+  const double profit = total_return - labour_cost;
+  const double total_cost_sum = labour_cost + crops_cost.Sum;
+  result.LabourCost = static_cast<float>(labour_cost);
+  result.TotalReturn = static_cast<float>(total_return);
+  result.CropsOperatingCost = static_cast<float>(crops_cost.Sum);
+  result.Profit = static_cast<float>(profit);
+  result.TotalOperatingCost = static_cast<float>(total_cost_sum);
+  if (total_cost_sum > 0) result.LabourShare = static_cast<float>(labour_cost * 100 / total_cost_sum);
+  result.ProfitPerArea = static_cast<float>(profit / planning.GrowingArea);
+  result.AverageUtilisation = static_cast<float>(utilisation_total / kWeeks);
   result.CropsWithinBudget = crops_cost.Within(data.Budget.LabourExcluded);
   result.TotalWithinBudget = total_cost.Within(data.Budget.LabourIncluded);
   return result;
