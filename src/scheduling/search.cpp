@@ -18,6 +18,9 @@ constexpr double kBoundMargin = 1e-9;
 constexpr double kSumMargin = 1e-12;
 /// A bound is taken down to the steps that the objective can make only while they are few.
 constexpr double kMostSteps = 1 << 20;
+/// Of a step: more than the rounding of a bound's count of steps, far less than one.
+constexpr double kStepDoubt = 1e-6;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr long kNodesBetweenStopRequests = 1 << 16;
 
 /// The values of a range, by number: value k is From + k, in single precision.
@@ -70,18 +73,20 @@ double CommonStep(const std::vector<float>& values) {
 struct RowPlan {
   std::vector<float> Coefficients;
   float Limit = 0;
-  std::vector<int> Crops;             ///< Those that take part, by gain for what they take.
+  /// A crop that gains by taking more of the row than at its end that takes least.
+  struct Mover {
+    int Crop = 0;
+    double Gain = 0;     ///< Of the objective, for a unit of its value
+    double Use = 0;      ///< Of the row, likewise
+    double PerUse = 0;   ///< 1 / Use
+    double Length = 0;   ///< Of its range
+  };
+  std::vector<Mover> Movers;          ///< By gain for what they take.
   std::vector<double> LeastAfter;     ///< The least sum of the crops from each one on.
+  std::vector<double> StartGainAfter;  ///< Their objective at the ends that take least.
   std::vector<double> SizeAfter;      ///< The largest magnitude of their terms, summed.
   std::vector<double> FreeGainAfter;  ///< The most objective of the crops that it leaves free.
   int LastCrop = -1;
-};
-
-/// A partial point: the sums of the rows so far and the objective so far.
-struct Partial {
-  std::vector<double> Sums;
-  std::vector<double> Sizes;
-  double Objective = 0;
 };
 
 class Search {
@@ -97,15 +102,18 @@ class Search {
   std::optional<SearchPoint> Run() {
     if (!possible_) return std::nullopt;
     point_.assign(crops_, 0);
-    const Partial start{.Sums = std::vector<double>(plans_.size(), 0),
-                        .Sizes = std::vector<double>(plans_.size(), 0)};
-    levels_.assign(crops_ + 1, start);
+    sums_.assign(plans_.size(), 0);
+    sizes_.assign(plans_.size(), 0);
+    for (int crop = 0; crop < crops_; ++crop) {
+      saved_sums_.emplace_back(rows_of_crop_[crop].size());
+      saved_sizes_.emplace_back(rows_of_crop_[crop].size());
+    }
     // First the best worth, trying large values first; then the first point of that worth in
     // the order of trying, among those up to the one found.
-    FindBestWorth(0, start);
+    FindBestWorth(0, 0);
     if (!best_) return std::nullopt;
     target_ = *best_;
-    FindFirstOfBestWorth(0, start, true);
+    FindFirstOfBestWorth(0, 0, true);
     return best_;
   }
 
@@ -145,10 +153,12 @@ class Search {
       return false;
 
     most_.assign(crops_, 0);
+    most_after_.assign(crops_ + 1, 0);
     worth_at_lows_after_.assign(crops_ + 1, 0);
     for (int crop = crops_ - 1; crop >= 0; --crop) {
       const double c = objective_[crop];
       most_[crop] = std::max(Low(crop) * c, High(crop) * c);
+      most_after_[crop] = most_after_[crop + 1] + most_[crop];
       size_ += std::max(std::abs(Low(crop) * c), std::abs(High(crop) * c));
       worth_at_lows_after_[crop] = worth_at_lows_after_[crop + 1] + Low(crop) * c;
     }
@@ -166,23 +176,32 @@ class Search {
     plan.LeastAfter.assign(crops_ + 1, 0);
     plan.SizeAfter.assign(crops_ + 1, 0);
     plan.FreeGainAfter.assign(crops_ + 1, 0);
+    plan.StartGainAfter.assign(crops_ + 1, 0);
     for (int crop = crops_ - 1; crop >= 0; --crop) {
       const double a = coefficients[crop];
+      const double c = objective_[crop];
       const double low = Low(crop) * a;
       const double high = High(crop) * a;
       plan.LeastAfter[crop] = plan.LeastAfter[crop + 1] + std::min(low, high);
       plan.SizeAfter[crop] = plan.SizeAfter[crop + 1] + std::max(std::abs(low), std::abs(high));
       plan.FreeGainAfter[crop] = plan.FreeGainAfter[crop + 1] + (a == 0 ? most_[crop] : 0);
-      if (a != 0) {
-        plan.LastCrop = std::max(plan.LastCrop, crop);
-        plan.Crops.push_back(crop);
-        rows_of_crop_[crop].push_back(index);
+      plan.StartGainAfter[crop] =
+          plan.StartGainAfter[crop + 1] + (a == 0 ? 0 : c * (a > 0 ? Low(crop) : High(crop)));
+      if (a == 0) continue;
+      plan.LastCrop = std::max(plan.LastCrop, crop);
+      rows_of_crop_[crop].push_back(index);
+      // Moving off the end that takes least loses where the gain and the use differ in sign.
+      if (c != 0 && (c > 0) == (a > 0)) {
+        plan.Movers.push_back({.Crop = crop,
+                               .Gain = std::abs(c),
+                               .Use = std::abs(a),
+                               .PerUse = 1 / std::abs(a),
+                               .Length = static_cast<double>(High(crop)) - Low(crop)});
       }
     }
-    const auto ratio = [&](int crop) {
-      return std::abs(static_cast<double>(objective_[crop]) / coefficients[crop]);
-    };
-    std::ranges::stable_sort(plan.Crops, [&](int a, int b) { return ratio(a) > ratio(b); });
+    std::ranges::stable_sort(plan.Movers, [](const RowPlan::Mover& a, const RowPlan::Mover& b) {
+      return a.Gain * a.PerUse > b.Gain * b.PerUse;
+    });
   }
 
   /// Where every objective that a point can have is exact in double precision, whatever the
@@ -207,11 +226,11 @@ class Search {
 
   /// Whether the rows that `crop` takes part in are met, or can still be met by the crops after
   /// it.
-  bool Feasible(const Partial& partial, int crop) const {
+  bool Feasible(int crop) const {
     for (const std::size_t i : rows_of_crop_[crop]) {
       const RowPlan& plan = plans_[i];
-      const double sum = partial.Sums[i];
-      const double size = partial.Sizes[i];
+      const double sum = sums_[i];
+      const double size = sizes_[i];
       if (plan.LastCrop == crop) {
         if (!WithinLimit(sum, size, plan.Limit)) return false;
         continue;
@@ -225,57 +244,67 @@ class Search {
 
   /// What the crops from `crop` on can add under one row alone, with real quantities: the row
   /// filled first by the crops that gain most for what they take of it.
-  double RowGain(const RowPlan& plan, const Partial& partial, std::size_t i, int crop) const {
-    const std::vector<float>& coefficients = plan.Coefficients;
-    const double most_size = partial.Sizes[i] + plan.SizeAfter[crop];
-    double room = plan.Limit + RoundingRoom(plan.Limit, most_size) - partial.Sums[i] +
-                  kSumMargin * most_size;
-    double gain = plan.FreeGainAfter[crop];
-    for (const int later : plan.Crops) {
-      if (later < crop) continue;
-      const double a = coefficients[later];
-      const double start = a > 0 ? Low(later) : High(later);  // The end that takes least.
-      gain += objective_[later] * start;
-      room -= a * start;
-    }
-    for (const int later : plan.Crops) {
-      if (later < crop) continue;
-      const double c = objective_[later];
-      const double a = coefficients[later];
-      if (c == 0 || (c > 0) != (a > 0)) continue;  // Moving off that end would lose.
-      const double length = static_cast<double>(High(later)) - Low(later);
-      const double units = std::clamp(room / std::abs(a), 0.0, length);
-      gain += std::abs(c) * units;
-      room -= std::abs(a) * units;
+  double RowGain(const RowPlan& plan, std::size_t i, int crop) const {
+    const double most_size = sizes_[i] + plan.SizeAfter[crop];
+    // What is left of the row with every later crop at its end that takes least of it.
+    double room = plan.Limit + RoundingRoom(plan.Limit, most_size) - sums_[i] +
+                  kSumMargin * most_size - plan.LeastAfter[crop];
+    double gain = plan.FreeGainAfter[crop] + plan.StartGainAfter[crop];
+    for (const RowPlan::Mover& mover : plan.Movers) {
+      if (room <= 0) break;
+      if (mover.Crop < crop) continue;
+      const double units = std::min(room * mover.PerUse, mover.Length);
+      gain += mover.Gain * units;
+      room -= mover.Use * units;
     }
     return gain;
   }
 
-  /// No more than the bound, in the steps that the objective can take under the prefix.
-  double InSteps(double bound, double objective, int crop) const {
-    bound += kBoundMargin * (std::abs(objective) + size_);
-    if (step_after_.empty()) return bound;
-    // Every point under the prefix is worth this and a whole number of steps.
+  /// What the crops from `crop` on may at most add to `objective` for no point under the prefix
+  /// to be worth more than `worth` (`or_equal`), or as much (otherwise): a gain below `Value`,
+  /// or equal to it when `Inclusive`.
+  struct GainLimit {
+    double Value = 0;
+    bool Inclusive = false;
+
+    bool Holds(double gain) const { return gain < Value || (Inclusive && gain == Value); }
+  };
+
+  /// Where every objective is exact, the points under a prefix are worth the crops' values at
+  /// their lows and a whole number of the crops' common step: a bound between two steps counts
+  /// as the lower one, so that points of equal worth are known as such.
+  GainLimit LimitOfGain(double objective, int crop, double worth, bool or_equal) const {
+    const double margin = kBoundMargin * (std::abs(objective) + size_);
+    const GainLimit plain{.Value = worth - objective - margin, .Inclusive = or_equal};
+    if (step_after_.empty()) return plain;
     const double base = objective + worth_at_lows_after_[crop];
     const double step = step_after_[crop];
-    if (step == 0) return base;
-    const double steps = (bound - base) / step;
-    if (std::abs(steps) > kMostSteps) return bound;
-    return base + step * std::floor(steps + 1e-6);
+    const auto fits = [&](double steps) {
+      const double at = base + step * steps;
+      return or_equal ? at <= worth : at < worth;
+    };
+    if (step == 0) return {.Value = fits(0) ? kInfinity : -kInfinity};
+    const double quotient = (worth - base) / step;
+    if (std::abs(quotient) > kMostSteps) return plain;
+    double most = std::floor(quotient);  // The most steps that the worth allows.
+    while (fits(most + 1)) ++most;
+    while (!fits(most)) --most;
+    return {.Value = (most + 1 - kStepDoubt) * step + base - objective - margin};
   }
 
-  /// Whether every point under the prefix is worth less than `worth`, or (`or_equal`) no more.
-  bool BelowWorth(const Partial& partial, int crop, double worth, bool or_equal) {
-    const auto below = [&](double gain) {
-      const double bound = InSteps(partial.Objective + gain, partial.Objective, crop);
-      return or_equal ? bound <= worth : bound < worth;
-    };
-    double simple = 0;
-    for (int later = crop; later < crops_; ++later) simple += most_[later];
-    if (below(simple)) return true;
+  /// Whether each crop from `crop` on at its best leaves the objective below `worth`, or
+  /// (`or_equal`) not above it.
+  bool SimplyBelow(double objective, int crop, double worth, bool or_equal) const {
+    return LimitOfGain(objective, crop, worth, or_equal).Holds(most_after_[crop]);
+  }
+
+  /// The same with the rows too.
+  bool BelowWorth(double objective, int crop, double worth, bool or_equal) {
+    const GainLimit limit = LimitOfGain(objective, crop, worth, or_equal);
+    if (limit.Holds(most_after_[crop])) return true;
     for (std::size_t k = 0; k < row_order_.size(); ++k) {
       const std::size_t i = row_order_[k];
-      if (plans_[i].LastCrop < crop || !below(RowGain(plans_[i], partial, i, crop))) continue;
+      if (plans_[i].LastCrop < crop || !limit.Holds(RowGain(plans_[i], i, crop))) continue;
       // The row that showed it is tried first next time.
       std::rotate(row_order_.begin(), row_order_.begin() + static_cast<long>(k),
                   row_order_.begin() + static_cast<long>(k) + 1);
@@ -284,19 +313,31 @@ class Search {
     return false;
   }
 
-  /// The partial point one crop further on, in the room kept for that depth.
-  Partial& Deeper(const Partial& partial, int crop) {
-    Partial& next = levels_[crop + 1];
-    next = partial;
-    return next;
+  /// Keeps the sums of the rows that `crop` takes part in, as they stand before it.
+  void Save(int crop) {
+    const std::vector<std::size_t>& rows = rows_of_crop_[crop];
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      saved_sums_[crop][k] = sums_[rows[k]];
+      saved_sizes_[crop][k] = sizes_[rows[k]];
+    }
   }
 
-  void Take(const Partial& partial, Partial& next, int crop, float value) const {
-    next.Objective = partial.Objective + static_cast<double>(value) * objective_[crop];
-    for (const std::size_t i : rows_of_crop_[crop]) {
-      const double term = static_cast<double>(value) * plans_[i].Coefficients[crop];
-      next.Sums[i] = partial.Sums[i] + term;
-      next.Sizes[i] = partial.Sizes[i] + std::abs(term);
+  void Restore(int crop) {
+    const std::vector<std::size_t>& rows = rows_of_crop_[crop];
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      sums_[rows[k]] = saved_sums_[crop][k];
+      sizes_[rows[k]] = saved_sizes_[crop][k];
+    }
+  }
+
+  /// The rows' sums with the crop at this value, summed in crop order.
+  void Take(int crop, float value) {
+    point_[crop] = value;
+    const std::vector<std::size_t>& rows = rows_of_crop_[crop];
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const double term = static_cast<double>(value) * plans_[rows[k]].Coefficients[crop];
+      sums_[rows[k]] = saved_sums_[crop][k] + term;
+      sizes_[rows[k]] = saved_sizes_[crop][k] + std::abs(term);
     }
   }
 
@@ -305,46 +346,58 @@ class Search {
       throw Error("The search was stopped");
   }
 
-  void FindBestWorth(int crop, const Partial& partial) {
+  void FindBestWorth(int crop, double objective) {
     const Steps& steps = steps_[crop];
-    Partial& next = Deeper(partial, crop);
+    Save(crop);
     for (long k = steps.Count - 1; k >= 0; --k) {
       CountNode();
-      point_[crop] = steps[k];
-      Take(partial, next, crop, steps[k]);
-      if (!Feasible(next, crop)) continue;
-      if (crop + 1 == crops_) {
-        if (!best_ || next.Objective > best_->Objective)
-          best_ = SearchPoint{.Quantities = point_, .Objective = next.Objective};
+      const float value = steps[k];
+      const double worth = objective + static_cast<double>(value) * objective_[crop];
+      if (best_ && SimplyBelow(worth, crop + 1, best_->Objective, true)) {
+        if (objective_[crop] >= 0) break;  // Smaller values are worth no more.
         continue;
       }
-      if (best_ && BelowWorth(next, crop + 1, best_->Objective, true)) continue;
-      FindBestWorth(crop + 1, next);
+      Take(crop, value);
+      if (!Feasible(crop)) continue;
+      if (crop + 1 == crops_) {
+        if (!best_ || worth > best_->Objective)
+          best_ = SearchPoint{.Quantities = point_, .Objective = worth};
+        continue;
+      }
+      if (best_ && BelowWorth(worth, crop + 1, best_->Objective, true)) continue;
+      FindBestWorth(crop + 1, worth);
     }
+    Restore(crop);
   }
 
   /// True when found. `on_target` says that the prefix is that of the point found first: no
   /// point after it needs trying.
-  bool FindFirstOfBestWorth(int crop, const Partial& partial, bool on_target) {
+  bool FindFirstOfBestWorth(int crop, double objective, bool on_target) {
     const Steps& steps = steps_[crop];
-    Partial& next = Deeper(partial, crop);
-    for (long k = 0; k < steps.Count; ++k) {
+    Save(crop);
+    bool found = false;
+    for (long k = 0; k < steps.Count && !found; ++k) {
       const float value = steps[k];
       const float target = target_.Quantities[crop];
       if (on_target && value > target) break;
       CountNode();
-      point_[crop] = value;
-      Take(partial, next, crop, value);
-      if (!Feasible(next, crop)) continue;
-      if (crop + 1 == crops_) {
-        if (next.Objective < target_.Objective) continue;
-        best_ = SearchPoint{.Quantities = point_, .Objective = next.Objective};
-        return true;
+      const double worth = objective + static_cast<double>(value) * objective_[crop];
+      if (SimplyBelow(worth, crop + 1, target_.Objective, false)) {
+        if (objective_[crop] <= 0) break;  // Larger values are worth no more.
+        continue;
       }
-      if (BelowWorth(next, crop + 1, target_.Objective, false)) continue;
-      if (FindFirstOfBestWorth(crop + 1, next, on_target && value == target)) return true;
+      Take(crop, value);
+      if (!Feasible(crop)) continue;
+      if (crop + 1 == crops_) {
+        if (worth < target_.Objective) continue;
+        best_ = SearchPoint{.Quantities = point_, .Objective = worth};
+        found = true;
+      } else if (!BelowWorth(worth, crop + 1, target_.Objective, false)) {
+        found = FindFirstOfBestWorth(crop + 1, worth, on_target && value == target);
+      }
     }
-    return false;
+    Restore(crop);
+    return found;
   }
 
   StopRequest stop_;
@@ -355,12 +408,16 @@ class Search {
   std::vector<std::vector<std::size_t>> rows_of_crop_;
   std::vector<std::size_t> row_order_;  ///< The order in which bounds are tried.
   std::vector<double> most_;
+  std::vector<double> most_after_;  ///< The sum of `most_` over the crops from each one on.
   std::vector<double> worth_at_lows_after_;  ///< Of the crops from each one on, at their lows.
   std::vector<double> step_after_;         ///< Empty where objectives are not exact.
   double size_ = 0;                        ///< The largest magnitude of the objective's terms.
   bool impossible_ = false;
   bool possible_ = false;
-  std::vector<Partial> levels_;  ///< The partial point at each depth.
+  std::vector<double> sums_;   ///< Of each row, over the crops that have a value.
+  std::vector<double> sizes_;  ///< The magnitudes of their terms, summed.
+  std::vector<std::vector<double>> saved_sums_;  ///< At each depth, for the rows of its crop.
+  std::vector<std::vector<double>> saved_sizes_;
   std::vector<float> point_;
   std::optional<SearchPoint> best_;
   SearchPoint target_;
