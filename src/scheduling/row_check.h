@@ -35,9 +35,7 @@ struct RowSum {
   bool Within(double limit) const { return WithinLimit(Sum, Size, limit); }
 
   /// Whether the sum comes up to `threshold`: the other side of the same test.
-  bool Reaches(double threshold) const {
-    return Sum >= threshold - RoundingRoom(threshold, Size);
-  }
+  bool Reaches(double threshold) const { return Sum >= threshold - RoundingRoom(threshold, Size); }
 };
 
 }  // namespace greenhouse::scheduling

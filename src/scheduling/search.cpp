@@ -50,7 +50,8 @@ struct Binary {
 Binary BinaryOf(float value) {
   int exponent = 0;
   const float fraction = std::frexp(std::abs(value), &exponent);
-  Binary binary{.Odd = static_cast<std::int64_t>(std::ldexp(fraction, 24)), .Exponent = exponent - 24};
+  Binary binary{.Odd = static_cast<std::int64_t>(std::ldexp(fraction, 24)),
+                .Exponent = exponent - 24};
   if (binary.Odd == 0) return {};
   while (binary.Odd % 2 == 0) binary.Odd /= 2, ++binary.Exponent;
   return binary;
@@ -76,23 +77,22 @@ struct RowPlan {
   /// A crop that gains by taking more of the row than at its end that takes least.
   struct Mover {
     int Crop = 0;
-    double Gain = 0;     ///< Of the objective, for a unit of its value
-    double Use = 0;      ///< Of the row, likewise
-    double PerUse = 0;   ///< 1 / Use
-    double Length = 0;   ///< Of its range
+    double Gain = 0;    ///< Of the objective, for a unit of its value
+    double Use = 0;     ///< Of the row, likewise
+    double PerUse = 0;  ///< 1 / Use
+    double Length = 0;  ///< Of its range
   };
-  std::vector<Mover> Movers;          ///< By gain for what they take.
-  std::vector<double> LeastAfter;     ///< The least sum of the crops from each one on.
+  std::vector<Mover> Movers;           ///< By gain for what they take.
+  std::vector<double> LeastAfter;      ///< The least sum of the crops from each one on.
   std::vector<double> StartGainAfter;  ///< Their objective at the ends that take least.
-  std::vector<double> SizeAfter;      ///< The largest magnitude of their terms, summed.
-  std::vector<double> FreeGainAfter;  ///< The most objective of the crops that it leaves free.
+  std::vector<double> SizeAfter;       ///< The largest magnitude of their terms, summed.
+  std::vector<double> FreeGainAfter;   ///< The most objective of the crops that it leaves free.
   int LastCrop = -1;
 };
 
 class Search {
  public:
-  Search(const ReducedModel& model, const std::vector<SearchRange>& ranges,
-         const StopRequest& stop)
+  Search(const ReducedModel& model, const std::vector<SearchRange>& ranges, const StopRequest& stop)
       : stop_(stop), crops_(model.VariableCount) {
     for (const SearchRange& range : ranges) steps_.push_back(StepsOf(range));
     for (const double c : model.Objective) objective_.push_back(static_cast<float>(c));
@@ -214,7 +214,8 @@ class Search {
       if (objective_[crop] == 0) continue;
       const Binary from = BinaryOf(Low(crop));
       const int value_exponent = from.Odd == 0 ? 0 : std::min(from.Exponent, 0);
-      if (std::max(std::abs(Low(crop)), std::abs(High(crop))) >= std::ldexp(1.0, 24 + value_exponent))
+      if (std::max(std::abs(Low(crop)), std::abs(High(crop))) >=
+          std::ldexp(1.0, 24 + value_exponent))
         return;  // Not every value of the range is a whole multiple of that step.
       lowest = std::min(lowest, value_exponent + BinaryOf(objective_[crop]).Exponent);
     }
@@ -410,12 +411,12 @@ class Search {
   std::vector<double> most_;
   std::vector<double> most_after_;  ///< The sum of `most_` over the crops from each one on.
   std::vector<double> worth_at_lows_after_;  ///< Of the crops from each one on, at their lows.
-  std::vector<double> step_after_;         ///< Empty where objectives are not exact.
-  double size_ = 0;                        ///< The largest magnitude of the objective's terms.
+  std::vector<double> step_after_;           ///< Empty where objectives are not exact.
+  double size_ = 0;                          ///< The largest magnitude of the objective's terms.
   bool impossible_ = false;
   bool possible_ = false;
-  std::vector<double> sums_;   ///< Of each row, over the crops that have a value.
-  std::vector<double> sizes_;  ///< The magnitudes of their terms, summed.
+  std::vector<double> sums_;                     ///< Of each row, over the crops that have a value.
+  std::vector<double> sizes_;                    ///< The magnitudes of their terms, summed.
   std::vector<std::vector<double>> saved_sums_;  ///< At each depth, for the rows of its crop.
   std::vector<std::vector<double>> saved_sizes_;
   std::vector<float> point_;

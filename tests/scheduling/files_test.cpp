@@ -130,10 +130,13 @@ TEST(CropFile, KeepsEveryDigitThatItsFieldsHold) {
   crop.Labour[3] = 123456789.0F;  // "1.23E+08" is all that fits.
   MemoryFolder folder;
   WriteCropFile(folder, "C.SCH", {crop});
-  EXPECT_THAT(folder.ReadText("C.SCH"),
-              HasSubstr("\n001 )" + Blanks(22) + "/1.234567\\12345.67\n"
-                        "002 )" + Blanks(22) + "/.1234567\\     2.5\n"
-                        "003 )" + Blanks(22) + "/.0123457\\1.23E+08\n"));
+  EXPECT_THAT(folder.ReadText("C.SCH"), HasSubstr("\n001 )" + Blanks(22) +
+                                                  "/1.234567\\12345.67\n"
+                                                  "002 )" +
+                                                  Blanks(22) +
+                                                  "/.1234567\\     2.5\n"
+                                                  "003 )" +
+                                                  Blanks(22) + "/.0123457\\1.23E+08\n"));
   const Crop read = ReadCropFile(folder, "C.SCH").at(0);
   EXPECT_EQ(read.Area[1], 1.234567F);
   EXPECT_EQ(read.Labour[1], 12345.67F);

@@ -73,13 +73,15 @@ TEST(ModelMatrix, IsWrittenFieldByField) {
                   .Labour = true,
                   .Market = true,
                   .Method = TechniqueChoice::kLinear};
-  std::string expected = " 2    '... number of crops (variables)\n"
-                         " 107    '... number of equations (constraints)\n";
+  std::string expected =
+      " 2    '... number of crops (variables)\n"
+      " 107    '... number of equations (constraints)\n";
   for (int week = 1; week <= 52; ++week) expected += "15.7   19.2     4000\n";
   expected += "100 85.25   112500\n";
   for (int week = 1; week <= 52; ++week) expected += "0.5    12.0     132\n";
-  expected += "1      0        64\n"
-              "0      1        70\n";
+  expected +=
+      "1      0        64\n"
+      "0      1        70\n";
   EXPECT_EQ(ModelMatrixText(data), expected);
 }
 

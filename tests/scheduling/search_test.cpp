@@ -57,8 +57,8 @@ TEST(Search, FindsTheBestFeasiblePoint) {
   EXPECT_THAT(best->Quantities, ElementsAre(3, 1));
   EXPECT_EQ(best->Objective, 11);
   // Nothing at all is feasible.
-  EXPECT_FALSE(SearchBestPoint(ModelOf({{.Coefficients = {1, 1}, .Limit = 1}}, {1, 1}),
-                               {{1, 3}, {1, 3}}));
+  EXPECT_FALSE(
+      SearchBestPoint(ModelOf({{.Coefficients = {1, 1}, .Limit = 1}}, {1, 1}), {{1, 3}, {1, 3}}));
 }
 
 TEST(Search, ARowMetExactlyInDecimalsHolds) {
@@ -90,8 +90,8 @@ TEST(Search, ARowMetExactlyInDecimalsHolds) {
 
 TEST(Search, OfEqualObjectivesTheFirstInOrderWins) {
   // (0, 2), (1, 1) and (2, 0) are worth 2 each; crop 1 changes slowest.
-  auto best = SearchBestPoint(ModelOf({{.Coefficients = {1, 1}, .Limit = 2}}, {1, 1}),
-                              {{0, 2}, {0, 2}});
+  auto best =
+      SearchBestPoint(ModelOf({{.Coefficients = {1, 1}, .Limit = 2}}, {1, 1}), {{0, 2}, {0, 2}});
   ASSERT_TRUE(best);
   EXPECT_THAT(best->Quantities, ElementsAre(0, 2));
   // With nothing to gain the very first point wins: ranges 2 to 3 and 0 to 1 begin at (2, 0).

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "text/errors.h"
-#include "text/numbers.h"
 
 namespace greenhouse::ilp {
 namespace {

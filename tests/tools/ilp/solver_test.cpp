@@ -79,10 +79,10 @@ TEST(Solver, TakesAnOptimumThatMeetsARowExactly) {
   // 64 pots of the 15.7 m2 crop, which earns more for its room, and 156 of the 19.2 m2 one fill
   // 4000 m2: 1004.8 + 2995.2.
   for (const std::string_view technique : {"ILP", "LP"}) {
-    EXPECT_EQ(AnswerTo(std::string(technique) +
-                       "\n 2 \n 2 \n 2 \n 0 \n 0 \n 1 \n"
-                       " 15.7  19.2  0   4000 \n 1  0  0   64 \n 3768  3840 \n"),
-              " 2 \n 64 \n 156 \n")
+    EXPECT_EQ(
+        AnswerTo(std::string(technique) + "\n 2 \n 2 \n 2 \n 0 \n 0 \n 1 \n"
+                                          " 15.7  19.2  0   4000 \n 1  0  0   64 \n 3768  3840 \n"),
+        " 2 \n 64 \n 156 \n")
         << technique;
   }
   // Whole numbers that meet a row of three decimals exactly: 8.44 + 9 x 9.05 + 4 x 4.6 = 108.29.
@@ -94,30 +94,26 @@ TEST(Solver, TakesAnOptimumThatMeetsARowExactly) {
                                      {1, 1, 1});
   EXPECT_THAT(Solve(model).Values, ElementsAre(1, 9, 4));
   // A real excess still counts: 13.19 leaves room for 2 only.
-  EXPECT_EQ(AnswerTo("ILP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 4.4  0   13.19 \n 100 \n"),
-            " 1 \n 2 \n");
+  EXPECT_EQ(AnswerTo("ILP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 4.4  0   13.19 \n 100 \n"), " 1 \n 2 \n");
 }
 
 TEST(Solver, CutsARealValueOnTheSideThatKeepsItsRows) {
   // Max x with 3x <= 10: 3.333333, not 3.333334, whose triple passes 10.
-  EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 3  0   10 \n 1 \n"),
-            " 1 \n 3.333333 \n");
+  EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 3  0   10 \n 1 \n"), " 1 \n 3.333333 \n");
   // Min x with -3x <= -10, that is x at least 10 / 3: 3.333334.
-  EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 0 \n-3  0  -10 \n 1 \n"),
-            " 1 \n 3.333334 \n");
+  EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 0 \n-3  0  -10 \n 1 \n"), " 1 \n 3.333334 \n");
   // Limits that the real optimum reaches exactly, with coefficients that binary holds only
   // approximately: the rows hold as the decimals have it, and little room is given away.
   for (const double a : {0.3, 0.7, 1.1, 3.3, 0.123, 7.77}) {
     for (const double b : {0.1, 0.9, 2.2}) {
-      const ReducedModel model =
-          ModelOf(Technique::kLinear,
-                  {{.Coefficients = {a, b}, .Limit = 10}, {.Coefficients = {b, a}, .Limit = 10.7}},
-                  {1, 1});
+      const ReducedModel model = ModelOf(
+          Technique::kLinear,
+          {{.Coefficients = {a, b}, .Limit = 10}, {.Coefficients = {b, a}, .Limit = 10.7}}, {1, 1});
       const SolverAnswer answer = Solve(model);
       ASSERT_TRUE(answer.Solved()) << answer.Failure;
       for (const ModelRow& row : model.Rows) {
-        const double sum = answer.Values[0] * row.Coefficients[0] +
-                           answer.Values[1] * row.Coefficients[1];
+        const double sum =
+            answer.Values[0] * row.Coefficients[0] + answer.Values[1] * row.Coefficients[1];
         EXPECT_LE(sum, row.Limit * (1 + 1e-12)) << a << ", " << b;
         EXPECT_GT(sum, row.Limit * (1 - 1e-5)) << "Gave away too much: " << a << ", " << b;
       }
