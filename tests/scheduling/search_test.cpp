@@ -71,6 +71,8 @@ TEST(Search, ARowMetExactlyInDecimalsHolds) {
            // 3 x 4.4 is 13.2; 13.19 is a real excess.
            Case{ModelOf({{.Coefficients = {4.4}, .Limit = 13.2}}, {100}), {{0, 5}}, {3}},
            Case{ModelOf({{.Coefficients = {4.4}, .Limit = 13.19}}, {100}), {{0, 5}}, {2}},
+           // A range from 0.5 tries 2.5, and 2.5 x 4.4 is 11.
+           Case{ModelOf({{.Coefficients = {4.4}, .Limit = 11}}, {100}), {{0.5F, 5}}, {2.5F}},
            // 64 x 15.7 + 156 x 19.2 is 4000; the first crop earns more for its room.
            Case{ModelOf({{.Coefficients = {15.7, 19.2}, .Limit = 4000},
                          {.Coefficients = {1, 0}, .Limit = 64}},
