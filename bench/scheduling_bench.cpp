@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "scheduling/crop_file.h"
+#include "scheduling/main_menu.h"
 #include "scheduling/search.h"
 #include "scheduling/ten_crop_fixture.h"
+#include "support/test_pc.h"
+#include "text/numbers.h"
 #include "tools/ilp/solver.h"
 
 namespace greenhouse::scheduling {
@@ -19,17 +23,63 @@ BENCHMARK(BenchSolverOnTenCrops)
     ->Arg(static_cast<int>(greenhouse::Technique::kInteger))
     ->Unit(benchmark::kMillisecond);
 
-/// Eleven values for each of ten crops, around the real solution.
-void BenchSearchOnTenCrops(benchmark::State& state) {
-  const ReducedModel model = ReducedModelOf(TenCropData(), greenhouse::Technique::kLinear);
+/// Eleven values for each crop, around the real solution.
+std::vector<SearchRange> RangesAround(const SolverAnswer& answer) {
   std::vector<SearchRange> ranges;
-  for (const float value : ilp::Solve(model).Values) {
-    const float from = std::max(std::floor(value) - 5, 0.0F);
+  for (const double value : answer.Values) {
+    const float from = std::max(std::floor(static_cast<float>(value)) - 5, 0.0F);
     ranges.push_back({.From = from, .To = from + 10});
   }
+  return ranges;
+}
+
+void BenchSearchOnTenCrops(benchmark::State& state) {
+  const ReducedModel model = ReducedModelOf(TenCropData(), greenhouse::Technique::kLinear);
+  const std::vector<SearchRange> ranges = RangesAround(ilp::Solve(model));
   for (auto _ : state) benchmark::DoNotOptimize(SearchBestPoint(model, ranges));
 }
 BENCHMARK(BenchSearchOnTenCrops)->Unit(benchmark::kMillisecond);
+
+/// Ten crops alike, 100 m2 each in weeks 1 to 12 on 4000 m2: every plan of 40 thousand pots in
+/// all is best.
+ScheduleData TenCropsAlike() {
+  ScheduleData data = TenCropData();
+  for (Crop& crop : data.Crops) {
+    crop.Area = {};
+    crop.Labour = {};
+    crop.GrossMargin = 5.5F;
+    for (int week = 1; week <= 12; ++week) crop.Area[week] = 100;
+  }
+  data.Options.Budget = data.Options.Labour = data.Options.Market = false;
+  return data;
+}
+
+/// Item 7 of the main menu from the program's start to the first result table, with the model
+/// files of an LP run of the data and the ranges typed.
+void SearchThroughTheProgram(benchmark::State& state, ScheduleData (*make_data)(),
+                             bool around_the_solution) {
+  const ScheduleData data = make_data();
+  const ReducedModel model = ReducedModelOf(data, greenhouse::Technique::kLinear);
+  const SolverAnswer answer = ilp::Solve(model);
+  const std::vector<SearchRange> ranges =
+      around_the_solution ? RangesAround(answer)
+                          : std::vector<SearchRange>(data.Crops.size(), {.From = 0, .To = 10});
+  std::string keys = " 7\n";
+  for (const SearchRange& range : ranges)
+    keys += NumberText(range.From) + "\n" + NumberText(range.To) + "\n";
+  for (auto _ : state) {
+    TestPc pc;
+    WriteCropFile(pc.Folder, "default.sch", data.Crops);
+    pc.Folder.WriteText(kReducedModelFile, ReducedModelText(model));
+    pc.Folder.WriteText(kSolutionFile, SolutionText(answer));
+    pc.Run(RunOptimizationModule, keys);
+    if (pc.Console.Row(1) != "OUTPUT TABLE  I :") state.SkipWithError("No result table");
+  }
+}
+BENCHMARK_CAPTURE(SearchThroughTheProgram, ten_distinct_crops, TenCropData, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchThroughTheProgram, ten_crops_alike, TenCropsAlike, false)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace greenhouse::scheduling

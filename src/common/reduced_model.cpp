@@ -43,10 +43,10 @@ std::string ReducedModelText(const ReducedModel& model) {
   file.PrintLine(ZoneCount(Count(model, RowSense::kEqual), "   '...  number of =  constraints"));
   file.PrintLine(ZoneCount(model.Maximise ? 1 : 0, "   '.... 0: minimization, 1: maximization"));
   for (const ModelRow& row : model.Rows) {
-    for (const float coefficient : row.Coefficients) file.Print(FreeForm(coefficient));
+    for (const double coefficient : row.Coefficients) file.Print(FreeForm(coefficient));
     file.PrintLine(FreeForm(0) + "  " + FreeForm(row.Limit));
   }
-  for (const float coefficient : model.Objective) file.Print(FreeForm(coefficient));
+  for (const double coefficient : model.Objective) file.Print(FreeForm(coefficient));
   file.PrintLine();
   return file.Text();
 }
@@ -73,13 +73,13 @@ ReducedModel ReadReducedModel(const Folder& folder) {
                 : i < at_most + at_least ? RowSense::kAtLeast
                                          : RowSense::kEqual;
     row.Coefficients.resize(model.VariableCount);
-    file.Numbers(row.Coefficients);
-    file.Number();  // The 0 that stands between the coefficients and the limit.
-    row.Limit = file.Number();
+    for (double& coefficient : row.Coefficients) coefficient = file.DoubleNumber();
+    file.DoubleNumber();  // The 0 that stands between the coefficients and the limit.
+    row.Limit = file.DoubleNumber();
     model.Rows.push_back(std::move(row));
   }
   model.Objective.resize(model.VariableCount);
-  file.Numbers(model.Objective);
+  for (double& coefficient : model.Objective) coefficient = file.DoubleNumber();
   return model;
 }
 
@@ -87,7 +87,7 @@ std::string SolutionText(const SolverAnswer& answer) {
   if (!answer.Solved()) return answer.Failure + '\n';
   TextWriter file;
   file.PrintLine(FreeForm(static_cast<double>(answer.Values.size())));
-  for (const float value : answer.Values) file.PrintLine(FreeForm(value));
+  for (const double value : answer.Values) file.PrintLine(FreeForm(value));
   return file.Text();
 }
 
@@ -102,7 +102,7 @@ SolverAnswer ReadSolution(const Folder& folder) {
     file.Fail("Not a count of quantities from 1 to 10");
   SolverAnswer answer;
   answer.Values.resize(ToInt(count));
-  file.Numbers(answer.Values, kNotNegative);
+  for (double& value : answer.Values) value = file.DoubleNumber(kNotNegative);
   return answer;
 }
 

@@ -17,9 +17,10 @@ inline constexpr int kMostVariables = 10;
 enum class Technique { kLinear, kInteger };
 enum class RowSense { kAtMost, kAtLeast, kEqual };
 
+/// Numbers as the file writes them, in double precision.
 struct ModelRow {
-  std::vector<float> Coefficients;
-  float Limit = 0;  ///< The right-hand side.
+  std::vector<double> Coefficients;
+  double Limit = 0;  ///< The right-hand side.
   RowSense Sense = RowSense::kAtMost;
 };
 
@@ -30,7 +31,7 @@ struct ReducedModel {
   bool Maximise = true;
   int VariableCount = 0;
   std::vector<ModelRow> Rows;
-  std::vector<float> Objective;
+  std::vector<double> Objective;
 };
 
 std::string ReducedModelText(const ReducedModel& model);
@@ -40,7 +41,7 @@ ReducedModel ReadReducedModel(const Folder& folder);
 
 /// Either quantities, or the reason why there are none.
 struct SolverAnswer {
-  std::vector<float> Values;
+  std::vector<double> Values;
   std::string Failure;  ///< Holds "NOT" when there is no solution.
 
   bool Solved() const { return Failure.empty(); }

@@ -32,9 +32,11 @@ float FieldAfter(std::string_view line, char mark) {
   return LeadingNumber(Left(line.substr(line.find(mark) + 1), kFieldWidth));
 }
 
-/// Blanks up to eight characters, or fewer for a short number.
+/// The last eight characters of five blanks and the number: an eight-digit text loses its sign
+/// place, never a digit.
 std::string WeekField(float value) {
-  const std::string text = (value < 0 ? "" : " ") + FittedNumber(value, kFieldWidth - 1);
+  const std::string text =
+      value < 0 ? FittedNumber(value, kFieldWidth) : " " + FittedNumber(value, kFieldWidth);
   const std::string padded = Blanks(5) + text;
   return std::string(Skip(padded, Width(padded) - kFieldWidth));
 }

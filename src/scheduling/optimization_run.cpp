@@ -43,7 +43,8 @@ bool TakeSolution(Console& console, const SolverAnswer& answer, ScheduleData& da
                         " quantities for " + std::to_string(data.CropCount()) + " crops",
                     kSolutionFile);
   }
-  for (int crop = 0; crop < data.CropCount(); ++crop) data.Quantities[crop] = answer.Values[crop];
+  for (int crop = 0; crop < data.CropCount(); ++crop)
+    data.Quantities[crop] = ToSingle(answer.Values[crop]);
   return true;
 }
 
@@ -195,7 +196,7 @@ void RunSearchMethod(Pc& pc, ScheduleData& data) {
   std::vector<SearchRange> ranges;
   ranges.reserve(count);
   for (int crop = 0; crop < count; ++crop)
-    ranges.push_back(AskRange(console, data.Crops[crop].Name, answer.Values[crop]));
+    ranges.push_back(AskRange(console, data.Crops[crop].Name, ToSingle(answer.Values[crop])));
   console.SetColour(kBlack + kBlink, kLightGrey);
   console.PrintAt(24, 55, "SEARCHING..");
   console.SetColour(kLightGrey, kBlack);

@@ -31,8 +31,9 @@ std::string LabourCoefficient(float value) {
   return whole && Width(text) + 2 <= kFieldWidth ? text + ".0" : text;
 }
 
+/// One blank after the row's last field, then the limit in free form with its own sign place.
 std::string Limit(float value) {
-  return (value < 0 ? "" : " ") + FittedNumber(value, kWideField, Rounding::kDown);
+  return std::string(value < 0 ? " " : "  ") + FittedNumber(value, kWideField, Rounding::kDown);
 }
 
 void PrintRows(TextWriter& file, const ScheduleData& data, const auto& coefficient_of,
@@ -52,6 +53,22 @@ float RegularCapacity(const ScheduleData& data, int week) {
 
 float OvertimeCapacity(const ScheduleData& data, int week) {
   return data.Workers[week] * data.Planning.OvertimeHours;
+}
+
+float OccupiedArea(const ScheduleData& data, int crop, int week) {
+  return data.Crops[crop].Area[week] * data.Quantities[crop];
+}
+
+float CropLabour(const ScheduleData& data, int crop, int week) {
+  return data.Crops[crop].Labour[week] * data.Quantities[crop];
+}
+
+float CropOperatingCost(const ScheduleData& data, int crop) {
+  return data.Crops[crop].OperatingCost * data.Quantities[crop];
+}
+
+float PercentOfGrowingArea(const ScheduleData& data, float area) {
+  return area * 100 / data.Planning.GrowingArea;
 }
 
 std::string ModelMatrixText(const ScheduleData& data) {
@@ -122,7 +139,7 @@ std::vector<bool> DominatedRows(const ModelMatrix& matrix) {
 }
 
 ReducedModel ReduceModel(const ModelMatrix& matrix, const std::vector<bool>& dominated,
-                         const std::vector<float>& objective, greenhouse::Technique method) {
+                         const std::vector<double>& objective, greenhouse::Technique method) {
   ReducedModel model{.Method = method, .VariableCount = matrix.CropCount, .Objective = objective};
   for (std::size_t i = 0; i < matrix.Rows.size(); ++i) {
     if (dominated[i]) continue;
@@ -132,8 +149,8 @@ ReducedModel ReduceModel(const ModelMatrix& matrix, const std::vector<bool>& dom
   return model;
 }
 
-std::vector<float> Objective(const ScheduleData& data) {
-  std::vector<float> objective;
+std::vector<double> Objective(const ScheduleData& data) {
+  std::vector<double> objective;
   for (const Crop& crop : data.Crops) objective.push_back(ObjectiveCoefficient(crop));
   return objective;
 }
@@ -144,7 +161,7 @@ std::string_view CommandFileName(greenhouse::Technique method) {
 
 std::string CommandFileText(const ReducedModel& model) {
   const std::string name(CommandFileName(model.Method));
-  const auto terms = [&](const std::vector<float>& coefficients) {
+  const auto terms = [&](const std::vector<double>& coefficients) {
     std::string line;
     for (int crop = 0; crop < model.VariableCount; ++crop) {
       if (crop > 0) line += " + ";

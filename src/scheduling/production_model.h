@@ -14,9 +14,24 @@ namespace greenhouse::scheduling {
 
 inline constexpr std::string_view kModelFile = "bef_sort.dat";
 
+// The figures of a plan that both the result tables and the resource graph show, computed here
+// only.
+
 /// Regular hours of all workers in a week.
 float RegularCapacity(const ScheduleData& data, int week);
 float OvertimeCapacity(const ScheduleData& data, int week);
+
+/// m2 that the crop's quantity takes in the week.
+float OccupiedArea(const ScheduleData& data, int crop, int week);
+
+/// Hours that the crop's quantity needs in the week.
+float CropLabour(const ScheduleData& data, int crop, int week);
+
+/// $ that the crop's quantity costs to grow, labour excluded.
+float CropOperatingCost(const ScheduleData& data, int crop);
+
+/// The part of the growing area that an area takes, in %.
+float PercentOfGrowingArea(const ScheduleData& data, float area);
 
 /// The text of "bef_sort.dat". A coefficient that its field cannot hold is rounded up and a
 /// right-hand side rounded down, so that a plan that meets the file's rows meets the data's.
@@ -36,10 +51,10 @@ ModelMatrix ReadModelMatrix(const Folder& folder);
 std::vector<bool> DominatedRows(const ModelMatrix& matrix);
 
 ReducedModel ReduceModel(const ModelMatrix& matrix, const std::vector<bool>& dominated,
-                         const std::vector<float>& objective, greenhouse::Technique method);
+                         const std::vector<double>& objective, greenhouse::Technique method);
 
 /// The objective coefficients of the crops in memory.
-std::vector<float> Objective(const ScheduleData& data);
+std::vector<double> Objective(const ScheduleData& data);
 
 std::string_view CommandFileName(greenhouse::Technique method);
 

@@ -80,19 +80,17 @@ void DrawBars(Graphics& graphics, const ScheduleData& data, const Scales& scales
   labour_top.fill(kLabourBase);
   float budget_top = 0;
   for (int crop = 0; crop < crops; ++crop) {
-    const Crop& figures = data.Crops[crop];
-    const float quantity = data.Quantities[crop];
     const Tile& tile = CropPatterns()[crop];
-    const float cost = quantity * figures.OperatingCost * scales.Budget;
+    const float cost = CropOperatingCost(data, crop) * scales.Budget;
     DrawSegment(graphics, 170, 180, budget_top, budget_top + cost, tile);
     budget_top += cost;
     for (int week = 1; week <= kWeeks; ++week) {
       // Full use of the growing area is a height of 50.
-      const float area = quantity * figures.Area[week] / (data.Planning.GrowingArea * 2) * 100;
+      const float area = PercentOfGrowingArea(data, OccupiedArea(data, crop, week)) / 2;
       DrawSegment(graphics, LeftOf(week), RightOf(week), space_top[week], space_top[week] + area,
                   tile);
       space_top[week] += area;
-      const float hours = quantity * figures.Labour[week] * scales.Labour;
+      const float hours = CropLabour(data, crop, week) * scales.Labour;
       DrawSegment(graphics, LeftOf(week), RightOf(week), labour_top[week], labour_top[week] + hours,
                   tile);
       labour_top[week] += hours;

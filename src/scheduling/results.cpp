@@ -1,8 +1,10 @@
 #include "scheduling/results.h"
 
+#include <array>
+
 #include "scheduling/production_model.h"
+#include "scheduling/row_check.h"
 #include "text/errors.h"
-#include "text/numbers.h"
 
 namespace greenhouse::scheduling {
 namespace {
@@ -20,6 +22,48 @@ void SplitLabour(const ScheduleData& data, Results& result, int week) {
   result.NewHired[week] = extra > overtime ? extra - overtime : 0;
 }
 
+double Product(float a, float b) { return static_cast<double>(a) * b; }
+
+/// Sums over the year, taken in double precision; the verdicts weigh them through the one test
+/// of a row.
+struct YearSums {
+  std::array<double, kMostCrops> AreaWeeks{};
+  double Regular = 0;
+  double Overtime = 0;
+  double NewHired = 0;
+  double Utilisation = 0;
+  RowSum CropsCost;
+  RowSum TotalCost;  ///< The crops' operating cost and the labour cost.
+};
+
+/// A week's area and labour, and the week's share of the year's sums.
+void AddWeek(const ScheduleData& data, int week, Results& result, YearSums& sums) {
+  const PlanningValues& planning = data.Planning;
+  RowSum used;
+  double need = 0;
+  for (int crop = 0; crop < data.CropCount(); ++crop) {
+    const Crop& figures = data.Crops[crop];
+    const float quantity = data.Quantities[crop];
+    result.Occupied[crop][week] = OccupiedArea(data, crop, week);
+    sums.AreaWeeks[crop] += Product(figures.Area[week], quantity);
+    used.Add(Product(figures.Area[week], quantity));
+    need += Product(figures.Labour[week], quantity);
+  }
+  result.UsedArea[week] = static_cast<float>(used.Sum);
+  result.LabourNeed[week] = static_cast<float>(need);
+  SplitLabour(data, result, week);
+  sums.Regular += result.RegularCapacity[week];
+  sums.Overtime += result.OvertimeUsed[week];
+  sums.NewHired += result.NewHired[week];
+  sums.TotalCost.Add(Product(planning.RegularWage, result.RegularCapacity[week]));
+  sums.TotalCost.Add(Product(planning.OvertimeWage, result.OvertimeUsed[week]));
+  sums.TotalCost.Add(Product(planning.NewHireWage, result.NewHired[week]));
+  result.Utilisation[week] = PercentOfGrowingArea(data, result.UsedArea[week]);
+  sums.Utilisation += result.Utilisation[week];
+  // A whole percent above the area fails: 101 % does, 100.4 % does not.
+  if (used.Reaches(1.01 * planning.GrowingArea)) result.SpaceFits = false;
+}
+
 }  // namespace
 
 Results ComputeResults(const ScheduleData& data) {
@@ -28,48 +72,38 @@ Results ComputeResults(const ScheduleData& data) {
   Results result;
   result.LabourShare = data.Result.LabourShare;  // Kept when there is no cost at all.
   const int crops = data.CropCount();
+  YearSums sums;
   for (int crop = 0; crop < crops; ++crop) {
-    result.OperatingCosts[crop] = data.Crops[crop].OperatingCost * data.Quantities[crop];
+    result.OperatingCosts[crop] = CropOperatingCost(data, crop);
     result.Plants[crop] = data.Crops[crop].Plants * data.Quantities[crop];
+    const double cost = Product(data.Crops[crop].OperatingCost, data.Quantities[crop]);
+    sums.CropsCost.Add(cost);
+    sums.TotalCost.Add(cost);
   }
-  float regular_total = 0;
-  float overtime_total = 0;
-  float new_hired_total = 0;
-  float utilisation_total = 0;
-  for (int week = 1; week <= kWeeks; ++week) {
-    for (int crop = 0; crop < crops; ++crop) {
-      const float quantity = data.Quantities[crop];
-      const float occupied = data.Crops[crop].Area[week] * quantity;
-      result.Occupied[crop][week] = occupied;
-      result.AreaWeeks[crop] += occupied;
-      result.UsedArea[week] += occupied;
-      result.LabourNeed[week] += data.Crops[crop].Labour[week] * quantity;
-    }
-    SplitLabour(data, result, week);
-    regular_total += result.RegularCapacity[week];
-    overtime_total += result.OvertimeUsed[week];
-    new_hired_total += result.NewHired[week];
-    result.Utilisation[week] = result.UsedArea[week] * 100 / planning.GrowingArea;
-    utilisation_total += result.Utilisation[week];
-    if (FloorToInt(result.Utilisation[week]) > 100) result.SpaceFits = false;
-  }
+  for (int week = 1; week <= kWeeks; ++week) AddWeek(data, week, result, sums);
   // The regular wage is paid for the whole regular capacity, used or not.
-  result.LabourCost = planning.RegularWage * regular_total +
-                      planning.OvertimeWage * overtime_total +
-                      planning.NewHireWage * new_hired_total;
+  const double labour_cost = planning.RegularWage * sums.Regular +
+                             planning.OvertimeWage * sums.Overtime +
+                             planning.NewHireWage * sums.NewHired;
+  double total_return = 0;
   for (int crop = 0; crop < crops; ++crop) {
-    result.Returns[crop] = result.AreaWeeks[crop] * data.Crops[crop].GrossMargin;
-    result.TotalReturn += result.Returns[crop];
-    result.CropsOperatingCost += result.OperatingCosts[crop];
+    result.AreaWeeks[crop] = static_cast<float>(sums.AreaWeeks[crop]);
+    const double crop_return = sums.AreaWeeks[crop] * data.Crops[crop].GrossMargin;
+    result.Returns[crop] = static_cast<float>(crop_return);
+    total_return += crop_return;
   }
-  result.Profit = result.TotalReturn - result.LabourCost;
-  result.TotalOperatingCost = result.LabourCost + result.CropsOperatingCost;
-  if (result.TotalOperatingCost > 0)
-    result.LabourShare = result.LabourCost * 100 / result.TotalOperatingCost;
-  result.ProfitPerArea = result.Profit / planning.GrowingArea;
-  result.AverageUtilisation = utilisation_total / kWeeks;
-  result.CropsWithinBudget = result.CropsOperatingCost <= data.Budget.LabourExcluded;
-  result.TotalWithinBudget = result.TotalOperatingCost <= data.Budget.LabourIncluded;
+  const double profit = total_return - labour_cost;
+  const double total_cost = labour_cost + sums.CropsCost.Sum;
+  result.LabourCost = static_cast<float>(labour_cost);
+  result.TotalReturn = static_cast<float>(total_return);
+  result.CropsOperatingCost = static_cast<float>(sums.CropsCost.Sum);
+  result.Profit = static_cast<float>(profit);
+  result.TotalOperatingCost = static_cast<float>(total_cost);
+  if (total_cost > 0) result.LabourShare = static_cast<float>(labour_cost * 100 / total_cost);
+  result.ProfitPerArea = static_cast<float>(profit / planning.GrowingArea);
+  result.AverageUtilisation = static_cast<float>(sums.Utilisation / kWeeks);
+  result.CropsWithinBudget = sums.CropsCost.Within(data.Budget.LabourExcluded);
+  result.TotalWithinBudget = sums.TotalCost.Within(data.Budget.LabourIncluded);
   return result;
 }
 

@@ -18,23 +18,21 @@ struct SearchRange {
 
 struct SearchPoint {
   std::vector<float> Quantities;
-  float Objective = 0;
+  double Objective = 0;
 };
 
 /// Asked now and then; true stops the search with an Error.
 using StopRequest = std::function<bool()>;
 
-/// The point that trying them all would give: crop 1 changing slowest, a row met when its sum is
-/// not above its right-hand side, sums taken crop by crop, and of equal objectives the first in
-/// that order. Nothing when no point is feasible. Only "at most" rows count.
+/// The point that trying them all would give: crop 1 changing slowest, the last crop fastest; a
+/// point feasible when it meets every "at most" row (WithinLimit, sums taken crop by crop in
+/// double precision of the single-precision figures); of equal objectives the first in that
+/// order. Nothing when no point is feasible.
 ///
-/// It skips what cannot be feasible or better, with bounds that hold in single precision.
+/// It skips what cannot be feasible, cannot beat the best point, or can only equal it later in
+/// that order, so that many points of equal worth take no longer than one.
 std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
                                            const std::vector<SearchRange>& ranges,
                                            const StopRequest& stop = {});
-
-/// The same by trying every point, for comparison.
-std::optional<SearchPoint> EnumerateBestPoint(const ReducedModel& model,
-                                              const std::vector<SearchRange>& ranges);
 
 }  // namespace greenhouse::scheduling

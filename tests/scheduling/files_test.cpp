@@ -119,15 +119,30 @@ TEST(CropFile, WhatIsSavedReadsBack) {
               HasSubstr("\n002 )" + Blanks(22) + "/      10\\     2.5\n"));
 }
 
-TEST(CropFile, ATooLongValueLosesDigitsAtItsEnd) {
+TEST(CropFile, KeepsEveryDigitThatItsFieldsHold) {
   Crop crop{.Name = "C"};
-  crop.Area[1] = 0.01234567F;
-  crop.Labour[1] = 123456789.0F;
+  // Eight characters fill a field: the blank before the number goes, no digit does.
+  crop.Area[1] = 1.234567F;
+  crop.Labour[1] = 12345.67F;
+  crop.Area[2] = 0.1234567F;
+  crop.Labour[2] = 2.5F;
+  crop.Area[3] = 0.01234567F;     // ".0123457": seven digits, the most there are
+  crop.Labour[3] = 123456789.0F;  // "1.23E+08" is all that fits.
   MemoryFolder folder;
   WriteCropFile(folder, "C.SCH", {crop});
+  EXPECT_THAT(folder.ReadText("C.SCH"), HasSubstr("\n001 )" + Blanks(22) +
+                                                  "/1.234567\\12345.67\n"
+                                                  "002 )" +
+                                                  Blanks(22) +
+                                                  "/.1234567\\     2.5\n"
+                                                  "003 )" +
+                                                  Blanks(22) + "/.0123457\\1.23E+08\n"));
   const Crop read = ReadCropFile(folder, "C.SCH").at(0);
-  EXPECT_NEAR(read.Area[1], 0.01234567F, 1e-6F);
-  EXPECT_NEAR(read.Labour[1], 123456789, 4e6F);  // "1.2E+08" is all that fits.
+  EXPECT_EQ(read.Area[1], 1.234567F);
+  EXPECT_EQ(read.Labour[1], 12345.67F);
+  EXPECT_EQ(read.Area[2], 0.1234567F);
+  EXPECT_EQ(read.Area[3], 0.0123457F);
+  EXPECT_EQ(read.Labour[3], 1.23e8F);
 }
 
 TEST(CropFile, AnAnswerGetsTheExtensionSch) {

@@ -2,8 +2,10 @@
 
 #include "scheduling/number_fields.h"
 #include "scheduling/production_model.h"
+#include "scheduling/result_tables.h"
 #include "scheduling/results.h"
 #include "support/memory_folder.h"
+#include "support/scripted_console.h"
 #include "text/errors.h"
 #include "text/strings.h"
 
@@ -57,6 +59,32 @@ ScheduleData ThreeCrops() {
 
 std::vector<std::string> Lines(const std::string& text) { return Split(text, '\n'); }
 
+TEST(ModelMatrix, IsWrittenFieldByField) {
+  // Two crops, growing area 4000, budget 112500, two workers of 40 and 26 hours, market 64 and
+  // 70: each row is its fields of seven characters, one blank, then the limit with its blank.
+  ScheduleData data;
+  SetSystemDefaults(data);
+  data.Crops = {CropWith(15.7F, 0.5F), CropWith(19.2F, 12)};
+  data.Crops[1].OperatingCost = 85.25F;
+  data.MarketLimits = {64, 70};
+  data.Options = {.UserMode = false,
+                  .Maximise = true,
+                  .Budget = true,
+                  .Labour = true,
+                  .Market = true,
+                  .Method = TechniqueChoice::kLinear};
+  std::string expected =
+      " 2    '... number of crops (variables)\n"
+      " 107    '... number of equations (constraints)\n";
+  for (int week = 1; week <= 52; ++week) expected += "15.7   19.2     4000\n";
+  expected += "100 85.25   112500\n";
+  for (int week = 1; week <= 52; ++week) expected += "0.5    12.0     132\n";
+  expected +=
+      "1      0        64\n"
+      "0      1        70\n";
+  EXPECT_EQ(ModelMatrixText(data), expected);
+}
+
 TEST(ModelMatrix, HoldsTheRowsOfTheOptionsInTheirOrder) {
   ScheduleData data = ThreeCrops();
   EXPECT_EQ(Lines(ModelMatrixText(data)).size(), 2 + 52);
@@ -66,11 +94,11 @@ TEST(ModelMatrix, HoldsTheRowsOfTheOptionsInTheirOrder) {
   ASSERT_EQ(lines.size(), 2 + 108);
   EXPECT_EQ(lines[0], " 3    '... number of crops (variables)");
   EXPECT_EQ(lines[1], " 108    '... number of equations (constraints)");
-  EXPECT_EQ(lines[2], ".5     2      0       4000");
-  EXPECT_EQ(lines[54], "100 100 100  112500");
-  EXPECT_EQ(lines[55], "0.5    2.0    0.0     150");
-  EXPECT_EQ(lines[107], "1      0      0       50");
-  EXPECT_EQ(lines[109], "0      0      1       70");
+  EXPECT_EQ(lines[2], ".5     2      0        4000");
+  EXPECT_EQ(lines[54], "100 100 100   112500");
+  EXPECT_EQ(lines[55], "0.5    2.0    0.0      150");
+  EXPECT_EQ(lines[107], "1      0      0        50");
+  EXPECT_EQ(lines[109], "0      0      1        70");
 }
 
 TEST(ModelMatrix, LabourCapacityFollowsTheOvertimeChoice) {
@@ -88,7 +116,7 @@ TEST(ModelMatrix, ALongCoefficientIsRoundedUpAndALimitDown) {
   ScheduleData data = ThreeCrops();
   data.Crops[0].Area[1] = 1.234561F;
   data.Planning.GrowingArea = 4000.0018F;  // "4000.002" would read back above it.
-  EXPECT_EQ(Lines(ModelMatrixText(data))[2], "1.2346 2      0       4000.001");
+  EXPECT_EQ(Lines(ModelMatrixText(data))[2], "1.2346 2      0        4000.001");
 }
 
 ModelMatrix MatrixOf(std::vector<std::vector<float>> rows) {
@@ -227,6 +255,39 @@ TEST(Results, ReturnsAndBudgetVerdicts) {
   EXPECT_EQ(result.CropsOperatingCost, 6000);
   EXPECT_FALSE(result.CropsWithinBudget);
   EXPECT_TRUE(result.TotalWithinBudget);
+}
+
+TEST(Results, ABudgetMetExactlyIsWorkable) {
+  // 64 x 15.7 + 156 x 19.2 is 4000 $; 52 weeks of 80 regular hours at 5 $ are 20800 $. A cent
+  // or a dime too little is a real excess.
+  struct Case {
+    float Excluded;
+    float Included;
+    std::string_view Crops;
+    std::string_view Total;
+  };
+  for (const auto& [excluded, included, crops, total] : {
+           Case{4000, 24800, "", ""},
+           Case{3999.99F, 24800, "INFEASIBLE : CROPS' OP. COST > BUDGET (LC EXcluded)", ""},
+           Case{4000, 24799.9F, "", "INFEASIBLE : TOTAL  OP. COST > BUDGET (LC INcluded)"},
+       }) {
+    ScheduleData data;
+    SetSystemDefaults(data);
+    data.Crops = {CropWith(0, 0), CropWith(0, 0)};
+    data.Crops[0].OperatingCost = 15.7F;
+    data.Crops[1].OperatingCost = 19.2F;
+    data.Quantities = {64, 156};
+    data.Budget = {.LabourIncluded = included, .LabourExcluded = excluded};
+    data.Result = ComputeResults(data);
+    ScriptedConsole console("   ");
+    ShowCostBudgetTable(console, data, TableMode::kAfterRun);
+    const bool workable = crops.empty() && total.empty();
+    EXPECT_EQ(Trim(console.Row(16)),
+              std::string_view(workable ? "<<<<<<WORKABLE SCHEDULE>>>>>>" : "<<<<<<>>>>>>"))
+        << excluded << " " << included;
+    EXPECT_EQ(Trim(console.Row(17)), crops) << excluded;
+    EXPECT_EQ(Trim(console.Row(18)), total) << included;
+  }
 }
 
 TEST(Results, RefusesAGrowingAreaOfZero) {

@@ -10,6 +10,7 @@
 #include "support/test_pc.h"
 #include "text/errors.h"
 #include "text/strings.h"
+#include "tools/ilp/solver.h"
 
 namespace greenhouse::scheduling {
 namespace {
@@ -43,8 +44,8 @@ class Scheduling : public testing::Test {
   void WriteModelFiles(greenhouse::Technique method, int crops, std::string_view answer) {
     ReducedModel model{.Method = method,
                        .VariableCount = crops,
-                       .Rows = {{.Coefficients = std::vector<float>(crops, 1), .Limit = 3}},
-                       .Objective = std::vector<float>(crops, 1)};
+                       .Rows = {{.Coefficients = std::vector<double>(crops, 1), .Limit = 3}},
+                       .Objective = std::vector<double>(crops, 1)};
     pc_.Folder.WriteText(kReducedModelFile, ReducedModelText(model));
     pc_.Folder.WriteText(kSolutionFile, answer);
   }
@@ -147,6 +148,58 @@ TEST_F(Scheduling, TheSearchTakesTheBestPointOfTheRanges) {
   EXPECT_THAT(Row(7), HasSubstr("│       0.00 │"));
   EXPECT_THAT(Row(10), HasSubstr("│       1.00 │"));
   EXPECT_THAT(Transcript(), HasSubstr("For this crop :  <x 1000>       1.50  POTS"));
+}
+
+// Two crops in weeks 1 to 20, of 15.7 and 19.2 m2 and 12 and 10 $ a week and m2, at most 64 of
+// the first, on 4000 m2: 64 x 15.7 + 156 x 19.2 fill the area exactly, and earn
+// 64 x 15.7 x 20 x 12 + 156 x 19.2 x 20 x 10 = 241152 + 599040 = 840192 $.
+class ExactFit : public Scheduling {
+ protected:
+  ExactFit() {
+    std::vector<Crop> crops(2);
+    for (const int k : {0, 1}) {
+      crops[k] = {.Name = k == 0 ? "Fits first" : "Fills the rest",
+                  .GrossMargin = k == 0 ? 12.0F : 10.0F,
+                  .Plants = 1000};
+      for (int week = 1; week <= 20; ++week) crops[k].Area[week] = k == 0 ? 15.7F : 19.2F;
+    }
+    WriteCropFile(pc_.Folder, "default.sch", crops);
+    pc_.Launcher.OnStart = [this](const std::string& line) {
+      if (line != "ilp") return;
+      model_seen_ = pc_.Folder.ReadText(kReducedModelFile);
+      ilp::SolveModelFile(pc_.Folder);
+    };
+  }
+
+  // Market limits 64 and 500, then USER off, MAX and MARKET on, the technique as given.
+  static std::string Options(bool integer) {
+    return "11"
+           "764\n0"
+           "7500\n0"
+           "0"
+           "415" +
+           std::string(integer ? "6" : "") + "0";
+  }
+
+  void ExpectThePlan() const {
+    EXPECT_THAT(Row(6), HasSubstr("│      64.00 │       241152.00 │"));
+    EXPECT_THAT(Row(7), HasSubstr("│     156.00 │       599040.00 │"));
+    // The mask's 17 places after a blank.
+    EXPECT_THAT(Row(22), EndsWith("PROFIT (labor cost EXcluded): $" + Blanks(9) + "840192.00"));
+  }
+};
+
+TEST_F(ExactFit, TheSolverFillsTheAreaInWholeNumbersAndInReals) {
+  for (const bool integer : {true, false}) {
+    Run(Options(integer) + "6");
+    EXPECT_THAT(model_seen_, testing::StartsWith(integer ? "ILP\n" : "LP\n"));
+    ExpectThePlan();
+  }
+}
+
+TEST_F(ExactFit, TheSearchTakesThePlanThatFillsTheArea) {
+  Run(Options(false) + "6" + Repeat(" ", 11) + "7\n60\n70\n150\n160\n");
+  ExpectThePlan();
 }
 
 TEST_F(Scheduling, ASearchWithoutAFeasiblePointSaysSo) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <random>
 
 #include "scheduling/results.h"
+#include "scheduling/row_check.h"
+#include "scheduling/search.h"
 #include "scheduling/ten_crop_fixture.h"
 #include "tools/ilp/solver.h"
 
@@ -51,6 +54,55 @@ TEST(SolverPlans, AreNeverJudgedInfeasibleByTheirOwnRows) {
           EXPECT_EQ(data.Quantities[crop], std::floor(data.Quantities[crop]));
         }
       }
+    }
+  }
+}
+
+// On random small models whose rows whole numbers often meet exactly, the solver's integer plan is
+// worth as much as the best point that the search finds by trying every one of a box that holds
+// every feasible plan, and it meets every row.
+TEST(SolverPlans, TheIntegerPlanIsTheOptimum) {
+  std::mt19937 random(20261230);
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  constexpr int kMost = 12;
+  for (int trial = 0; trial < 300; ++trial) {
+    const int crops = pick(2, 4);
+    ReducedModel model{.Method = greenhouse::Technique::kInteger, .VariableCount = crops};
+    for (int crop = 0; crop < crops; ++crop) {
+      model.Objective.push_back(pick(10, 900) / 10.0);
+      ModelRow bound{.Coefficients = std::vector<double>(crops, 0), .Limit = kMost};
+      bound.Coefficients[crop] = 1;
+      model.Rows.push_back(bound);
+    }
+    for (int k = pick(1, 3); k > 0; --k) {
+      ModelRow row;
+      long tenths = 0;  // of the row at a random point, which then meets it exactly
+      for (int crop = 0; crop < crops; ++crop) {
+        row.Coefficients.push_back(pick(1, 400) / 10.0);
+        tenths += std::lround(row.Coefficients.back() * 10) * pick(0, kMost);
+      }
+      row.Limit = static_cast<double>(tenths) / 10;
+      model.Rows.push_back(row);
+    }
+    const SolverAnswer answer = ilp::Solve(model);
+    ASSERT_TRUE(answer.Solved()) << answer.Failure;
+    const std::optional<SearchPoint> best =
+        SearchBestPoint(model, std::vector<SearchRange>(crops, {.From = 0, .To = kMost}));
+    ASSERT_TRUE(best);
+    double worth = 0;
+    for (int crop = 0; crop < crops; ++crop)
+      worth += static_cast<float>(answer.Values[crop]) * static_cast<float>(model.Objective[crop]);
+    // Plans of equal worth in decimals may differ in the last binary digits of their worth; the
+    // least loss by a lost unit is far larger.
+    EXPECT_NEAR(worth, best->Objective, 1e-6 * best->Objective) << "trial " << trial;
+    for (const ModelRow& row : model.Rows) {
+      RowSum sum;
+      for (int crop = 0; crop < crops; ++crop)
+        sum.Add(static_cast<double>(static_cast<float>(answer.Values[crop])) *
+                static_cast<float>(row.Coefficients[crop]));
+      EXPECT_TRUE(sum.Within(static_cast<float>(row.Limit))) << "trial " << trial;
     }
   }
 }

@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "text/errors.h"
-#include "text/numbers.h"
 
 namespace greenhouse::ilp {
 namespace {
 
 constexpr int kSignificantDigits = 7;
 constexpr int kMostDecimals = 6;
-constexpr int kMostRepairs = 10000;
+constexpr int kNoiseFreeDigits = 12;
 
 using Problem = std::unique_ptr<glp_prob, decltype(&glp_delete_prob)>;
 
@@ -105,46 +104,52 @@ int DecimalsOf(double value) {
   return std::clamp(kSignificantDigits - whole_digits, 0, kMostDecimals);
 }
 
-/// Down to a value that the answer file shows exactly.
-double Shortened(double value, bool whole) {
-  if (value <= 0) return 0;
-  if (whole) return std::nearbyint(value);
-  const double scale = std::pow(10.0, DecimalsOf(value));
-  return std::floor(value * scale) / scale;
+/// Without the noise of the last binary digits: 2.9999999999999996 is 3.
+double WithoutNoise(double value) {
+  if (value == 0) return 0;
+  const double scale =
+      std::pow(10.0, kNoiseFreeDigits - 1 - std::floor(std::log10(std::abs(value))));
+  return std::nearbyint(value * scale) / scale;
 }
 
-/// As the scheduling program will hold the value.
-float AsRead(double value) { return LeadingNumber(NumberText(value)); }
+enum class Direction { kDown, kUp, kNearest };
 
-/// The first "at most" row that the values break in single precision, if any.
-const ModelRow* BrokenRow(const ReducedModel& model, const std::vector<double>& values) {
+/// The way that a variable may be shortened without making any row harder to meet: down when
+/// less of it never raises an "at most" row nor lowers an "at least" one, up in the opposite
+/// case.
+Direction SafeDirection(const ReducedModel& model, int variable) {
+  bool down = true;
+  bool up = true;
   for (const ModelRow& row : model.Rows) {
-    if (row.Sense != RowSense::kAtMost) continue;
-    float sum = 0;
-    for (std::size_t j = 0; j < values.size(); ++j) sum += AsRead(values[j]) * row.Coefficients[j];
-    if (sum > row.Limit) return &row;
+    const double a = row.Coefficients[variable];
+    if (a == 0) continue;
+    const bool raises_row = row.Sense == RowSense::kAtMost ? a > 0 : a < 0;
+    if (row.Sense == RowSense::kEqual) {
+      down = up = false;
+    } else if (raises_row) {
+      up = false;
+    } else {
+      down = false;
+    }
   }
-  return nullptr;
+  return down ? Direction::kDown : up ? Direction::kUp : Direction::kNearest;
 }
 
-/// Takes a unit of its last decimal off the value that weighs most in a broken row, until none
-/// is broken. Only rounding noise brings this about.
-bool Repair(const ReducedModel& model, std::vector<double>& values) {
-  const bool whole = model.Method == Technique::kInteger;
-  for (int attempt = 0; attempt < kMostRepairs; ++attempt) {
-    const ModelRow* row = BrokenRow(model, values);
-    if (row == nullptr) return true;
-    std::size_t heaviest = values.size();
-    double weight = 0;
-    for (std::size_t j = 0; j < values.size(); ++j) {
-      const double share = values[j] * row->Coefficients[j];
-      if (share > weight) heaviest = j, weight = share;
-    }
-    if (heaviest == values.size()) return false;
-    double& value = values[heaviest];
-    value = Shortened(value - (whole ? 1 : std::pow(10.0, -DecimalsOf(value))), whole);
+/// Seven significant digits, as the answer file shows them.
+double Shortened(double value, Direction direction) {
+  value = WithoutNoise(value);
+  if (value <= 0) return 0;
+  const double scale = std::pow(10.0, DecimalsOf(value));
+  const double scaled = value * scale;
+  switch (direction) {
+    case Direction::kDown:
+      return std::floor(scaled) / scale;
+    case Direction::kUp:
+      return std::ceil(scaled) / scale;
+    case Direction::kNearest:
+      break;
   }
-  return false;
+  return std::nearbyint(scaled) / scale;
 }
 
 }  // namespace
@@ -157,13 +162,12 @@ SolverAnswer Solve(const ReducedModel& model, int time_limit_ms) {
   if (auto trouble = whole ? SolveWhole(lp, time_limit_ms) : SolveReal(lp, time_limit_ms))
     return Failure(*trouble);
 
-  std::vector<double> values;
-  for (int j = 1; j <= model.VariableCount; ++j) {
-    values.push_back(Shortened(whole ? glp_mip_col_val(lp, j) : glp_get_col_prim(lp, j), whole));
-  }
-  if (!Repair(model, values)) return Failure("the optimum does not survive rounding");
   SolverAnswer answer;
-  for (const double value : values) answer.Values.push_back(AsRead(value));
+  for (int j = 1; j <= model.VariableCount; ++j) {
+    const double value = whole ? std::nearbyint(glp_mip_col_val(lp, j))
+                               : Shortened(glp_get_col_prim(lp, j), SafeDirection(model, j - 1));
+    answer.Values.push_back(value);
+  }
   return answer;
 }
 

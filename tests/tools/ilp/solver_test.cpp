@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-ReducedModel ModelOf(Technique method, std::vector<ModelRow> rows, std::vector<float> objective) {
+ReducedModel ModelOf(Technique method, std::vector<ModelRow> rows, std::vector<double> objective) {
   return {.Method = method,
           .VariableCount = static_cast<int>(objective.size()),
           .Rows = std::move(rows),
@@ -60,41 +60,65 @@ TEST(Solver, AnswersAModelThatCannotBeReadWithItsReason) {
   EXPECT_EQ(folder.ReadText(kSolutionFile), "NOT solved: File not found: aft_sort.dat\n");
 }
 
-TEST(Solver, ItsValuesMeetTheRowsInSinglePrecision) {
-  // Limits that the real optimum reaches exactly, with coefficients that single precision holds
-  // only approximately.
-  for (const float a : {0.3F, 0.7F, 1.1F, 3.3F, 0.123F, 7.77F}) {
-    for (const float b : {0.1F, 0.9F, 2.2F}) {
-      const ReducedModel model =
-          ModelOf(Technique::kLinear,
-                  {{.Coefficients = {a, b}, .Limit = 10}, {.Coefficients = {b, a}, .Limit = 10.7F}},
-                  {1, 1});
-      const SolverAnswer answer = Solve(model);
-      ASSERT_TRUE(answer.Solved()) << answer.Failure;
-      for (const ModelRow& row : model.Rows) {
-        float sum = 0;
-        for (int j = 0; j < 2; ++j) sum += answer.Values[j] * row.Coefficients[j];
-        EXPECT_LE(sum, row.Limit) << a << ", " << b;
-        EXPECT_GT(sum, row.Limit * 0.999F) << "Gave away too much: " << a << ", " << b;
-      }
-    }
-  }
+/// The answer that the solver writes for a model file.
+std::string AnswerTo(std::string_view model) {
+  MemoryFolder folder;
+  folder.WriteText(kReducedModelFile, std::string(model));
+  SolveModelFile(folder);
+  return folder.ReadText(kSolutionFile);
 }
 
-TEST(Solver, GivesUpAWholeUnitWhereSinglePrecisionBreaksARow) {
-  // (1, 9, 4) meets the first row exactly, but summed in single precision it comes to 108.29001.
+TEST(Solver, TakesAnOptimumThatMeetsARowExactly) {
+  // 3 x 4.4 is 13.2, though neither figure has an exact binary value.
+  for (const std::string_view technique : {"ILP", "LP"}) {
+    EXPECT_EQ(AnswerTo(std::string(technique) +
+                       "\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 4.4  0   13.2 \n 100 \n"),
+              " 1 \n 3 \n")
+        << technique;
+  }
+  // 64 pots of the 15.7 m2 crop, which earns more for its room, and 156 of the 19.2 m2 one fill
+  // 4000 m2: 1004.8 + 2995.2.
+  for (const std::string_view technique : {"ILP", "LP"}) {
+    EXPECT_EQ(
+        AnswerTo(std::string(technique) + "\n 2 \n 2 \n 2 \n 0 \n 0 \n 1 \n"
+                                          " 15.7  19.2  0   4000 \n 1  0  0   64 \n 3768  3840 \n"),
+        " 2 \n 64 \n 156 \n")
+        << technique;
+  }
+  // Whole numbers that meet a row of three decimals exactly: 8.44 + 9 x 9.05 + 4 x 4.6 = 108.29.
   const ReducedModel model = ModelOf(Technique::kInteger,
-                                     {{.Coefficients = {8.44F, 9.05F, 4.6F}, .Limit = 108.29F},
+                                     {{.Coefficients = {8.44, 9.05, 4.6}, .Limit = 108.29},
                                       {.Coefficients = {1, 0, 0}, .Limit = 1},
                                       {.Coefficients = {0, 1, 0}, .Limit = 9},
                                       {.Coefficients = {0, 0, 1}, .Limit = 4}},
                                      {1, 1, 1});
-  const SolverAnswer answer = Solve(model);
-  ASSERT_EQ(answer.Values.size(), 3);
-  float sum = 0;
-  for (int j = 0; j < 3; ++j) sum += answer.Values[j] * model.Rows[0].Coefficients[j];
-  EXPECT_LE(sum, 108.29F);
-  EXPECT_EQ(answer.Values[0] + answer.Values[1] + answer.Values[2], 13);
+  EXPECT_THAT(Solve(model).Values, ElementsAre(1, 9, 4));
+  // A real excess still counts: 13.19 leaves room for 2 only.
+  EXPECT_EQ(AnswerTo("ILP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 4.4  0   13.19 \n 100 \n"), " 1 \n 2 \n");
+}
+
+TEST(Solver, CutsARealValueOnTheSideThatKeepsItsRows) {
+  // Max x with 3x <= 10: 3.333333, not 3.333334, whose triple passes 10.
+  EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 3  0   10 \n 1 \n"), " 1 \n 3.333333 \n");
+  // Min x with -3x <= -10, that is x at least 10 / 3: 3.333334.
+  EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 0 \n-3  0  -10 \n 1 \n"), " 1 \n 3.333334 \n");
+  // Limits that the real optimum reaches exactly, with coefficients that binary holds only
+  // approximately: the rows hold as the decimals have it, and little room is given away.
+  for (const double a : {0.3, 0.7, 1.1, 3.3, 0.123, 7.77}) {
+    for (const double b : {0.1, 0.9, 2.2}) {
+      const ReducedModel model = ModelOf(
+          Technique::kLinear,
+          {{.Coefficients = {a, b}, .Limit = 10}, {.Coefficients = {b, a}, .Limit = 10.7}}, {1, 1});
+      const SolverAnswer answer = Solve(model);
+      ASSERT_TRUE(answer.Solved()) << answer.Failure;
+      for (const ModelRow& row : model.Rows) {
+        const double sum =
+            answer.Values[0] * row.Coefficients[0] + answer.Values[1] * row.Coefficients[1];
+        EXPECT_LE(sum, row.Limit * (1 + 1e-12)) << a << ", " << b;
+        EXPECT_GT(sum, row.Limit * (1 - 1e-5)) << "Gave away too much: " << a << ", " << b;
+      }
+    }
+  }
 }
 
 TEST(Solver, WritesTheAnswerAsTheSchedulingProgramReadsIt) {
