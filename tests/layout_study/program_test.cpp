@@ -191,7 +191,9 @@ TEST_F(LayoutStudy, SelfAdjustedAxesHoldEveryCurveAndHaveRoundLabels) {
   };
   for (int x = 0; x < picture->Width(); ++x) {
     for (int y = 0; y < picture->Height(); ++y) {
-      if (x < 52 || x > 622 || y < 14 || y > 287) ASSERT_FALSE(is_curve(x, y)) << x << ", " << y;
+      if (x < 52 || x > 622 || y < 14 || y > 287) {
+        ASSERT_FALSE(is_curve(x, y)) << x << ", " << y;
+      }
     }
   }
   EXPECT_TRUE(is_curve(566, 57) || is_curve(566, 56) || is_curve(566, 58));
