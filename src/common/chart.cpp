@@ -13,6 +13,8 @@ constexpr int kTickColour = 1;
 constexpr int kBoxColour = 3;
 constexpr int kCellsPerBlock = 5;  // Tick labels fall on every fifth text column or row.
 constexpr std::string_view kStar = "N E3 N R5 N F3 N D5 N G3 N L5 N H3 N U5";
+constexpr int kMostLabelDigits = 4;  // Significant digits of a self-adjusted axis's labels.
+constexpr int kMostStepTries = 40;
 
 /// A counted loop over reals: includes `to` when it is reached exactly, and runs downward for a
 /// negative step.
@@ -32,9 +34,6 @@ double TickValue(float start, float interval, int tick) {
   const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(interval))) - 4);
   return std::round(value / unit) * unit;
 }
-
-constexpr int kMostLabelDigits = 4;
-constexpr int kMostStepTries = 40;
 
 /// A power of ten as a real.
 double PowerOfTen(int exponent) { return std::pow(10.0, exponent); }
@@ -98,8 +97,8 @@ class NiceSteps {
   double mantissa_;
 };
 
-/// The start of a self-adjusted axis: 0 where the lowest value is small beside the range, else the
-/// lowest value kept to two significant digits, rounded away from the values.
+/// The start of a self-adjusted axis: 0 where the lowest value is at most a tenth of the highest,
+/// else the lowest value kept to two significant digits, rounded away from the values.
 double RoundStart(double lowest, double highest) {
   if (lowest < 0) return -TwoDigits(-lowest, true);
   if (lowest == 0 || lowest / highest <= 0.1) return 0;

@@ -49,8 +49,7 @@ void AdjustToData(ChartGeometry& geometry, ChartAxis& axis, AxisSide scale_side,
   axis.Interval = 1;
   if (!ScaleAxis(geometry, scale_side, TickLabels::kNone, {})) return;
   const float intervals_in_box = (axis.MaxEdge - axis.MinEdge) / std::abs(axis.Scale);
-  if (const std::optional<AxisRange> range =
-          SelfAdjustedRange(lowest, highest, intervals_in_box)) {
+  if (const std::optional<AxisRange> range = SelfAdjustedRange(lowest, highest, intervals_in_box)) {
     axis.Start = range->Start;
     axis.Interval = range->Interval;
   } else {  // No round one: the box just holds the values.

@@ -132,10 +132,10 @@ TEST(SelfAdjustedRange, ChoosesARoundStartAndInterval) {
   // -3 to 7: from -3 by 2, which ends at 7 exactly. -5 to -2 over 5: from -5 by 0.6.
   // 5 down to 0.5 is 0.5 to 5: from 0 by 1.
   // A flat 3 stands between 0 and 3; 1200 to 1200.5 takes steps of 1, as 1200.2 has five digits.
-  for (const Case& c : {Case{0.5F, 7.3F, 5, 0, 1.6F}, Case{23.45F, 80, 5, 23, 12},
-                        Case{65.52F, 84.7F, 3.9F, 65, 6}, Case{3, 12, 7.125F, 3, 1.4F},
-                        Case{-3, 7, 5, -3, 2}, Case{-5, -2, 5, -5, 0.6F}, Case{5, 0.5F, 5, 0, 1},
-                        Case{3, 3, 5, 0, 0.6F}, Case{1200, 1200.5F, 3.9F, 1200, 1}}) {
+  for (const Case& c :
+       {Case{0.5F, 7.3F, 5, 0, 1.6F}, Case{23.45F, 80, 5, 23, 12}, Case{65.52F, 84.7F, 3.9F, 65, 6},
+        Case{3, 12, 7.125F, 3, 1.4F}, Case{-3, 7, 5, -3, 2}, Case{-5, -2, 5, -5, 0.6F},
+        Case{5, 0.5F, 5, 0, 1}, Case{3, 3, 5, 0, 0.6F}, Case{1200, 1200.5F, 3.9F, 1200, 1}}) {
     const std::optional<AxisRange> range = SelfAdjustedRange(c.Lowest, c.Highest, c.Intervals);
     ASSERT_TRUE(range) << c.Lowest;
     EXPECT_NEAR(range->Start, c.Start, 1e-4) << c.Lowest;
@@ -158,11 +158,10 @@ TEST(SelfAdjustedRange, EveryValueLiesInsideTheBoxAndEveryLabelIsRound) {
     float Lowest, Highest, Intervals;
   };
   for (const Case& c : {Case{65.52123F, 84.69816F, 3.9F}, Case{7.95F, 24.6F, 3.9F},
-                        Case{0.0123F, 0.0456F, 4}, Case{-0.437F, 12.9F, 3.9F},
-                        Case{-250, -17, 5}, Case{99999, 100001, 3.9F}, Case{0.5F, 0.5001F, 8},
-                        Case{1, 1e6F, 7.125F}, Case{-1e-4F, 1e-4F, 4}, Case{19.9F, 20.1F, 4},
-                        Case{2, 20, 7.125F}, Case{9.6F, 67.2F, 3.9F}, Case{0, 0, 4},
-                        Case{123.456F, 123.457F, 3.9F}}) {
+                        Case{0.0123F, 0.0456F, 4}, Case{-0.437F, 12.9F, 3.9F}, Case{-250, -17, 5},
+                        Case{99999, 100001, 3.9F}, Case{0.5F, 0.5001F, 8}, Case{1, 1e6F, 7.125F},
+                        Case{-1e-4F, 1e-4F, 4}, Case{19.9F, 20.1F, 4}, Case{2, 20, 7.125F},
+                        Case{9.6F, 67.2F, 3.9F}, Case{0, 0, 4}, Case{123.456F, 123.457F, 3.9F}}) {
     const std::optional<AxisRange> range = SelfAdjustedRange(c.Lowest, c.Highest, c.Intervals);
     ASSERT_TRUE(range) << c.Lowest << " to " << c.Highest;
     EXPECT_LE(range->Start, c.Lowest) << c.Lowest;

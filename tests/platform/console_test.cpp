@@ -50,7 +50,7 @@ TEST(Console, ANoticeLastsOneKeyAndLeavesTheCellsAlone) {
 
 TEST(Console, AMessageWrapsBetweenWordsAboveTheLastRowAndKeepsItsEnds) {
   // The longest messages of the suite.
-  for (const std::string& message : {
+  for (const std::string_view message : {
            "Benches per row x rows to handle is above 32767: too many benches for a run",
            "Permission denied: THERMVEX.DFT. Not saved; Quit again to leave anyway",
            "Step 2 of the work sequence names row 45, and the rows are 1 to 40",
@@ -70,7 +70,7 @@ TEST(Console, AMessageWrapsBetweenWordsAboveTheLastRowAndKeepsItsEnds) {
       joined = std::string(Trim(shown)) + (joined.empty() ? "" : " ") + joined;
       first_row = row;
     }
-    EXPECT_EQ(joined, message + " - press any key");
+    EXPECT_EQ(joined, std::string(message) + " - press any key");
     EXPECT_EQ(first_row, 23) << message;  // Two rows, over rows 23 and 24.
     EXPECT_EQ(console.Row(25), "status");
     EXPECT_EQ(console.Row(21), "above");
@@ -91,8 +91,7 @@ TEST(WrapMessage, BreaksAWordOnlyWhenItIsLongerThanALine) {
   EXPECT_THAT(WrapMessage("aa bb cc", 5, 3), ElementsAre("aa bb", "cc"));
   EXPECT_THAT(WrapMessage("aa  bbbbbbbbbbbb c", 5, 5), ElementsAre("aa", "bbbbb", "bbbbb", "bb c"));
   EXPECT_THAT(WrapMessage("", 5, 3), ElementsAre(""));
-  EXPECT_THAT(WrapMessage("one two three four five six", 9, 2),
-              ElementsAre("one two", "... six"));
+  EXPECT_THAT(WrapMessage("one two three four five six", 9, 2), ElementsAre("one two", "... six"));
 }
 
 TEST(Console, CtrlPPrintsTextOrSavesThePictureAndIsNoKey) {
