@@ -4,12 +4,26 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace greenhouse::cost_data {
 
 inline constexpr int kCapitalItems = 10;
 inline constexpr int kOperatingItems = 13;
 inline constexpr double kSquareFeetPerAcre = 43560;
+
+inline constexpr std::array<std::string_view, kCapitalItems> kCapitalItemNames = {
+    "Buildings",
+    "Heating",
+    "Lighting",
+    "Ventilation",
+    "Insulation",
+    "Irrigation & Fertilization",
+    "Benches & Transport devices",
+    "Handling & Storage (post harvest)",
+    "Shipping",
+    "Miscellaneous",
+};
 
 /// What the capital items are made of, in the order of the cost defaults file.
 struct CostParameters {

@@ -8,6 +8,7 @@
 #include "common/menus.h"
 #include "common/value_entry.h"
 #include "cost_data/banners.h"
+#include "cost_data/economic_export.h"
 #include "text/numbers.h"
 
 namespace greenhouse::cost_data {
@@ -15,18 +16,11 @@ namespace {
 
 using Parameter = float CostParameters::*;
 
-constexpr std::array<std::string_view, kCapitalItems> kItemLines = {
-    " 1. Buildings ",
-    " 2. Heating ",
-    " 3. Lighting ",
-    " 4. Ventilation ",
-    " 5. Insulation ",
-    " 6. Irrigation & Fertilization ",
-    " 7. Benches & Transport devices ",
-    " 8. Handling & Storage (post harvest) ",
-    " 9. Shipping ",
-    " A. Miscellaneous ",
-};
+/// Such as " 1. Buildings ", and " A. Miscellaneous " for the tenth.
+std::string ItemLine(int item) {
+  const char key = item < kCapitalItems ? static_cast<char>('0' + item) : 'A';
+  return std::string(" ") + key + ". " + std::string(kCapitalItemNames[item - 1]) + " ";
+}
 
 /// A text and, after it, the value that is typed at `InputColumn`.
 struct Piece {
@@ -117,12 +111,12 @@ void ShowRow(Console& console, const std::vector<Piece>& pieces, int row,
   }
 }
 
-/// Refuses a value with which the costs cannot be added up.
+/// Refuses a value with which the costs cannot be added up or exported.
 EntryOptions CostEntry(const CostData& data, Parameter parameter) {
   return {.Prompt = "", .Check = [&data, parameter](float number) {
-            CostParameters cost = data.Cost;
-            cost.*parameter = number;
-            return CapitalObjection(cost, data.Operating);
+            CostData changed = data;
+            changed.Cost.*parameter = number;
+            return ExportObjection(changed);
           }};
 }
 
@@ -153,7 +147,7 @@ void ShowCapitalMenu(Console& console, const CapitalInvestment& capital) {
   console.PrintAt(8, 15, "*****   CAPITAL INVESTMENT (in  dollar)   *****");
   console.PrintAt(9, 15, " ");
   for (int i = 0; i < kCapitalItems; ++i) {
-    console.PrintAt(10 + i, 15, kItemLines[i]);
+    console.PrintAt(10 + i, 15, ItemLine(i + 1));
     console.PrintAt(10 + i, 65, FreeForm(capital.Items[i]));
   }
   console.PrintAt(21, 60, "Sum: " + FreeForm(capital.Total));

@@ -3,6 +3,7 @@
 
 #include "common/economic_data.h"
 #include "cost_data/capital_model.h"
+#include "text/limits.h"
 
 namespace greenhouse::cost_data {
 
@@ -13,6 +14,9 @@ struct Palette {
 
   int Entry(int number) const;
 };
+
+/// A bank loan is no less than nothing.
+inline constexpr Limits kLoanShareRange = kNotNegative;
 
 struct CostData {
   Palette Colours;
@@ -30,6 +34,11 @@ struct CostData {
   EconomicDataSet Kept;
 
   CapitalInvestment Capital() const { return ComputeCapitalInvestment(Cost, Operating); }
+
+  /// The bank loan, $.
+  float LoanAmount(const CapitalInvestment& capital) const {
+    return capital.Total * LoanShare / 100;
+  }
 };
 
 /// Sets the costs, the revenue and the loan share to the built-in values: the example greenhouse

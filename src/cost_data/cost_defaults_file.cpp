@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "cost_data/economic_export.h"
 #include "text/errors.h"
 #include "text/mask.h"
 #include "text/numbers.h"
@@ -49,12 +50,8 @@ CostData ReadCostDefaultsFile(const Folder& folder, CostData data) {
   }
   for (float& cost : data.Operating) cost = file.Number();
   data.Revenue = file.Number();
-  data.LoanShare = file.Number();
-  try {
-    data.Capital();
-  } catch (const ValueError& error) {
-    throw FileError(error.what(), kCostDefaultsFile);
-  }
+  data.LoanShare = file.Number(kLoanShareRange);
+  if (const auto objection = ExportObjection(data)) throw FileError(*objection, kCostDefaultsFile);
   return data;
 }
 

@@ -2,6 +2,8 @@
 // set of that program, which it passes on.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/economic_data.h"
@@ -20,7 +22,11 @@ EconomicDataSet LoadEconomicDefaults(const Folder& folder);
 /// thirteen operating costs and the revenue of the products, a twelfth of a year's in each month.
 EconomicDataSet ExportedDataSet(const CostData& data);
 
-/// Throws a ValueError for an amount that the data file cannot hold.
+/// Why the data set could not be written with these values, naming the amount; nothing when it
+/// can. Every editor refuses a value that would give a reason here.
+std::optional<std::string> ExportObjection(const CostData& data);
+
+/// Throws a ValueError with the reason of `ExportObjection`.
 void ExportEconomicDataFile(Folder& folder, const CostData& data);
 
 }  // namespace greenhouse::cost_data

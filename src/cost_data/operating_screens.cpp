@@ -7,6 +7,7 @@
 #include "common/menus.h"
 #include "common/value_entry.h"
 #include "cost_data/banners.h"
+#include "cost_data/economic_export.h"
 #include "platform/colour.h"
 #include "platform/commands.h"
 #include "text/numbers.h"
@@ -53,12 +54,20 @@ constexpr CostProgram kLightingProgram = {kLighting, 3, "1. Run 'lumagrow' progr
 constexpr CostProgram kHeatingProgram = {kHeating, 5, "1. Run 'thermvex' program",
                                          "2. Enter Annual Heating OP. Cost ", "thermvex"};
 
-/// Refuses a cost with which the capital items cannot be added up.
+/// Refuses a value with which the capital items cannot be added up or exported.
+EntryOptions ExportableEntry(const CostData& data, float CostData::*value) {
+  return {.Prompt = "", .Check = [&data, value](float number) {
+            CostData changed = data;
+            changed.*value = number;
+            return ExportObjection(changed);
+          }};
+}
+
 EntryOptions OperatingEntry(const CostData& data, int item) {
   return {.Prompt = "", .Check = [&data, item](float number) {
-            OperatingCosts operating = data.Operating;
-            operating[item] = number;
-            return CapitalObjection(data.Cost, operating);
+            CostData changed = data;
+            changed.Operating[item] = number;
+            return ExportObjection(changed);
           }};
 }
 
@@ -153,13 +162,13 @@ void EditRevenueAndLoan(Console& console, CostData& data) {
                  "2.  BANK LOAN vs. total FIXed COST, % "});
   console.PrintAt(12, 60, FreeForm(data.Revenue));
   console.PrintAt(13, 60, FreeForm(data.LoanShare));
-  const auto ask = [&](int row, float& value) {
+  const auto ask = [&](int row, float CostData::*value, const Limits& limits) {
     console.Locate(row, 59);
-    data.Changed |= EditNumber(console, value, kAnyValue, {.Prompt = ""});
-    console.PrintAt(row, 59, Fit(" " + FreeForm(value), Screen::kColumns - 59));
+    data.Changed |= EditNumber(console, data.*value, limits, ExportableEntry(data, value));
+    console.PrintAt(row, 59, Fit(" " + FreeForm(data.*value), Screen::kColumns - 59));
   };
-  ask(12, data.Revenue);
-  ask(13, data.LoanShare);
+  ask(12, &CostData::Revenue, kAnyValue);
+  ask(13, &CostData::LoanShare, kLoanShareRange);
 }
 
 }  // namespace greenhouse::cost_data

@@ -1,6 +1,5 @@
 #include "economics/data_editors.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
@@ -9,6 +8,7 @@
 
 #include "common/menus.h"
 #include "common/value_entry.h"
+#include "economics/economic_analysis.h"
 #include "economics/screen_parts.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -248,11 +248,6 @@ void DrawInvestmentScreen(Console& console, const ColourSet& colours, const Econ
   console.SetColour(colours.NormalText());
 }
 
-bool IsPaymentSchedule(float payments) {
-  constexpr std::array kSchedules = {1.0F, 2.0F, 3.0F, 4.0F, 6.0F, 12.0F};
-  return std::ranges::find(kSchedules, payments) != kSchedules.end();
-}
-
 }  // namespace
 
 void EditMonthlyCosts(Console& console, const ColourSet& colours, EconomicDataSet& data) {
@@ -321,7 +316,7 @@ void EditBankLoan(Console& console, const ColourSet& colours, LoanTerms& loan) {
     if (line.Value == &loan.PaymentsPerYear) {
       const auto objection = [](const std::string& text) -> std::optional<std::string> {
         if (Trim(text).empty() || IsPaymentSchedule(LeadingNumber(text))) return std::nullopt;
-        return "Payments a year: 1, 2, 3, 4, 6 or 12";
+        return "Payments a year: " + PaymentSchedulesText();
       };
       const std::string typed = console.ReadLine({.Objection = objection});
       if (!Trim(typed).empty()) loan.PaymentsPerYear = LeadingNumber(typed);

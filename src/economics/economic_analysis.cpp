@@ -21,8 +21,6 @@ constexpr std::array<std::string_view, kInvestmentItems> kItemNames = {"the buil
                                                                        "shipping",
                                                                        "miscellaneous"};
 
-constexpr std::array kPaymentsPerYear = {1, 2, 3, 4, 6, 12};
-
 float Power(float base, int exponent) {
   return static_cast<float>(std::pow(static_cast<double>(base), exponent));
 }
@@ -55,6 +53,15 @@ float YearEndValue(const MonthlySeries& amounts, float rate) {
   return sum;
 }
 
+/// What is still owed after so many level payments: the amount lent less the payments, each grown
+/// at the loan's rate to that day. In one step, since a balance carried from payment to payment
+/// drifts by dollars in single precision.
+float BalanceAfter(float amount, float payment, float periodic_rate, int payments) {
+  if (periodic_rate == 0) return amount - payment * static_cast<float>(payments);
+  const float growth = Power(1 + periodic_rate, payments);
+  return amount * growth - payment * (growth - 1) / periodic_rate;
+}
+
 float DepreciationOf(int schedule, float cost, float life, int year) {
   if (schedule == 1) return cost / life;
   if (schedule == 2) return cost * (life - static_cast<float>(year) + 1) / (life * (life + 1)) * 2;
@@ -62,6 +69,21 @@ float DepreciationOf(int schedule, float cost, float life, int year) {
 }
 
 }  // namespace
+
+bool IsPaymentSchedule(float payments_per_year) {
+  return std::ranges::any_of(kPaymentsPerYear, [payments_per_year](int payments) {
+    return static_cast<float>(payments) == payments_per_year;
+  });
+}
+
+std::string PaymentSchedulesText() {
+  std::string text;
+  for (const int payments : kPaymentsPerYear) {
+    if (!text.empty()) text += payments == kPaymentsPerYear.back() ? " or " : ", ";
+    text += std::to_string(payments);
+  }
+  return text;
+}
 
 void CheckAnalysisInputs(const EconomicDataSet& data) {
   if (!IsWholeBetween(data.Investments[0].ServiceLife, 1, kLongestHorizon)) {
@@ -72,10 +94,8 @@ void CheckAnalysisInputs(const EconomicDataSet& data) {
     if (!IsWholeBetween(loan.Life, 1, kLongestHorizon)) {
       throw ValueError("The LOAN LIFE must be a whole number of years from 1 to 20");
     }
-    if (std::ranges::find(kPaymentsPerYear, FloorToInt(loan.PaymentsPerYear)) ==
-            kPaymentsPerYear.end() ||
-        loan.PaymentsPerYear != std::floor(loan.PaymentsPerYear)) {
-      throw ValueError("The PAYMENT SCHEDULE must be 1, 2, 3, 4, 6 or 12 a year");
+    if (!IsPaymentSchedule(loan.PaymentsPerYear)) {
+      throw ValueError("The PAYMENT SCHEDULE must be " + PaymentSchedulesText() + " a year");
     }
     if (loan.Interest < 0) throw ValueError("The INTEREST of the loan must not be negative");
   }
@@ -106,12 +126,15 @@ LoanSchedule ComputeLoanSchedule(const LoanTerms& loan) {
     schedule.MonthlyPayments[month - 1] = schedule.Payment;
   }
   float balance = loan.Amount;
+  schedule.Balance[0] = loan.Amount;
   for (int year = 1; year <= schedule.Years; ++year) {
     for (int payment = 0; payment < payments; ++payment) {
       const float interest = balance * periodic_rate;
       schedule.Interest[year] += interest;
       balance -= schedule.Payment - interest;
     }
+    schedule.Balance[year] =
+        BalanceAfter(loan.Amount, schedule.Payment, periodic_rate, payments * year);
   }
   return schedule;
 }
@@ -167,6 +190,7 @@ AnalysisPlan PrepareAnalysis(const EconomicDataSet& data) {
   AnalysisPlan plan;
   plan.Horizon = FloorToInt(data.Investments[0].ServiceLife);
   plan.Loan = ComputeLoanSchedule(data.Loan);
+  if (plan.Loan.Years > plan.Horizon) plan.FinalRepayment = plan.Loan.Balance[plan.Horizon];
   ComputeDepreciationAndReplacement(data, plan);
   for (const Investment& investment : data.Investments) plan.TotalInvestment += investment.Cost;
   plan.EquityInvestment = plan.TotalInvestment - data.Loan.Amount;
@@ -208,7 +232,8 @@ TrialResults ComputeTrial(const EconomicDataSet& data, const AnalysisPlan& plan,
     }
     const float depreciation = plan.Depreciation[year];
     const float replacement = plan.ReplacementCash[year];
-    const float payments = year <= plan.Loan.Years ? loan_payments : 0;
+    float payments = year <= plan.Loan.Years ? loan_payments : 0;
+    if (year == plan.Horizon) payments += plan.FinalRepayment;
 
     capital.Return[year] = running - replacement - tax_on(running - depreciation);
     equity.Return[year] = running - payments - replacement -
@@ -275,32 +300,39 @@ float RateOfReturnSearch::StepToward(Basis basis) const {
 }
 
 BasisOutcome RateOfReturnSearch::Outcome(Basis basis) const {
-  const bool searched = basis == Basis::kCapital ? searched_ == Basis::kCapital
-                                                 : searched_ == Basis::kEquity || CapitalStops();
-  if (basis == Basis::kCapital && !searched) {
+  if (basis == Basis::kCapital && searched_ == Basis::kEquity) {
     return {.Verdict = capital_outcome_, .Rate = capital_rate_};
   }
-  if (!searched) {
+  // The equity search goes on from the rate where the capital search stops, at the next trial.
+  const bool equity_waits = basis == Basis::kEquity && searched_ == Basis::kCapital;
+  if (equity_waits && !CapitalStops()) {
     return {iteration_ == kMostTrials ? SearchVerdict::kNotSearched : SearchVerdict::kPending};
   }
   const float product = basis == Basis::kCapital ? capital_product_ : equity_product_;
   if (product <= 0) return {.Verdict = SearchVerdict::kFound, .Rate = rate_};
-  if (rate_ < kLowestRate) return {.Verdict = SearchVerdict::kBelowLowest};
-  if (iteration_ == kMostTrials) return {.Verdict = SearchVerdict::kTrialLimit};
+  if (rate_ < kLowestRate) {
+    if (iteration_ == 1) return {SearchVerdict::kStartsBelowLowest};
+    return {equity_waits ? SearchVerdict::kNotSearchedBelowLowest : SearchVerdict::kBelowLowest};
+  }
+  if (iteration_ == kMostTrials) {
+    return {equity_waits ? SearchVerdict::kNotSearched : SearchVerdict::kTrialLimit};
+  }
   return {};
 }
 
 bool RateOfReturnSearch::Advance() {
-  if (CapitalStops()) {
+  // The capital search hands over to the equity search, unless the search ends here.
+  const bool hands_over = CapitalStops();
+  if (iteration_ == kMostTrials || ((searched_ == Basis::kEquity || hands_over) &&
+                                    (rate_ < kLowestRate || equity_product_ <= 0))) {
+    return false;
+  }
+  if (hands_over) {
     const BasisOutcome capital = Outcome(Basis::kCapital);
     capital_outcome_ = capital.Verdict;
     capital_rate_ = capital.Rate;
     step_ = StepToward(Basis::kEquity);
     searched_ = Basis::kEquity;
-  }
-  if (iteration_ == kMostTrials ||
-      (searched_ == Basis::kEquity && (rate_ < kLowestRate || equity_product_ <= 0))) {
-    return false;
   }
   rate_ += step_;
   last_capital_ = results_.Capital.FinalPresentWorth(plan_.Horizon);

@@ -4,12 +4,22 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "common/economic_data.h"
 
 namespace greenhouse::economics {
 
 inline constexpr int kLongestHorizon = 20;  ///< years
+
+/// The loan's payments a year: each divides the year into whole months.
+inline constexpr std::array kPaymentsPerYear = {1, 2, 3, 4, 6, 12};
+
+/// Exactly one of them.
+bool IsPaymentSchedule(float payments_per_year);
+
+/// "1, 2, 3, 4, 6 or 12"
+std::string PaymentSchedulesText();
 
 /// One value for each year, with year 0 at index 0.
 using YearlyValues = std::array<float, kLongestHorizon + 1>;
@@ -19,6 +29,7 @@ struct LoanSchedule {
   float Payment = 0;                ///< $ a payment
   MonthlySeries MonthlyPayments{};  ///< $ paid in each month of a year of the loan
   YearlyValues Interest{};          ///< $ of interest paid in each year
+  YearlyValues Balance{};           ///< $ still owed at the end of each year, after its payments
   int Years = 0;                    ///< of payments
 };
 
@@ -28,6 +39,9 @@ struct AnalysisPlan {
   float TotalInvestment = 0;   ///< $
   float EquityInvestment = 0;  ///< $: what the owner pays at the start
   LoanSchedule Loan;
+  /// $ still owed on a loan that outlives the horizon: paid back with the horizon year's payments,
+  /// in December. Its interest is deducted as usual; the repayment itself is not.
+  float FinalRepayment = 0;
   YearlyValues Depreciation{};     ///< $ of tax deduction in each year
   YearlyValues ReplacementCash{};  ///< $ of replacements less salvage, negative in the last year
 };
@@ -81,10 +95,12 @@ ValueRange RangeOfTable(const CashFlows& flows, int horizon);
 /// How the search for the rate of return of a basis has come out, so far.
 enum class SearchVerdict {
   kPending,
-  kFound,        ///< The present worth changed sign, or reached 0, at this rate.
-  kTrialLimit,   ///< No change of sign in the trials allowed.
-  kBelowLowest,  ///< No change of sign before the rate fell below the lowest one tried.
-  kNotSearched,  ///< The trials ran out on the capital basis.
+  kFound,                   ///< The present worth changed sign, or reached 0, at this rate.
+  kTrialLimit,              ///< No change of sign in the trials allowed.
+  kBelowLowest,             ///< No change of sign before the rate fell below the lowest one tried.
+  kNotSearched,             ///< The trials ran out on the capital basis.
+  kNotSearchedBelowLowest,  ///< The capital search ended below the lowest rate tried.
+  kStartsBelowLowest,       ///< The expected rate, where the search starts, is below the lowest.
 };
 
 struct BasisOutcome {

@@ -35,8 +35,10 @@ void ShowLegend(Console& console, const std::vector<PieSlice>& slices) {
     const int row = 7 + k;
     console.PrintAt(row, k < 10 ? 2 : 1, FreeForm(k));
     console.PrintAt(row, 5, kShortNames[slice.Item]);
+    // Two blanks after the longest name and none inside, so that a screen of characters keeps
+    // the share together and in its column; the signs stand in one column all the same.
     const int percent = ToInt(slice.Share * 100);
-    console.PrintAt(row, 11, FreeForm(percent) + (percent < 10 ? " %" : "%"));
+    console.PrintAt(row, 13, NumberText(percent) + (percent < 10 ? " %" : "%"));
     total += slice.YearlySum;
   }
   console.PrintAt(11 + static_cast<int>(std::ssize(slices)), 1, "TOTAL $" + FreeForm(total));

@@ -15,7 +15,8 @@ constexpr int kValueTicks = 15;
 class GraphScale {
  public:
   GraphScale(Point extent, int horizon, ValueRange range)
-      : left_(extent.X / 10),
+      : height_(extent.Y),
+        left_(extent.X / 10),
         right_(0.85F * extent.X),
         bottom_(0.9F * extent.Y),
         year_width_(std::abs(right_ - left_) / static_cast<float>(horizon)),
@@ -38,6 +39,12 @@ class GraphScale {
   float TickValue() const { return tick_value_; }
   float Largest() const { return largest_; }
 
+  /// The height of a row of text of the graphics mode, in world units.
+  float TextRowHeight(const Graphics& graphics) const {
+    return static_cast<float>(graphics.CellHeight()) * height_ /
+           static_cast<float>(graphics.Height());
+  }
+
   float YearToX(float year) const { return left_ + year * year_width_; }
 
   /// Of a value in thousands of dollars.
@@ -46,6 +53,7 @@ class GraphScale {
   }
 
  private:
+  float height_;
   float left_;
   float right_;
   float bottom_;
@@ -57,8 +65,49 @@ class GraphScale {
   float zero_height_ = 0;
 };
 
+/// Beside "ROI =": the trial rate, or, as the tables say, that the basis has none.
+std::string RateText(const BasisOutcome& outcome, float rate) {
+  switch (outcome.Verdict) {
+    case SearchVerdict::kTrialLimit:
+    case SearchVerdict::kBelowLowest:
+      return "none found";
+    case SearchVerdict::kNotSearched:
+    case SearchVerdict::kNotSearchedBelowLowest:
+    case SearchVerdict::kStartsBelowLowest:
+      return "not sought";
+    default:
+      return NumberText(rate) + " %";
+  }
+}
+
+/// From the top down, right of the plot area: the basis, its rate and the legend.
+void DrawMargin(Graphics& graphics, const ColourSet& colours, float right, Basis basis,
+                const std::string& rate) {
+  struct MarginLine {
+    std::string Text;
+    int Colour;
+  };
+  const MarginLine margin[] = {
+      {basis == Basis::kCapital ? "CAPITAL " : "EQUITY", colours.Foreground(4)},
+      {"  BASIS   ", colours.Foreground(7)},
+      {"ROI =", colours.Foreground(7)},
+      {AlignRight(rate, 10), colours.Foreground(4)},
+      {"", 0},
+      {"1: REVENUE", colours.Foreground(2)},
+      {"2: EXPENSE", colours.Foreground(6)},
+      {"3: RETURN", colours.Foreground(5)},
+      {"4: Cum.P.W.", colours.Foreground(4)},
+      {"   of RETURN", colours.Foreground(4)},
+  };
+  float y = 8;
+  for (const MarginLine& line : margin) {
+    DrawFontText(graphics, {right - 7, y}, line.Text, line.Colour, TextDirection::kAcross);
+    y += 14;
+  }
+}
+
 void DrawFrame(Graphics& graphics, const ColourSet& colours, const GraphScale& scale, int horizon,
-               Basis basis, float rate) {
+               Basis basis, const std::string& rate) {
   const int frame = colours.Foreground(3);
   const float left = scale.Left();
   const float right = scale.Right();
@@ -90,67 +139,64 @@ void DrawFrame(Graphics& graphics, const ColourSet& colours, const GraphScale& s
   graphics.DrawLine({left, zero}, {right, zero}, colours.Foreground(1));
   DrawFontText(graphics, {left - 18, zero - 4}, "0", colours.Foreground(4), TextDirection::kAcross);
 
-  DrawFontText(graphics, {scale.YearToX(2.0F * static_cast<float>(horizon) / 5), bottom + 16},
-               "Y e a r", frame, TextDirection::kAcross);
-  DrawFontText(graphics, {2, bottom / 2 - 68}, "Thousand  Dollars", frame, TextDirection::kDown);
+  // Shown as characters, a graph has one text row below its box, so the axis title stands on the
+  // line of the year numbers, before the first, and the vertical title has a character to a row.
+  DrawFontText(graphics, {-6, bottom + 5}, "Y e a r", frame, TextDirection::kAcross);
+  constexpr std::string_view kValueTitle = "Thousand  Dollars";
+  const float text_row = scale.TextRowHeight(graphics);
+  DrawFontText(graphics, {2, (bottom - text_row * static_cast<float>(kValueTitle.size())) / 2},
+               kValueTitle, frame, TextDirection::kDown, text_row);
 
-  struct MarginLine {
-    std::string Text;
-    int Colour;
-  };
-  const MarginLine margin[] = {
-      {basis == Basis::kCapital ? "CAPITAL " : "EQUITY", colours.Foreground(4)},
-      {"  BASIS   ", colours.Foreground(7)},
-      {"ROI =", colours.Foreground(7)},
-      {AlignRight(NumberText(rate) + " %", 10), colours.Foreground(4)},
-      {"", 0},
-      {"1: REVENUE", colours.Foreground(2)},
-      {"2: EXPENSE", colours.Foreground(6)},
-      {"3: RETURN", colours.Foreground(5)},
-      {"4: Cum.P.W.", colours.Foreground(4)},
-      {"   of RETURN", colours.Foreground(4)},
-  };
-  float y = 8;
-  for (const MarginLine& line : margin) {
-    DrawFontText(graphics, {right - 7, y}, line.Text, line.Colour, TextDirection::kAcross);
-    y += 14;
-  }
+  DrawMargin(graphics, colours, right, basis, rate);
 }
 
 }  // namespace
 
 void DrawFontText(Graphics& graphics, Point at, std::string_view text, int colour,
-                  TextDirection direction) {
+                  TextDirection direction, float line_step) {
+  constexpr float kGlyphWidth = 8;
   Point next = at;
   float shift_x = 0;
   float shift_y = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < text.size();) {
     const char character = text[i];
     if (direction == TextDirection::kAcross) {
       if (character == '|' || character == '~') {
         shift_y = character == '|' ? 3 : -5;
+        ++i;
         continue;
       }
-      next.X += 8;
-    } else if (character == '|' || character == '~' || character == '_') {
-      shift_x = 8;
-      shift_y = character == '|' ? -5 : character == '~' ? -13 : -8;
+      // A run of characters is one piece of lettering, which a display of characters keeps
+      // together. A shifted character stands alone.
+      const std::size_t end =
+          shift_y != 0 ? i + 1 : std::min(text.find_first_of("|~", i), text.size());
+      graphics.DrawText({next.X + kGlyphWidth, next.Y + shift_y}, text.substr(i, end - i), colour);
+      next.X += kGlyphWidth * static_cast<float>(end - i);
+      shift_y = 0;
+      i = end;
       continue;
     }
-    graphics.DrawText({next.X + shift_x, next.Y + shift_y}, text.substr(i, 1), colour);
-    shift_x = shift_y = 0;
-    if (direction == TextDirection::kDown) next.Y += 8;
+    if (character == '|' || character == '~' || character == '_') {
+      shift_x = 8;
+      shift_y = character == '|' ? -5 : character == '~' ? -13 : -8;
+    } else {
+      graphics.DrawText({next.X + shift_x, next.Y + shift_y}, text.substr(i, 1), colour);
+      shift_x = shift_y = 0;
+      next.Y += line_step;
+    }
+    ++i;
   }
 }
 
 void DrawResultGraph(Console& console, const ColourSet& colours, Basis basis,
-                     const TrialResults& trial, int horizon, ValueRange range) {
+                     const RateOfReturnSearch& search, int horizon) {
+  const TrialResults& trial = search.Results();
   console.Clear();
   Graphics& graphics = console.SetGraphicsMode(colours.GraphMode());
   const Point extent = colours.GraphExtent();
   graphics.SetWindow({0, extent.Y}, {extent.X, 0});
-  const GraphScale scale(extent, horizon, range);
-  DrawFrame(graphics, colours, scale, horizon, basis, trial.Rate);
+  const GraphScale scale(extent, horizon, RangeOfTable(trial.Of(basis), horizon));
+  DrawFrame(graphics, colours, scale, horizon, basis, RateText(search.Outcome(basis), trial.Rate));
 
   const CashFlows& flows = trial.Of(basis);
   struct Curve {

@@ -6,6 +6,8 @@
 #include "economics/result_graphs.h"
 #include "economics/screen_parts.h"
 #include "text/mask.h"
+#include "text/numbers.h"
+#include "text/strings.h"
 
 namespace greenhouse::economics {
 namespace {
@@ -36,9 +38,15 @@ void PrintTable(ResultDisplay& display, Basis basis, const TrialResults& trial) 
   both(std::string(kRule));
   both(FormatMask(kFirstYearMask, trial.Rate, flows.Expense[0], flows.Return[0],
                   flows.PresentWorth[0]));
-  for (int year = 1; year <= display.Plan.Horizon; ++year) {
+  const int horizon = display.Plan.Horizon;
+  for (int year = 1; year <= horizon; ++year) {
     both(FormatMask(kYearMask, year, flows.Revenue[year], flows.Expense[year], flows.Return[year],
                     flows.PresentWorth[year]));
+  }
+  if (basis == Basis::kEquity && display.Plan.FinalRepayment != 0) {
+    both(Blanks(10) + "The " +
+         std::string(Trim(FormatMask("########.##", display.Plan.FinalRepayment))) +
+         " still owed on the loan is paid back in year " + NumberText(horizon) + ".");
   }
   report.PrintLine(" ");
   report.PrintLine(" ");
@@ -68,6 +76,10 @@ std::optional<std::string> NoRateMessage(const BasisOutcome& outcome) {
       return "No change of sign above a rate of 0.001 %: no rate of return found";
     case SearchVerdict::kNotSearched:
       return "Not searched: the 600 trials ended on the capital basis";
+    case SearchVerdict::kNotSearchedBelowLowest:
+      return "Not searched: the capital search ended below 0.001 %, the lowest rate tried";
+    case SearchVerdict::kStartsBelowLowest:
+      return "Not searched: the search starts below 0.001 %, the lowest rate tried";
     default:
       return std::nullopt;
   }
@@ -88,8 +100,7 @@ bool ShowResultTables(ResultDisplay& display, const RateOfReturnSearch& search) 
   const int capital_prompt_row = horizon + 3 < 23 ? 23 : 24;
   if (!AskToGoOn(display, capital_prompt_row, search.Outcome(Basis::kCapital))) return false;
   if (display.GraphCounter != 5) {
-    DrawResultGraph(console, colours, Basis::kCapital, trial, horizon,
-                    RangeOfTable(trial.Capital, horizon));
+    DrawResultGraph(console, colours, Basis::kCapital, search, horizon);
   }
   ++display.GraphCounter;
 
@@ -100,8 +111,7 @@ bool ShowResultTables(ResultDisplay& display, const RateOfReturnSearch& search) 
   console.SetColour(kYellow, kBlack);
   if (!AskToGoOn(display, 24, search.Outcome(Basis::kEquity))) return false;
   if (display.GraphCounter != 4) {
-    DrawResultGraph(console, colours, Basis::kEquity, trial, horizon,
-                    RangeOfTable(trial.Equity, horizon));
+    DrawResultGraph(console, colours, Basis::kEquity, search, horizon);
   }
   ++display.GraphCounter;
   return true;

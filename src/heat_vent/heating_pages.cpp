@@ -252,12 +252,12 @@ std::string ShowMonthlyHeatingCost(RunContext& run) {
   return block.Text();
 }
 
-std::string ShowTotalHeatingCost(RunContext& run) {
+SeriesPage ShowTotalHeatingCost(RunContext& run) {
   const HeatVentData& data = run.Data;
   const DesignParameters& design = data.Design;
   const auto [areas, loss] = HouseOf(data);
-  const TotalHeatingCost total =
-      ComputeTotalHeatingCost(HeatingCostOf(data, areas), design.SolarShare, areas.Floor);
+  const HeatingCost cost = HeatingCostOf(data, areas);
+  const TotalHeatingCost total = ComputeTotalHeatingCost(cost, design.SolarShare, areas.Floor);
   const std::string solar_line = "Assuming SOLAR GAIN =" + FreeForm(design.SolarShare) + " %";
   const std::string without =
       FormatMask("     without SOLAR GAIN    :  ########.## $", total.WithoutSolarGain);
@@ -299,11 +299,7 @@ std::string ShowTotalHeatingCost(RunContext& run) {
   block.PrintLine("Total Heating Cost per square feet ");
   block.PrintLine(FormatMask(kWithoutPerArea, total.PerFloorAreaWithout) + "^2");
   block.PrintLine(FormatMask(kWithPerArea, total.PerFloorAreaWith) + "^2");
-  return block.Text();
-}
-
-MonthlySeries HeatSeriesOf(const HeatVentData& data) {
-  return HeatingCostSeries(HeatingCostOf(data, HouseOf(data).Areas));
+  return {.Block = block.Text(), .Series = HeatingCostSeries(cost)};
 }
 
 }  // namespace greenhouse::heat_vent

@@ -5,7 +5,7 @@
 
 #include "common/monthly_series.h"
 #include "heat_vent/heat_vent_data.h"
-#include "heat_vent/run_pages.h"
+#include "heat_vent/page_context.h"
 
 namespace greenhouse::heat_vent {
 
@@ -13,9 +13,6 @@ namespace greenhouse::heat_vent {
 std::string ShowAreaAndHeatLoss(RunContext& run);
 std::string ShowSystemRequirements(RunContext& run);
 std::string ShowMonthlyHeatingCost(RunContext& run);
-std::string ShowTotalHeatingCost(RunContext& run);
-
-/// The monthly cost of heating, January first, in whole dollars.
-MonthlySeries HeatSeriesOf(const HeatVentData& data);
+SeriesPage ShowTotalHeatingCost(RunContext& run);
 
 }  // namespace greenhouse::heat_vent

@@ -123,7 +123,8 @@ int FuelTypeOfAnswer(std::string_view answer) {
 
 void SelectFuelType(Console& console, const Palette& palette, HeatVentData& data) {
   palette.Use(console, Ink::kNormal);
-  console.Clear();
+  // The whole width of rows 2 to 23: the menu bar above and the bar below stay.
+  for (int row = 2; row <= 23; ++row) console.PrintAt(row, 1, Blanks(80));
   const std::array<std::string_view, 4> heading = {
       "[ Typical Heat Contents for Various Types of Fuel Used for Greenhouse Heating ] ",
       "─────────────────────────────────────────────────────────────── Boiler Eff.─┐   ",

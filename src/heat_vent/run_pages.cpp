@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "common/credits.h"
 #include "heat_vent/heating_pages.h"
@@ -11,18 +12,6 @@
 #include "text/text_output.h"
 
 namespace greenhouse::heat_vent {
-
-const std::string kReportRule = Repeat("-", 80);
-
-void StartRunPage(RunContext& run, int title_row, const std::vector<std::string>& title,
-                  BoxStyle style) {
-  Console& console = run.Console;
-  console.SetCursor(CursorShape::kHidden);
-  PaintBackground(console, run.Palette);
-  run.Palette.Use(console, Ink::kBox);
-  DrawTextBox(console, title_row, title, style);
-  run.Palette.Use(console, Ink::kNormal);
-}
 
 namespace {
 
@@ -65,24 +54,34 @@ class Report {
   std::array<std::optional<std::string>, kPages> blocks_;
 };
 
-std::string ShowPage(RunContext& run, int page) {
+/// A page's block of the report, and the monthly series that pages 4 and 8 computed.
+struct PageShown {
+  std::string Block;
+  std::optional<MonthlySeries> Series;
+};
+
+PageShown WithSeries(SeriesPage page) {
+  return {.Block = std::move(page.Block), .Series = page.Series};
+}
+
+PageShown ShowPage(RunContext& run, int page) {
   switch (page) {
     case 1:
-      return ShowAreaAndHeatLoss(run);
+      return {ShowAreaAndHeatLoss(run)};
     case 2:
-      return ShowSystemRequirements(run);
+      return {ShowSystemRequirements(run)};
     case 3:
-      return ShowMonthlyHeatingCost(run);
+      return {ShowMonthlyHeatingCost(run)};
     case 4:
-      return ShowTotalHeatingCost(run);
+      return WithSeries(ShowTotalHeatingCost(run));
     case 5:
-      return ShowForcedVentilationDesign(run);
+      return {ShowForcedVentilationDesign(run)};
     case 6:
-      return ShowFanAndWindowStages(run);
+      return {ShowFanAndWindowStages(run)};
     case 8:
-      return ShowMonthlyVentilationCost(run);
+      return WithSeries(ShowMonthlyVentilationCost(run));
     default:
-      return ShowPadAndFanDesign(run);
+      return {ShowPadAndFanDesign(run)};
   }
 }
 
@@ -143,18 +142,16 @@ void RunDesignPages(Pc& pc, const Palette& palette, HeatVentData& data) {
     if (page == kHoursPage) {
       code = EditVentilationHours(run);
     } else {
-      report.SetBlock(page, ShowPage(run, page));
+      PageShown shown = ShowPage(run, page);
+      report.SetBlock(page, std::move(shown.Block));
       pc.Folder.WriteText(kReportFileName, report.Text());
       ShowPageKeysPrompt(pc.Console, palette);
       if (page == 4 && first_visit) {
-        WriteMonthlySeriesFile(pc.Folder, kHeatSeriesFileName, HeatSeriesOf(data));
+        WriteMonthlySeriesFile(pc.Folder, kHeatSeriesFileName, *shown.Series);
       }
-      if (page == 8) {
-        const MonthlySeries series = VentSeriesOf(data, run.Fan);
-        if (series != vent_series) {
-          WriteMonthlySeriesFile(pc.Folder, kVentSeriesFileName, series);
-          vent_series = series;
-        }
+      if (page == 8 && shown.Series != vent_series) {
+        WriteMonthlySeriesFile(pc.Folder, kVentSeriesFileName, *shown.Series);
+        vent_series = shown.Series;
       }
       code = ReadKeyCode(pc.Console);
     }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "heat_vent/bar_menu.h"
 #include "heat_vent/heat_vent_data.h"
@@ -13,21 +13,6 @@ namespace greenhouse::heat_vent {
 inline constexpr std::string_view kReportFileName = "thermvex.RLT";
 inline constexpr std::string_view kHeatSeriesFileName = "heat.dat";
 inline constexpr std::string_view kVentSeriesFileName = "venti.dat";
-
-/// What the pages of one Run share.
-struct RunContext {
-  greenhouse::Console& Console;
-  const heat_vent::Palette& Palette;
-  HeatVentData& Data;
-  FanChoice Fan;  ///< Page 5 sets it anew on every visit.
-};
-
-/// The line of dashes that opens each page's block of the report.
-extern const std::string kReportRule;
-
-/// Clears the screen to the background and draws the page's title box at a row.
-void StartRunPage(RunContext& run, int title_row, const std::vector<std::string>& title,
-                  BoxStyle style = BoxStyle::kDouble);
 
 /// The report's opening: credit lines and the design parameters.
 std::string ReportHeader(const HeatVentData& data);

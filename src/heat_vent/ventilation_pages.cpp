@@ -92,6 +92,10 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
   run.Fan = FanChoice{};
 
   StartRunPage(run, 3, {std::string(kVentTitle)});
+  // The keys of the pages come after the questions.
+  run.Palette.Use(console, Ink::kBar);
+  console.PrintAt(24, 1, Repeat("█", 80));
+  run.Palette.Use(console, Ink::kNormal);
   ClearTextLines(console, 6, 16, 72);
   console.PrintAt(6, 5, "The design of the Forced Ventilation System (Fan & Window/Pad)");
   console.PrintAt(
@@ -226,10 +230,16 @@ void DrawHoursLine(RunContext& run, int month) {
       FormatMask(kHoursMask, month, kVentMonthNames[month - 1], run.Data.VentHours[month - 1]));
 }
 
+void DrawHoursPage(RunContext& run) {
+  StartRunPage(run, 5, {"Average operating hours for Ventilation"});
+  ClearTextLines(run.Console, 8, 12, 56);
+  for (int month = 1; month <= kMonths; ++month) DrawHoursLine(run, month);
+}
+
 void EditHours(RunContext& run) {
   Console& console = run.Console;
-  console.SetCursor(CursorShape::kBlock);
   while (true) {
+    console.SetCursor(CursorShape::kBlock);
     console.PrintAt(2, 1, Blanks(80));
     console.PrintAt(2, 3,
                     "Enter number to select OR " + std::string(kEnterKeySymbol) + " to quit edit ");
@@ -241,17 +251,10 @@ void EditHours(RunContext& run) {
     run.Palette.Use(console, Ink::kHighlight);
     EditNumber(console, run.Data.VentHours[month - 1], kVentHours);
     run.Palette.Use(console, Ink::kNormal);
-    console.PrintAt(8 + month, 16, Blanks(64));
-    DrawHoursLine(run, month);
+    DrawHoursPage(run);  // the answer may have run over the box and the background
   }
   console.SetCursor(CursorShape::kHidden);
   PaintBackground(console, run.Palette);
-}
-
-void DrawHoursPage(RunContext& run) {
-  StartRunPage(run, 5, {"Average operating hours for Ventilation"});
-  ClearTextLines(run.Console, 8, 12, 56);
-  for (int month = 1; month <= kMonths; ++month) DrawHoursLine(run, month);
 }
 
 }  // namespace
@@ -290,10 +293,12 @@ namespace {
 constexpr std::string_view kVentCostMask =
     "\\            \\   ###  hrs/day     #####.## $/day   #########.## $/month";
 
+/// Page 8's figures: one computation for the screen, the report and the series file.
 struct VentCostLines {
   std::string FanLine;
   std::vector<std::string> Months;
   float Annual = 0;
+  MonthlySeries Series{};  ///< whole dollars
 };
 
 VentCostLines VentCostLinesOf(const RunContext& run) {
@@ -307,12 +312,13 @@ VentCostLines VentCostLinesOf(const RunContext& run) {
                                       cost[m] / kVentMonthDays[m], cost[m]));
     lines.Annual += cost[m];
   }
+  lines.Series = WholeDollars(cost);
   return lines;
 }
 
 }  // namespace
 
-std::string ShowMonthlyVentilationCost(RunContext& run) {
+SeriesPage ShowMonthlyVentilationCost(RunContext& run) {
   const VentCostLines lines = VentCostLinesOf(run);
   const float floor_area = FloorAreaOf(run.Data);
   constexpr std::string_view kCostTableRule =
@@ -338,15 +344,7 @@ std::string ShowMonthlyVentilationCost(RunContext& run) {
   block.PrintLine(kCostTableRule);
   block.PrintLine(FormatMask("total ventilation cost   =         ####.## $/ft^2= #########.## $ ",
                              lines.Annual / floor_area, lines.Annual));
-  return block.Text();
-}
-
-MonthlySeries VentSeriesOf(const HeatVentData& data, const FanChoice& fan) {
-  const HouseDesign& house = data.Design.House;
-  const float fans = ComputeFanDesign(FloorAreaOf(data), data.AirFlowRate, house.BayWidth,
-                                      house.BayCount, fan.FanSize)
-                         .Total.Fans[2];
-  return WholeDollars(VentilationCost(data.VentHours, fans, fan));
+  return {.Block = block.Text(), .Series = lines.Series};
 }
 
 std::string ShowPadAndFanDesign(RunContext& run) {

@@ -5,14 +5,14 @@
 
 #include "common/monthly_series.h"
 #include "heat_vent/heat_vent_data.h"
-#include "heat_vent/run_pages.h"
+#include "heat_vent/page_context.h"
 
 namespace greenhouse::heat_vent {
 
 // Each page draws itself and gives its block of the report.
 std::string ShowForcedVentilationDesign(RunContext& run);
 std::string ShowFanAndWindowStages(RunContext& run);
-std::string ShowMonthlyVentilationCost(RunContext& run);
+SeriesPage ShowMonthlyVentilationCost(RunContext& run);
 std::string ShowPadAndFanDesign(RunContext& run);
 
 /// Shows and edits the hours of ventilation a day; gives the key code that left the page.
@@ -20,8 +20,5 @@ int EditVentilationHours(RunContext& run);
 
 /// "Factors of elev., light, temp. = " and the product, each to two decimals.
 std::string FactorsLine(const VentilationFactors& factors);
-
-/// The monthly cost of ventilation, January first, in whole dollars.
-MonthlySeries VentSeriesOf(const HeatVentData& data, const FanChoice& fan);
 
 }  // namespace greenhouse::heat_vent

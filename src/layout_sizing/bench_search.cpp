@@ -51,6 +51,7 @@ TopSolutions SearchBenchSizes(const GreenhouseRecord& house, const SearchGrid& g
     for (const float length : grid.Lengths) {
       const LayoutResult candidate = EvaluateLayout({.BenchSize = {length, width}, .House = house});
       on_candidate(candidate);
+      if (!candidate.HoldsBenches()) continue;  // Its time of 0 would beat every real layout.
       Offer(top.ByUtilisation, candidate, [&](const LayoutResult& entry) {
         return entry.SpaceUtilisation < candidate.SpaceUtilisation;
       });

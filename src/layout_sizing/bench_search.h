@@ -45,7 +45,8 @@ using PenaltyTable = std::vector<RankedSolution>;
 /// Throws a ValueError when the limits give more than kMostCandidates.
 SearchGrid PlanBenchSearch(const GreenhouseRecord& house, const BenchLimits& limits);
 
-/// Hands each candidate to `on_candidate` as it is tried.
+/// Hands each candidate to `on_candidate` as it is tried. Only those that hold benches go into the
+/// lists.
 TopSolutions SearchBenchSizes(const GreenhouseRecord& house, const SearchGrid& grid,
                               const std::function<void(const LayoutResult&)>& on_candidate);
 

@@ -131,7 +131,8 @@ void FindOptimumBenchSize(Console& console, LayoutData& data) {
       Field{" 9.  Maximum WIDTH  of BENCH (Upper limit),  <m>", &largest.Width, kAmount},
       Field{"10.  Minimum LENGTH of BENCH (Lower limit),  <m>", &smallest.Length, kAmount},
       Field{"11.  Minimum WIDTH  of BENCH (Lower limit),  <m>", &smallest.Width, kAmount},
-      Field{"12.  **** TYPE of the GREENHOUSE LAYOUT,     <1:4>   * ", &house.LayoutType},
+      Field{"12.  **** TYPE of the GREENHOUSE LAYOUT,     <1:4>   * ", &house.LayoutType,
+            kLayoutType},
   };
   const ToolInput input = {.Title = "2. find OPTIMUM dimensions of BENCH (XxA)",
                            .Items = items,

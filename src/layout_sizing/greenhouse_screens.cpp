@@ -56,9 +56,8 @@ bool DefineGreenhouse(Console& console, int number, GreenhouseRecord& house,
                       GreenhouseRecord& working) {
   const std::string question =
       " What kind of LAYOUT in Greenhouse # " + FreeForm(number) + " : Type ";
-  do {
-    if (!AskUnderPictures(console, 2, {question, &house.LayoutType, Between(1, 99999)}))
-      return false;
+  do {  // An empty answer keeps the 0 of a greenhouse never described, and asks again.
+    if (!AskUnderPictures(console, 2, {question, &house.LayoutType, kLayoutType})) return false;
   } while (house.LayoutType < 1);
 
   working.Length = 40;

@@ -65,26 +65,26 @@ void ReadWorkingData(FieldReader& file, LayoutInputs& working) {
   house.AisleSpeed = file.Number(kDivisor);
   SkipLabel(file);
   house.Relocation.Count = file.Number(kRelocationCount);
-  house.LayoutType = file.Number();
+  house.LayoutType = file.Number(kLayoutType);
   SkipLabel(file);
   file.Numbers(std::span(house.Relocation.Times).first(house.Relocation.InUse()), kAmount);
 }
 
-/// A greenhouse that was counted but never described has zeros for its sizes.
-float ReadSizeOrZero(FieldReader& file) {
-  const float size = file.Number(kAmount);
-  if (const auto objection = Objection(size, kDivisor); objection && size != 0)
+/// A greenhouse that was counted but never described has zeros for its type and sizes.
+float ReadValueOrZero(FieldReader& file, const Limits& limits) {
+  const float value = file.Number(kAmount);
+  if (const auto objection = Objection(value, limits); objection && value != 0)
     file.Fail(*objection);
-  return size;
+  return value;
 }
 
 void ReadGreenhouse(FieldReader& file, GreenhouseRecord& house, SizingRunRecord& run) {
   SkipLabel(file);
-  house.LayoutType = file.Number();
+  house.LayoutType = ReadValueOrZero(file, kLayoutType);
   SkipLabel(file);
-  house.Length = ReadSizeOrZero(file);
-  house.Width = ReadSizeOrZero(file);
-  house.MainpathWidth = ReadSizeOrZero(file);
+  house.Length = ReadValueOrZero(file, kDivisor);
+  house.Width = ReadValueOrZero(file, kDivisor);
+  house.MainpathWidth = ReadValueOrZero(file, kDivisor);
   house.AisleWidth = file.Number(kAmount);
   SkipLabel(file);
   house.ShedWidth = file.Number(kAmount);

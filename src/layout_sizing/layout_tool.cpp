@@ -39,7 +39,7 @@ void FindOptimumLayout(Console& console, LayoutData& data) {
       Field{"7.  Speed of transporter in  SHED       <m/cmin>", &house.ShedSpeed, kDivisor},
       Field{"8.  Speed of transporter in  MAINPATH   <m/cmin>", &house.MainpathSpeed, kDivisor},
       Field{"9.  Speed of transporter in  AISLE      <m/cmin>", &house.AisleSpeed, kDivisor},
-      Field{"10.  **** TYPE of the GREENHOUSE LAYOUT   <1:4>  *", &house.LayoutType},
+      Field{"10.  **** TYPE of the GREENHOUSE LAYOUT   <1:4>  *", &house.LayoutType, kLayoutType},
   };
   const ToolInput input = {.Title = "1. find OPTIMUM GREENHOUSE LAYOUT    ( L x W )",
                            .Items = items,

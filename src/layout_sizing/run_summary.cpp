@@ -62,10 +62,17 @@ std::optional<SizingRunRecord> SelectRun(Console& console, const LayoutData& dat
     const Key key = AskKey(console, 23, 5,
                            "input <No> to select bench size or press <B>ack to previous page  ");
     if (key.Upper() == 'B') return std::nullopt;
-    if (key.Digit() == 0) continue;
-    const SizingRunRecord& run = data.Runs[key.Digit() - 1];
+    const int number = key.Digit();
+    if (number == 0) continue;
+    if (number > data.RunCounter) {
+      console.Refuse(data.RunCounter == 1
+                         ? "Only run 1 is shown"
+                         : "Only runs 1 to " + std::to_string(data.RunCounter) + " are shown");
+      continue;
+    }
+    const SizingRunRecord& run = data.Runs[number - 1];
     if (run.HoldsBenches()) {
-      console.PrintAt(23, 70, std::to_string(key.Digit()));
+      console.PrintAt(23, 70, std::to_string(number));
       return run;
     }
     console.Refuse("That run holds no bench");

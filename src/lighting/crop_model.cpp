@@ -78,6 +78,7 @@ bool WalkBackFromLastDays(const CropPlanInputs& inputs, DayPar& par, Crop& crop)
     }
   } while (static_cast<float>(steps) <= growth && static_cast<float>(steps) < most_steps);
 
+  // A cycle with a fraction never meets its limit exactly: reaching it counts.
   if (static_cast<float>(steps) >= most_steps) {
     if (formula) return false;
     growth = most_steps;
@@ -123,6 +124,15 @@ std::array<int, kEventCount> ScheduleOf(const Crop& crop, float cycle) {
   schedule[kSpace4] = FloorToInt(start + cycle - 77 + half + odd);
   schedule[kTransplant12] = FloorToInt(harvest - kLastDays);
   schedule[kTerminate] = FloorToInt(harvest);
+
+  // In a short cycle the two middle events can fall behind the one before them, and a stage that
+  // ended before it started would run round the whole year: such a stage has no days instead.
+  // The last 60 days may lie in the next year, so they are counted from the sowing day.
+  const int sow = schedule[kSow];
+  const int last_days_from = sow + WrapDay(schedule[kTransplant12] - sow + 1) - 1;
+  schedule[kTransplant4] = std::clamp(schedule[kTransplant4], sow, last_days_from);
+  schedule[kSpace4] = std::clamp(schedule[kSpace4], schedule[kTransplant4], last_days_from);
+
   for (int& day : schedule) day = WrapDay(day);
   return schedule;
 }

@@ -65,6 +65,10 @@ std::optional<InputEvent> Console::ReadEvent(bool wait) {
   return std::nullopt;
 }
 
+void Console::DropTypedAhead() {
+  while (NextEvent(false)) continue;
+}
+
 std::string Console::ReadLine(const LineOptions& options) {
   const CursorShape cursor = Cursor();
   if (cursor == CursorShape::kHidden) SetCursor(CursorShape::kLine);

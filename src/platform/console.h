@@ -41,6 +41,10 @@ class Console : public Screen {
   /// A key or, while the mouse is on, a button press.
   std::optional<InputEvent> ReadEvent(bool wait);
 
+  /// Throws away every key and button press that came before, a lone Esc and a key whose last
+  /// bytes are still on their way included, so that none of them can count later.
+  virtual void DropTypedAhead();
+
   /// Shows the prompt at the cursor and takes a line, typed over whatever stands there. Afterwards
   /// the cursor is at the start of the next line.
   std::string ReadLine(const LineOptions& options = {});

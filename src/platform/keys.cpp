@@ -18,4 +18,17 @@ Key CharacterKey(char ascii) {
   return {.Ascii = ascii};
 }
 
+std::optional<Key> AltKey(char ascii) {
+  // Alt with the keys 1 to = of the top row has scan codes 120 to 131.
+  constexpr int kFirstTopRowKey = 2;
+  constexpr int kLastTopRowKey = 13;
+  constexpr int kAltTopRow = 120;
+
+  const int scan = CharacterKey(ascii).Scan;
+  if (scan == 0 || ascii == kEscape || ascii == '\t') return std::nullopt;
+  if (scan >= kFirstTopRowKey && scan <= kLastTopRowKey)
+    return ExtendedKey(kAltTopRow + scan - kFirstTopRowKey);
+  return ExtendedKey(scan);
+}
+
 }  // namespace greenhouse

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 #include "text/strings.h"
@@ -46,6 +47,10 @@ struct Key {
 Key CharacterKey(char ascii);
 
 constexpr Key ExtendedKey(int scan) { return {.Ascii = 0, .Scan = scan}; }
+
+/// The key that Alt and a character give: no character, and the scan code of the character's key,
+/// or of its own for the digits, minus and equals. Nothing for a character of no key.
+std::optional<Key> AltKey(char ascii);
 
 enum class MouseButton { kLeft, kRight };
 

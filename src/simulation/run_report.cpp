@@ -9,12 +9,15 @@ namespace {
 
 constexpr int kShownWorkers = 4;
 
-/// One value of each of the first four workers.
+/// One value of each of the first four workers. A worker taken out of use in mid-run is still shown
+/// once he has carried a bench.
 template <typename Value>
 std::string WorkerColumns(std::string_view mask, const RunState& state, int workers,
                           Value (*value_of)(const WorkerState&)) {
   std::array<Value, kShownWorkers> values{};
-  for (int w = 0; w < kShownWorkers && w < workers; ++w) values[w] = value_of(state.Workers[w]);
+  for (int w = 0; w < kShownWorkers; ++w) {
+    if (w < workers || state.Workers[w].TookPart()) values[w] = value_of(state.Workers[w]);
+  }
   return FormatMask(mask, values[0], values[1], values[2], values[3]);
 }
 
@@ -117,7 +120,7 @@ ReportLines WorkerHeadings() {
 
 ReportLines WorkerLines(const RunResults& results) {
   ReportLines lines;
-  for (int w = 0; w < results.Workers; ++w) {
+  for (int w = 0; w < results.Listed; ++w) {
     lines.push_back(FormatMask(" ####           ######          ###.###        ####.###         ",
                                w + 1, results.Final.Workers[w].Done,
                                results.PerWorker[w].Utilisation,

@@ -11,7 +11,7 @@ namespace greenhouse::simulation {
 
 using ReportLines = std::vector<std::string>;
 
-/// Workers 1 to 4, whatever the number in use; those beyond it show 0.
+/// Workers 1 to 4, whatever the number in use; those beyond it show 0 unless they took part.
 ReportLines StatusBox(const RunState& state, int workers);
 ReportLines StatusBlock(const RunState& state, int workers);
 

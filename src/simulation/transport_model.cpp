@@ -170,10 +170,11 @@ float Ratio(float part, float whole) { return whole == 0 ? 0 : part / whole; }
 
 RunResults Run::Results() const {
   const RunState& s = state_;
-  RunResults results{.Final = s, .Workers = WorkersInUse()};
-  for (int w = 0; w < results.Workers; ++w) {
+  RunResults results{.Final = s, .Workers = WorkersInUse(), .Listed = WorkersInUse()};
+  for (int w = 0; w < kMostWorkers; ++w) {
     const WorkerState& worker = s.Workers[w];
     if (worker.Done == 0) continue;
+    results.Listed = std::max(results.Listed, w + 1);
     results.PerWorker[w] = {.AverageOperation = worker.BusyTime / static_cast<float>(worker.Done),
                             .Utilisation = Ratio(worker.BusyTime * 100, s.Clock)};
   }

@@ -80,6 +80,9 @@ struct WorkerState {
   bool Busy = false;
   int Done = 0;
   float BusyTime = 0;  ///< cmin
+
+  /// Whether the worker has carried a bench in this run, or is carrying one.
+  bool TookPart() const { return Busy || Done > 0; }
 };
 
 struct RunState {
@@ -107,7 +110,10 @@ struct WorkerResult {
 
 struct RunResults {
   RunState Final;
-  int Workers = 0;
+  int Workers = 0;  ///< In use at the end.
+  /// Workers 1 to this have results: those in use at the end, and any taken out of use in mid-run
+  /// after carrying a bench.
+  int Listed = 0;
   std::array<WorkerResult, kMostWorkers> PerWorker{};
   float NoWaitPercent = 0;
   float AverageWait = 0;        ///< cmin, over all benches

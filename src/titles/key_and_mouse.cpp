@@ -16,9 +16,7 @@ bool Record(const InputEvent& event, bool mouse_on, KeyAndMouse& input) {
 
 }  // namespace
 
-void FlushKeyboard(Console& console) {
-  while (console.PollKey()) continue;
-}
+void FlushKeyboard(Console& console) { console.DropTypedAhead(); }
 
 KeyAndMouse WaitKeyOrMouse(Console& console, bool mouse_on) {
   KeyAndMouse input;

@@ -12,7 +12,7 @@ struct KeyAndMouse {
   int RightPresses = 0;
 };
 
-/// Drops every key that is waiting.
+/// Drops every key typed so far, a lone Esc and the first bytes of a key included.
 void FlushKeyboard(Console& console);
 
 /// Waits for a key or, with the mouse on, for a press of one of its buttons.

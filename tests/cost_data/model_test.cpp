@@ -11,6 +11,7 @@
 namespace greenhouse::cost_data {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::FloatEq;
 using testing::HasSubstr;
@@ -103,7 +104,7 @@ TEST_F(CostFiles, ReadsBackToTwoDecimalsInMasksAndWhollyElsewhere) {
   data.Cost.OtherCost = 12345678.9F;  // Too wide for its field.
   data.Cost.LandCost = -25;
   data.Operating[0] = 1.23456F;
-  data.LoanShare = 1e9F;
+  data.LoanShare = 7.5F;
   WriteCostDefaultsFile(folder_, data);
   EXPECT_THAT(Lines(kCostDefaultsFile)[10], HasSubstr("%12345679.00"));
 
@@ -112,7 +113,7 @@ TEST_F(CostFiles, ReadsBackToTwoDecimalsInMasksAndWhollyElsewhere) {
   EXPECT_FLOAT_EQ(read.Cost.OtherCost, 12345679);
   EXPECT_FLOAT_EQ(read.Cost.LandCost, -25);
   EXPECT_FLOAT_EQ(read.Operating[0], 1.23456F);
-  EXPECT_FLOAT_EQ(read.LoanShare, 1e9F);
+  EXPECT_FLOAT_EQ(read.LoanShare, 7.5F);
 }
 
 TEST_F(CostFiles, TakesTheNumbersHoweverTheyAreSpread) {
@@ -130,6 +131,36 @@ TEST_F(CostFiles, RefusesDefaultsTooLargeToAddUp) {
   folder_.WriteText("palix.dft", Repeat("1e9 ", 46));
   EXPECT_THAT([&] { ReadCostDefaultsFile(folder_, {}); },
               testing::ThrowsMessage<FileError>(HasSubstr("palix.dft")));
+}
+
+TEST_F(CostFiles, RefusesDefaultsThatTheDataSetCannotHold) {
+  // Ones everywhere but the loan share: the total is 31 x 43 560 + 53 at most, so that a share of
+  // 1e9 % gives a loan above 1e9 $, and the next start of the program would leave it unexported.
+  struct Case {
+    std::string_view LoanShare;
+    std::string_view Reason;
+  };
+  for (const Case& test :
+       {Case{"1e9", "palix.DAT cannot hold a bank loan of "}, Case{"-1", "Must not be negative"}}) {
+    folder_.WriteText("palix.dft", Repeat("1 ", 45) + std::string(test.LoanShare));
+    EXPECT_THAT(
+        [&] { ReadCostDefaultsFile(folder_, {}); },
+        testing::ThrowsMessage<FileError>(AllOf(HasSubstr(test.Reason), HasSubstr("palix.dft"))))
+        << test.LoanShare;
+  }
+  folder_.WriteText("palix.dft", Repeat("1 ", 45) + "100");
+  EXPECT_EQ(ReadCostDefaultsFile(folder_, {}).LoanShare, 100);
+}
+
+TEST_F(CostFiles, AnExportThatFailsNamesTheAmount) {
+  CostData data = BuiltIn();
+  data.Kept = LoadEconomicDefaults(folder_);
+  data.Cost.Acres = 1e9F;
+  // Buildings: 2.35 $/ft² x 4.356e13 ft² + 50 000 $.
+  EXPECT_THAT(
+      [&] { ExportEconomicDataFile(folder_, data); },
+      testing::ThrowsMessage<ValueError>("palix.DAT cannot hold Buildings of 1.02366E+14 $"));
+  EXPECT_FALSE(folder_.Exists(kExportFile));
 }
 
 /// The terms that the export keeps from the economic defaults, in the data set's own layout.

@@ -85,15 +85,16 @@ TEST_F(CostDataProgram, ShowsNoCostPerSquareFootWithoutGrowingArea) {
   EXPECT_EQ(Row(24), "         25000  $");
 }
 
-TEST_F(CostDataProgram, RefusesCostsTooLargeToAddUp) {
-  Run("11\n1e9\n\n\n\n "
-      "7"
-      "1e9\n\n1e9\n\n\n\n\n "
+TEST_F(CostDataProgram, RefusesCostsThatTheDataSetCannotHold) {
+  Run("11\n1e9\n\n\n\n\n "
       "A"
       "1e9\n10\n\n\n");
-  EXPECT_THAT(Transcript(), HasSubstr("The costs are too large to add up"));
+  // 2.35 $/ft² x 4.356e13 ft² + 50 000 $; then 1e9 % of the fixed sum 645 074.5 $ and 50 % of the
+  // operating sum 204 600 $, plus the land's 25 000 $.
+  EXPECT_THAT(Transcript(), HasSubstr("palix.DAT cannot hold Buildings of 1.02366E+14 $"));
+  EXPECT_THAT(Transcript(), HasSubstr("palix.DAT cannot hold Miscellaneous of 6.450745E+12 $"));
   EXPECT_EQ(Row(21), "         Misc. Cost :  10  % of FIXed COST plus  50  % of OP. COST");
-  EXPECT_EQ(pc_.Console.Beeps(), 1);
+  EXPECT_EQ(pc_.Console.Beeps(), 2);
 }
 
 TEST_F(CostDataProgram, TheExportLeavesTheDefaultsToBeSavedAtQuit) {
@@ -217,6 +218,19 @@ TEST_F(CostDataProgram, AFailedWriteKeepsTheUserInTheProgram) {
   EXPECT_EQ(Run("3\n50\n"
                 "7 7 "),
             1);
+}
+
+TEST_F(CostDataProgram, RefusesALoanShareThatTheDataSetCannotHold) {
+  // 1e9 % of 836 881.95 $ is a loan of 8.4e12 $; the data set holds amounts up to 1e9.
+  Run("3\n1e9\n");
+  EXPECT_THAT(Transcript(), HasSubstr("palix.DAT cannot hold a bank loan of 8.3688"));
+  EXPECT_EQ(pc_.Console.Beeps(), 1);
+  EXPECT_EQ(Row(13), Fit("                   2.  BANK LOAN vs. total FIXed COST, %", 60) + "33.33");
+
+  Run("3\n1e9\n-5\n100\n54");
+  EXPECT_THAT(Transcript(), HasSubstr("Must not be negative"));
+  EXPECT_EQ(pc_.Console.Beeps(), 1 + 2);  // counted over both runs
+  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 836881.9 "));  // all of the total
 }
 
 TEST_F(CostDataProgram, SurvivesBadInput) {

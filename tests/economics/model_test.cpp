@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "economics/economic_analysis.h"
@@ -8,6 +10,7 @@
 namespace greenhouse::economics {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::FloatNear;
 using testing::HasSubstr;
@@ -55,6 +58,52 @@ SearchTrace Search(const EconomicDataSet& data) {
   return trace;
 }
 
+/// The balance of a loan of level payments after so many of them, in double precision: the
+/// present worth of the payments still to come.
+double OwedAfter(double amount, double interest, int payments_a_year, int years, int made) {
+  const double rate = interest / 100 / payments_a_year;
+  const int payments = payments_a_year * years;
+  const double payment = amount * rate / (1 - std::pow(1 + rate, -payments));
+  return payment * (1 - std::pow(1 + rate, made - payments)) / rate;
+}
+
+float Owed(double amount, double interest, int payments_a_year, int years, int made) {
+  return static_cast<float>(OwedAfter(amount, interest, payments_a_year, years, made));
+}
+
+/// The rate (%) from 0 to 100 at which a present worth, positive below it and negative above it,
+/// is nothing, by bisection.
+double RateWhereWorthless(const std::function<double(double rate)>& worth) {
+  double low = 0;
+  double high = 100;
+  for (int i = 0; i < 60; ++i) {
+    const double middle = (low + high) / 2;
+    (worth(middle) > 0 ? low : high) = middle;
+  }
+  return low;
+}
+
+/// The rate (%) at which cash flows of years 0, 1, 2, ... are worth nothing today.
+double RateOfReturn(const std::vector<double>& flows) {
+  return RateWhereWorthless([&](double rate) {
+    double sum = 0;
+    for (std::size_t year = 0; year < flows.size(); ++year) {
+      sum += flows[year] / std::pow(1 + rate / 100, static_cast<double>(year));
+    }
+    return sum;
+  });
+}
+
+/// $500 at 10 %, paid yearly over so many years; a tax of 50 % and an expected return of 10 %.
+LoanTerms SmallLoan(float years) {
+  return {.Amount = 500,
+          .Interest = 10,
+          .Life = years,
+          .PaymentsPerYear = 1,
+          .TaxRate = 50,
+          .ExpectedReturn = 10};
+}
+
 TEST(LoanSchedule, LevelPaymentsFallInTheMonthsOfTheSchedule) {
   const LoanSchedule monthly =
       ComputeLoanSchedule({.Amount = 10000, .Interest = 12, .Life = 1, .PaymentsPerYear = 12});
@@ -85,6 +134,24 @@ TEST(LoanSchedule, WithoutInterestOrWithoutALoan) {
   const LoanSchedule none = ComputeLoanSchedule({.Amount = 0, .Interest = 0, .Life = 99});
   EXPECT_EQ(none.Payment, 0);
   EXPECT_EQ(none.Years, 0);
+}
+
+TEST(LoanSchedule, KnowsWhatIsStillOwedAtTheEndOfEachYear) {
+  const LoanTerms terms = {.Amount = 200000, .Interest = 9, .Life = 15, .PaymentsPerYear = 12};
+  const LoanSchedule loan = ComputeLoanSchedule(terms);
+  EXPECT_EQ(loan.Balance[0], 200000);
+  for (const int year : {1, 8, 14}) {
+    EXPECT_THAT(loan.Balance[year], FloatNear(Owed(200000, 9, 12, 15, 12 * year), 1)) << year;
+  }
+  EXPECT_THAT(loan.Balance[8], FloatNear(126081.38F, 1));
+  EXPECT_THAT(loan.Balance[15], FloatNear(0, 1));
+
+  const LoanSchedule quarterly =
+      ComputeLoanSchedule({.Amount = 10000, .Interest = 12, .Life = 5, .PaymentsPerYear = 4});
+  EXPECT_THAT(quarterly.Balance[2], FloatNear(Owed(10000, 12, 4, 5, 8), 0.05F));
+  const LoanSchedule free =
+      ComputeLoanSchedule({.Amount = 12000, .Interest = 0, .Life = 4, .PaymentsPerYear = 12});
+  EXPECT_EQ(free.Balance[3], 3000);
 }
 
 TEST(Depreciation, StraightLineWithReplacementsAndSalvageAtTheHorizon) {
@@ -152,6 +219,97 @@ TEST(CashFlows, ReturnsAndPresentWorthOfBothBases) {
   EXPECT_EQ(trial.Equity.Expense[0], 500);
 }
 
+TEST(CashFlows, ALoanThatOutlivesTheHorizonIsPaidBackInItsLastYear) {
+  // $500 at 10 % in three yearly payments, over a horizon of two years, and a tax of 50 %.
+  EconomicDataSet data = TwoYearGreenhouse();
+  data.Loan = SmallLoan(3);
+  const double payment = 500 * 0.1 / (1 - std::pow(1.1, -3));  // 201.06
+  const double interest_1 = 50;
+  const double interest_2 = (500 - (payment - interest_1)) * 0.1;
+  const double owed = OwedAfter(500, 10, 1, 3, 2);  // 182.78, the last payment less its interest
+  const AnalysisPlan plan = PrepareAnalysis(data);
+  EXPECT_THAT(plan.FinalRepayment, FloatNear(static_cast<float>(owed), 0.01F));
+
+  const TrialResults trial = ComputeTrial(data, plan, 15);
+  // Depreciation 500 a year; the interest is deducted, the repayment is not.
+  const double return_1 = 700 - payment - (700 - interest_1 - 500) / 2;
+  const double return_2 = 700 - payment - owed - (700 - interest_2 - 500) / 2;
+  EXPECT_THAT(trial.Equity.Return[1], FloatNear(static_cast<float>(return_1), 0.01F));
+  EXPECT_THAT(trial.Equity.Return[2], FloatNear(static_cast<float>(return_2), 0.01F));
+  EXPECT_THAT(trial.Equity.Expense[2], FloatNear(static_cast<float>(700 - return_2), 0.01F));
+  // The capital basis knows no loan.
+  EXPECT_THAT(Years(trial.Capital.Return, 2), ElementsAre(600, 600));
+
+  const SearchTrace trace = Search(data);
+  const double rate = RateOfReturn({-500, return_1, return_2});
+  EXPECT_EQ(trace.Equity.Verdict, SearchVerdict::kFound);
+  EXPECT_THAT(static_cast<double>(trace.Equity.Rate), DoubleNear(rate, 0.0625));
+  EXPECT_GE(static_cast<double>(trace.Equity.Rate),
+            rate);  // Stepped up from the capital rate of 13.125 %.
+
+  // A loan that ends with the horizon leaves nothing to pay back.
+  data.Loan.Life = 2;
+  const AnalysisPlan paid_off = PrepareAnalysis(data);
+  EXPECT_EQ(paid_off.FinalRepayment, 0);
+  const double payment_2 = 500 * 0.1 / (1 - std::pow(1.1, -2));  // 288.10
+  const double shorter_2 = 700 - payment_2 - (700 - (500 - (payment_2 - 50)) * 0.1 - 500) / 2;
+  EXPECT_THAT(ComputeTrial(data, paid_off, 15).Equity.Return[2],
+              FloatNear(static_cast<float>(shorter_2), 0.01F));
+}
+
+TEST(CashFlows, TheBalanceOfALongLoanLowersTheEquityRate) {
+  // $490,000 of buildings over 8 years, $7,310 of sales each month, no tax, and a loan of $200,000
+  // at 9 % over 15 years, paid monthly. Without its balance the equity rate would be 16.8 %.
+  EconomicDataSet data;
+  data.Investments[0] = {.Cost = 490000, .ServiceLife = 8};
+  data.Revenues[0].Amounts.fill(7310);
+  data.Loan = {
+      .Amount = 200000, .Interest = 9, .Life = 15, .PaymentsPerYear = 12, .ExpectedReturn = 10};
+  const double owed = OwedAfter(200000, 9, 12, 15, 96);
+  EXPECT_THAT(owed, DoubleNear(126081, 0.5));
+
+  // The equity rate of such a loan, worked out alone: each month's sales and payment carried to
+  // December at the trial rate, and what is still owed paid in the eighth December.
+  const auto equity_rate = [](double payment, double balance) {
+    return RateWhereWorthless([&](double rate) {
+      double december = 0;
+      for (int month = 1; month <= 12; ++month) december += std::pow(1 + rate / 1200, 12 - month);
+      double sum = -290000;
+      for (int year = 1; year <= 8; ++year) {
+        const double flow = (7310 - payment) * december - (year == 8 ? balance : 0);
+        sum += flow / std::pow(1 + rate / 100, year);
+      }
+      return sum;
+    });
+  };
+  const double payment = 200000 * 0.0075 / (1 - std::pow(1.0075, -180));
+  EXPECT_THAT(equity_rate(payment, 0), DoubleNear(16.8, 0.05));
+  const double rate = equity_rate(payment, owed);
+  EXPECT_THAT(rate, DoubleNear(10.76, 0.01));
+
+  const AnalysisPlan plan = PrepareAnalysis(data);
+  EXPECT_THAT(plan.FinalRepayment, FloatNear(static_cast<float>(owed), 1));
+  SearchTrace trace = Search(data);
+  EXPECT_EQ(trace.Equity.Verdict, SearchVerdict::kFound);
+  // Found stepping up from the capital rate, below it.
+  EXPECT_GE(static_cast<double>(trace.Equity.Rate), rate);
+  EXPECT_LT(static_cast<double>(trace.Equity.Rate), rate + 0.0625);
+
+  // A loan of 8 years ends with the horizon: nothing is left to pay back.
+  data.Loan.Life = 8;
+  EXPECT_EQ(PrepareAnalysis(data).FinalRepayment, 0);
+  const double eight_year_rate = equity_rate(200000 * 0.0075 / (1 - std::pow(1.0075, -96)), 0);
+  trace = Search(data);
+  EXPECT_GE(static_cast<double>(trace.Equity.Rate), eight_year_rate);
+  EXPECT_LT(static_cast<double>(trace.Equity.Rate), eight_year_rate + 0.0625);
+
+  // The capital basis knows no loan.
+  EconomicDataSet without_loan = data;
+  without_loan.Loan.Amount = 0;
+  EXPECT_EQ(ComputeTrial(data, plan, 10).Capital.PresentWorth,
+            ComputeTrial(without_loan, PrepareAnalysis(without_loan), 10).Capital.PresentWorth);
+}
+
 TEST(CashFlows, MonthlyAmountsAreCarriedToDecemberAndInflatedYearByYear) {
   EconomicDataSet data = TwoYearGreenhouse();
   data.Revenues[0].Amounts = {};
@@ -168,12 +326,7 @@ TEST(CashFlows, MonthlyAmountsAreCarriedToDecemberAndInflatedYearByYear) {
 
 TEST(RateSearch, FindsTheCapitalRateThenGoesOnToTheEquityRate) {
   EconomicDataSet data = TwoYearGreenhouse();
-  data.Loan = {.Amount = 500,
-               .Interest = 10,
-               .Life = 1,
-               .PaymentsPerYear = 1,
-               .TaxRate = 50,
-               .ExpectedReturn = 10};
+  data.Loan = SmallLoan(1);
   // By hand, 600x^2 + 600x = 1000 gives 13.07 % and 600x^2 + 75x = 500 gives 17.30 %.
   const SearchTrace trace = Search(data);
   EXPECT_EQ(trace.Capital.Verdict, SearchVerdict::kFound);
@@ -198,7 +351,8 @@ TEST(RateSearch, SaysWhenNoChangeOfSignIsFound) {
   losing.Loan.ExpectedReturn = 5;
   SearchTrace trace = Search(losing);
   EXPECT_EQ(trace.Capital.Verdict, SearchVerdict::kBelowLowest);
-  EXPECT_EQ(trace.Equity.Verdict, SearchVerdict::kBelowLowest);
+  // The equity search would go on from there, but no rate below the lowest is tried.
+  EXPECT_EQ(trace.Equity.Verdict, SearchVerdict::kNotSearchedBelowLowest);
   EXPECT_THAT(trace.TableTrials, ElementsAre(1, 81));
 
   EconomicDataSet free = TwoYearGreenhouse();
@@ -208,12 +362,13 @@ TEST(RateSearch, SaysWhenNoChangeOfSignIsFound) {
   EXPECT_EQ(trace.Equity.Verdict, SearchVerdict::kNotSearched);
   EXPECT_THAT(trace.TableTrials, ElementsAre(1, 600));
 
-  // A rate below the lowest at the start ends the search there.
+  // A rate below the lowest at the start ends the search there, before either basis is searched.
   EconomicDataSet low = TwoYearGreenhouse();
   low.Loan.ExpectedReturn = 0;
   trace = Search(low);
   EXPECT_EQ(trace.Trials, 1);
-  EXPECT_EQ(trace.Capital.Verdict, SearchVerdict::kBelowLowest);
+  EXPECT_EQ(trace.Capital.Verdict, SearchVerdict::kStartsBelowLowest);
+  EXPECT_EQ(trace.Equity.Verdict, SearchVerdict::kStartsBelowLowest);
 }
 
 TEST(RateSearch, APresentWorthOfZeroIsTheRate) {

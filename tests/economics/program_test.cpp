@@ -52,6 +52,16 @@ class Evaluation : public testing::Test {
   std::vector<std::string> Report() const { return Split(pc_.Folder.ReadText("ODRE.rlt"), '\n'); }
   bool ShowsAPicture() const { return pc_.Console.Picture() != nullptr; }
 
+  /// The lettering of the picture on the screen, each piece between bars.
+  std::string Lettering() const {
+    std::string text = "|";
+    if (pc_.Console.Picture() == nullptr) return text;
+    for (const Graphics::Caption& caption : pc_.Console.Picture()->Captions()) {
+      text += caption.Text + "|";
+    }
+    return text;
+  }
+
   TestPc pc_;
 };
 
@@ -147,14 +157,52 @@ TEST_F(Evaluation, SaysWhenABasisHasNoRateOfReturn) {
   UseData(losing);
   // From 1 % down to 0 %: tables at trials 1 and 17.
   Run("4\nx\nx\nx");
-  // At the equity table of the stop, the reason stands between the table and the prompt.
-  EXPECT_THAT(Row(23), HasSubstr("No change of sign above a rate of 0.001 %"));
+  // At the equity table of the stop, the reason stands between the table and the prompt. The
+  // equity search would start from 0 %, below the lowest rate tried.
+  EXPECT_THAT(Row(23), HasSubstr("Not searched: the capital search ended below 0.001 %"));
   EXPECT_THAT(Row(24), StartsWith("    Press <B> to MAIN MENU"));
   Run("4\nx\nx\nx\nx");
   const std::vector<std::string> report = Report();
   EXPECT_THAT(report[report.size() - 2],
               StartsWith("CAPITAL BASIS: No change of sign above a rate of 0.001 %"));
-  EXPECT_THAT(report.back(), EndsWith("no rate of return found"));
+  EXPECT_THAT(report[report.size() - 2], EndsWith("no rate of return found"));
+  EXPECT_THAT(report.back(), StartsWith("EQUITY BASIS: Not searched: the capital search ended"));
+
+  // The graph of the stop has no rate to show either; that of the first trial has its trial rate.
+  Run("4\nx\nx\n");
+  EXPECT_THAT(Lettering(), HasSubstr("|ROI =|none found|"));
+  EXPECT_THAT(Lettering(), Not(HasSubstr("%")));
+  Run("4\n");
+  EXPECT_THAT(Lettering(), HasSubstr("|ROI =|       1 %|"));
+
+  // Nor does a search that starts below the lowest rate.
+  losing.Loan.ExpectedReturn = 0;
+  UseData(losing);
+  Run("4");
+  EXPECT_THAT(Row(24), HasSubstr("Not searched: the search starts below 0.001 %"));
+  Run("4\nx\n");
+  EXPECT_THAT(Lettering(), HasSubstr("|EQUITY|  BASIS   |ROI =|not sought|"));
+}
+
+TEST_F(Evaluation, TheEquityTableSaysWhenTheRestOfALongLoanIsPaidBack) {
+  EconomicDataSet data = SmallGreenhouse();
+  data.Loan.Life = 3;  // Three payments of 201.06; after two, 201.06 / 1.1 = 182.78 is owed.
+  UseData(data);
+  Run("4\nx");
+  const std::string said = "The 182.78 still owed on the loan is paid back in year 2.";
+  EXPECT_EQ(Row(6), " BASIS    " + said);
+  Run("4\nxb");
+  std::vector<std::string> report = Report();
+  ASSERT_EQ(report.size(), 9 + 10);
+  EXPECT_THAT(report[15], StartsWith("           2"));
+  EXPECT_EQ(report[16], Blanks(10) + said);
+  EXPECT_THAT(pc_.Folder.ReadText("ODRE.rlt").substr(0, 9 * 30), Not(HasSubstr("still owed")));
+
+  // Not for a loan that ends with the horizon.
+  data.Loan.Life = 2;
+  UseData(data);
+  Run("4\nxb");
+  EXPECT_THAT(pc_.Folder.ReadText("ODRE.rlt"), Not(HasSubstr("still owed")));
 }
 
 TEST_F(Evaluation, NamesWhatPreventsTheAnalysisAndKeepsTheEarlierReport) {
@@ -362,10 +410,10 @@ TEST_F(Evaluation, PieChartLegendAndItsSlices) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Mode(), GraphicsMode::kFourColour);
   EXPECT_EQ(Row(1).substr(0, 40), "        YEARLY OPERATING COSTS");
-  // The number from column 2, the name from 5 and the share from 11.
-  EXPECT_EQ(Row(8).substr(0, 15), "  1 LIGHT  5  %");
-  EXPECT_EQ(Row(9).substr(0, 15), "  2 LABOR  13 %");
-  EXPECT_EQ(Row(10).substr(0, 15), "  3 SEED   82 %");
+  // The number from column 2, the name from 5 and the share from 13.
+  EXPECT_EQ(Row(8).substr(0, 15), "  1 LIGHT   5 %");
+  EXPECT_EQ(Row(9).substr(0, 15), "  2 LABOR   13%");
+  EXPECT_EQ(Row(10).substr(0, 15), "  3 SEED    82%");
   EXPECT_EQ(Row(14).substr(0, 13), "TOTAL $ 1000");
   Run("6x");
   EXPECT_EQ(pc_.Console.Picture(), nullptr);

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "heat_vent/main_menu.h"
 #include "support/bad_input.h"
 #include "support/test_pc.h"
@@ -100,6 +104,58 @@ TEST_F(Thermvex, TheReportAndSeriesHoldWhatThePagesShowedLast) {
   EXPECT_THAT(report, HasSubstr("    the HP of your fan :  3 \n"));
   EXPECT_THAT(report, HasSubstr("NUMBER OF FANS =  23.232 , HP =  3 , ELEC.FEE"));
   EXPECT_THAT(report, Not(HasSubstr("HP =  1.5")));
+}
+
+TEST_F(Thermvex, Page8AndVentiDatHoldTheSameCosts) {
+  // Fans of 20000 cfm, 2 HP at .12 $/kW-hr: 43560 ft² x 8 cfm/ft² / 20000 = 17.424 fans, and
+  // 17.424 x 2 x .746 x .12 = 3.1195930 $ an hour.
+  Run(kRunToPage5 + "\n20000\n2\n.12\n{PgDn}{PgDn}{PgDn}");
+  EXPECT_THAT(Row(6), HasSubstr("Number of fans =  17.424 , HP =  2 , Elec.fee =  .12  $/kw-hr"));
+  // January: 4 hours on 31 days, 386.83 $; July: 24 hours, 2320.98 $; the year 5126 hours.
+  EXPECT_THAT(Row(8), HasSubstr("    4  hrs/day        12.48 $/day         386.83 $/month"));
+  EXPECT_THAT(Row(14), HasSubstr("   24  hrs/day        74.87 $/day        2320.98 $/month"));
+  EXPECT_THAT(Row(21), HasSubstr("=     15991.03 $"));
+
+  // Each month of the file is the whole dollars of the month that the page shows.
+  const std::vector<std::string> file = Lines("venti.dat");
+  ASSERT_EQ(file.size(), 12);
+  float file_sum = 0;
+  for (int month = 0; month < 12; ++month) {
+    const std::vector<std::string> words = Split(Row(8 + month), ' ');
+    const auto cost = std::find(words.begin(), words.end(), "$/month");
+    ASSERT_NE(cost, words.begin());
+    const float shown = std::stof(*std::prev(cost));
+    const float written = std::stof(file[month]);
+    EXPECT_EQ(written, std::floor(shown)) << "month " << month + 1;
+    file_sum += written;
+  }
+  EXPECT_EQ(file[0], " 386 ");
+  EXPECT_EQ(file[6], " 2320 ");
+  EXPECT_GT(file_sum, 15991.03F - 12);  // less than a dollar dropped from each month
+  EXPECT_LE(file_sum, 15991);
+}
+
+TEST_F(Thermvex, ScreensLeaveTheRowsThatAreNotTheirs) {
+  // The fuel selection draws rows 2 to 23, under the Edit menu's bar and over the bottom bar.
+  Run(kEditHeating + "9*\n");
+  EXPECT_THAT(Row(1), StartsWith("   Heating    Ventilation Factor    Pad    MillionBTU    Quit"));
+  EXPECT_THAT(Row(2), StartsWith("[ Typical Heat Contents"));
+  EXPECT_EQ(Row(24), Repeat("█", 70) + "[Ver. 4.0]");
+  EXPECT_EQ(pc_.Console.CellAt(23, 80).Code, ' ');  // the parameter screen's shading is gone
+
+  // Page 5 asks its questions under a bare bar; the keys of the pages come after them.
+  Run(kRunToPage5);
+  EXPECT_EQ(Row(24), Repeat("█", 80));
+  Run(kRunToPage5 + kPage5Defaults);
+  EXPECT_THAT(Row(24), HasSubstr("[ <PgUp> to previous page, "));
+
+  // Page 7: an edited month's row is drawn again whole, shading right of the box included.
+  Run(kRunToPage5 + kPage5Defaults + "{PgDn}{PgDn}" + "e3\n5\n");
+  EXPECT_THAT(Row(11), HasSubstr("3.     March                        5  hrs/day"));
+  for (int column = 70; column <= 80; ++column) {
+    EXPECT_EQ(pc_.Console.CellAt(11, column), pc_.Console.CellAt(10, column)) << column;
+    EXPECT_EQ(pc_.Console.CellAt(11, column).Code, 176) << column;  // ░
+  }
 }
 
 TEST_F(Thermvex, Page5KeepsAFanTooSmallToDivideBy) {

@@ -102,5 +102,16 @@ TEST(BenchSearch, KeepsTheBestFirstAndTheEarlierOfEquals) {
             2);
 }
 
+TEST(BenchSearch, ListsOnlyCandidatesThatHoldBenches) {
+  // Benches of 66 m and more leave no bay in 64 m: no benches, and an operating time of 0.
+  const TopSolutions top =
+      Search(BuiltIn().Working.House, {.Widths = {1.6F}, .Lengths = {66, 67, 3, 68, 69, 70}});
+  for (const TopSolutionList& list : {top.ByUtilisation, top.ByOperatingTime}) {
+    EXPECT_EQ(list[0].BenchSize.Length, 3);
+    EXPECT_NEAR(list[0].OperatingMinutes(), 2704, 0.01);
+    EXPECT_FALSE(list[1].BenchSize.Exists());
+  }
+}
+
 }  // namespace
 }  // namespace greenhouse::layout_sizing

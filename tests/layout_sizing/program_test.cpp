@@ -10,6 +10,13 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+int Count(const std::string& text, std::string_view word) {
+  int count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+    ++count;
+  return count;
+}
+
 // The keys from the sizing-tools menu through one pass of a tool, with nothing changed.
 const std::string kLayoutRun = "1\n\n\n\n\n{Esc}";
 const std::string kSearchUpToTheChoice = "2\n\n\n\n\n  ";
@@ -46,6 +53,52 @@ TEST_F(LayoutSizing, RefusesWhatTheModelCannotUse) {
   EXPECT_EQ(pc_.Console.Beeps(), 4);
 }
 
+TEST_F(LayoutSizing, EveryEditorTakesOnlyTheWholeLayoutTypes1To4) {
+  struct Case {
+    std::string Keys;
+    int Row;
+    std::string Shown;
+  };
+  const std::string refused = "2.5\n0\n5\n";
+  for (const Case& editor : {
+           // Tool 1, item 10, and its layout: type 3 has one block of 64 / 1.6 benches a row.
+           Case{"1110\n" + refused + "3\n\n\n\n\n\n", 20,
+                "   No. of Bchs/ROW  =    40 ,  No. of ROWS  =    20"},
+           Case{"1212\n" + refused + "3\n", 18, "TYPE of the GREENHOUSE LAYOUT,     <1:4>   *  3"},
+           Case{"212\n" + refused + "3\n\n\n\n\nq\n1", 15,
+                " GH  1 :   64.00     67.20     20.00      3.20        3"},
+       }) {
+    const int before = Count(Transcript(), "Must be a whole number from 1 to 4");
+    Run(editor.Keys);
+    EXPECT_EQ(Count(Transcript(), "Must be a whole number from 1 to 4"), before + 3) << editor.Keys;
+    EXPECT_THAT(Row(editor.Row), testing::EndsWith(editor.Shown)) << editor.Keys;
+  }
+}
+
+TEST_F(LayoutSizing, TheFileTakesTheSameLayoutTypesAsTheEditors) {
+  struct Case {
+    int Line;  // From 0: the working type, then that of greenhouse 1.
+    std::string Numbers;
+    std::string Refusal;
+  };
+  for (const Case& file : {Case{7, "    2       2.5", "VARN_L1.DFT, line 8"},
+                           Case{15, "    5", "VARN_L1.DFT, line 16"}, Case{15, "    0", ""}}) {
+    Run("3\n7");
+    std::vector<std::string> lines = Split(pc_.Folder.ReadText("VARN_L1.DFT"), '\n');
+    lines[file.Line] = file.Numbers;
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    pc_.Folder.WriteText("VARN_L1.DFT", text);
+    Run("4\n 211");
+    if (file.Refusal.empty()) {
+      EXPECT_THAT(Transcript(),
+                  HasSubstr(" GH  1 :   64.00     67.20     20.00      3.20        0"));
+    } else {
+      EXPECT_THAT(Transcript(), HasSubstr("Must be a whole number from 1 to 4: " + file.Refusal));
+    }
+  }
+}
+
 TEST_F(LayoutSizing, AStarShowsThePicturesInTheModeOfTheDisplay) {
   for (const auto& [display, mode] :
        {std::pair{"EGA", GraphicsMode::kTwoColour}, {"VGA", GraphicsMode::kMonochrome}}) {
@@ -62,15 +115,21 @@ TEST_F(LayoutSizing, QuittingAToolKeepsAllTenRuns) {
             " 10  1  3.000x 1.600  64x 67  800   40  20   89.29  1600.00  1104.00  2704.00");
 }
 
-TEST_F(LayoutSizing, OnlyARunThatHoldsABenchCanBeSelected) {
-  Run("13 " + kLayoutRun +
-      "1"
-      "1\n6.2\n\n\n\n\n\n{Esc}"
-      "3 5"
+TEST_F(LayoutSizing, OnlyAShownRunThatHoldsABenchCanBeSelected) {
+  // A bench of 70 m does not fit into 64 m. After the first selection two runs are shown, and the
+  // third record still holds the 3 m bench.
+  const auto tool_run = [](std::string_view length) {
+    return "11\n" + std::string(length) + "\n\n\n\n\n\n{Esc}";
+  };
+  Run("13 " + tool_run("6.2") + tool_run("70") + tool_run("3") + "3 1" + tool_run("70") +
+      "3 "
       "2"
+      "3"
+      "1"
       "3");
   EXPECT_THAT(Transcript(), HasSubstr("No run holds a bench to select"));
   EXPECT_THAT(Transcript(), HasSubstr("That run holds no bench"));
+  EXPECT_THAT(Transcript(), HasSubstr("Only runs 1 to 2 are shown"));
   EXPECT_THAT(Row(13), testing::StartsWith("  1  1  6.200x 1.600"));
   EXPECT_EQ(Row(14), "");
 }
@@ -102,10 +161,10 @@ TEST_F(LayoutSizing, ReevaluatesInEveryGreenhouseThatHasSpeeds) {
   Run("212"
       "11\n10\n" +
       Repeat(keep_greenhouse, 2) +
-      "\n7\n30\n20\n5\n2\nq\n"
+      "\n4\n30\n20\n5\n2\nq\n"
       "1 0"
       "3c\n\n");
-  EXPECT_THAT(Transcript(), HasSubstr(" GH  3 :   30.00     20.00      5.00      2.00        7"));
+  EXPECT_THAT(Transcript(), HasSubstr(" GH  3 :   30.00     20.00      5.00      2.00        4"));
   EXPECT_THAT(Transcript(), HasSubstr(" GH 10 :"));
   EXPECT_EQ(Row(13), "      No.   2   type  1    89.29          460.80     1600.00       1104.00");
   EXPECT_THAT(Row(14), HasSubstr("No.   3   has no speeds yet"));

@@ -41,6 +41,73 @@ TEST(BenchArea, OneCropFillsTheBenchesOnItsLastStageDays) {
   EXPECT_EQ(revenue.Yield[4] + revenue.Yield[6], 0);
 }
 
+TEST(BenchArea, ACropOfAShortCycleFillsTheBenchesInItsLastStageAlone) {
+  // One crop of 80 days harvested on day 200 under the formula: the walk from day 140 stops at
+  // 35 days, g = 68 - .049 x 710.91 = 33.17, so the crop is sown on 106.83; transplanting and
+  // spacing both fall on 119.
+  const CropPlanInputs inputs = {
+      .CropCount = 1, .CycleDays = 80, .CriticalHarvestDay = 200, .Method = LightMethod::kFormula};
+  const CropPlan plan = PlanCrops(inputs);
+  ASSERT_EQ(plan.Crops.size(), 1);
+  const Crop& crop = plan.Crops.front();
+  EXPECT_THAT(crop.Schedule, ElementsAre(97, 106, 119, 119, 140, 200));
+  // Days 140 to 200, those after 183 folded: .085 x 10047 + 61 x 4.42 x 2.23 = 1455.25, and
+  // .821 x 1455.25 - 194 = 1000.8 is above the most a plant gives.
+  EXPECT_EQ(crop.Yield, 795);
+
+  const BenchAreaUse use = ComputeBenchAreaUse(plan.Crops);
+  // 13 days of .007, 21 of .444 and 60 of .879, as shares of the busiest day's .879.
+  EXPECT_EQ(use.Days[139].Stage[3], 1);
+  EXPECT_EQ(use.Days[139].Total, 1);
+  EXPECT_EQ(use.Days[199].Total, 0);
+  EXPECT_EQ(use.ProductionBlock, 1);
+  EXPECT_NEAR(use.AreaUsed, (13 * 0.007 + 21 * 0.444 + 60 * 0.879) / 0.879 / 365, 1e-6);
+
+  MonthValues prices{};
+  prices[6] = 0.5F;  // July, the month of day 200
+  const MonthlyRevenue revenue =
+      ComputeRevenue(plan.Crops, kAcre, use.ProductionBlock, prices, prices);
+  // 795 g x 43560 ft² x 1 x .9 / 454 g per lb.
+  EXPECT_NEAR(revenue.Yield[6], 68650.18, 0.01);
+  EXPECT_NEAR(revenue.TotalWholesale, 34325.09, 0.01);
+}
+
+TEST(BenchArea, ShortCyclesOfOneCropOrSeveralFillTheBenchesInTheirLastStage) {
+  // At 20 mol/m² a day under the data method, harvested on day 200, or on 200, 322 and 79 (the
+  // schedules worked in the crop plan's test); no crop overlaps another, so the busiest days are
+  // each crop's last 60 at .879 ft².
+  struct Case {
+    float Cycle;
+    int SeedlingDays;  ///< from sowing to the first transplanting
+    int TransplantedDays;
+    int SpacedDays;
+  };
+  const Case cases[] = {{60, 17, 0, 3}, {80, 13, 0, 21}, {83, 13, 0, 23}, {84, 12, 1, 23}};
+  MonthValues prices{};
+  prices.fill(1);
+  for (const Case& c : cases) {
+    for (const int crops : {1, 3}) {
+      CropPlanInputs inputs{.CropCount = crops,
+                            .CycleDays = c.Cycle,
+                            .CriticalHarvestDay = 200,
+                            .Method = LightMethod::kData};
+      inputs.MeasuredPar.fill(20);
+      const CropPlan plan = PlanCrops(inputs);
+      const BenchAreaUse use = ComputeBenchAreaUse(plan.Crops);
+      EXPECT_EQ(use.ProductionBlock, 1) << c.Cycle << " days, " << crops;
+      const float one_crop = c.SeedlingDays * 0.007F + c.TransplantedDays * 0.111F +
+                             c.SpacedDays * 0.444F + 60 * 0.879F;
+      EXPECT_NEAR(use.AreaUsed, crops * one_crop / 0.879 / 365, 1e-6) << c.Cycle << ", " << crops;
+
+      // 1220 mol/m² give the most a plant yields: 795 g x 43560 ft² x .9 / 454 g per lb each.
+      const MonthlyRevenue revenue =
+          ComputeRevenue(plan.Crops, kAcre, use.ProductionBlock, prices, prices);
+      EXPECT_NEAR(revenue.Yield[6], 68650.18, 0.01) << c.Cycle << ", " << crops;  // July
+      EXPECT_NEAR(revenue.TotalYield, crops * 68650.18, 0.03) << c.Cycle << ", " << crops;
+    }
+  }
+}
+
 TEST(BenchArea, AStageOverTheNewYearCountsAtBothEnds) {
   const Crop crop = CropOf({300, 310, 320, 330, 340, 20}, 500);
   const BenchAreaUse use = ComputeBenchAreaUse(std::span(&crop, 1));

@@ -50,6 +50,9 @@ TEST(CropPlan, UnderTheDataMethodADarkCropTakesTwentyMoreDays) {
   const Crop crop = PlanCrops(DataMethod(5, 1, 100, 200)).Crops.front();
   EXPECT_EQ(crop.Schedule[kSow], 80);
   EXPECT_FLOAT_EQ(crop.Yield, 0.821F * 305 - 194);
+  // A cycle of 100.5 days never has n = 60.5: the walk stops at 61 and takes its limit, so the
+  // start moves 20 days from 99.5 to 79.5 (not 33.1 days, by g = 88.5 - .049 x 305).
+  EXPECT_EQ(PlanCrops(DataMethod(5, 1, 100.5F, 200)).Crops.front().Schedule[kSow], 79);
   EXPECT_EQ(PlanCrops(DataMethod(1, 1, 100, 200)).Crops.front().Yield, 0);  // never below 0
 }
 
@@ -77,6 +80,51 @@ TEST(CropPlan, UnderTheDataMethodAWindowOverTheNewYearTakesTheLightOfDecember) {
   inputs.MeasuredPar[11] = 10;   // December
   // Days -40 to 20 are November 21 to 30, all of December and January 1 to 20.
   EXPECT_FLOAT_EQ(PlanCrops(inputs).Crops.front().CumulativePar, 10 * 100 + 31 * 10 + 20 * 1);
+}
+
+TEST(CropPlan, NoStageOfAShortCycleEndsBeforeItStarts) {
+  // 20 mol/m² a day, harvest on day 200. The walk stops at the first n with n > c - 12 - .98 n
+  // or n = c - 40; the start moves from 200 - c by c - 60 - g, and h = INT((200 - start - c) / 2).
+  // Spacing would fall at start + c - 77 + h + q, before the first transplanting at start + 7 + h
+  // when c < 84; it then falls on the transplanting day and the stage between them has no days.
+  struct Case {
+    float Cycle;
+    float Par;
+    std::array<int, kEventCount> Schedule;
+  };
+  const Case cases[] = {
+      // n = 20 = c - 40: g = 20, start 120, h = 10; spacing at 113.
+      {60, 20, {111, 120, 137, 137, 140, 200}},
+      // n = 35: g = 68 - .049 x 700 = 33.7, start 106.3, h = 6; spacing at 115.
+      {80, 20, {97, 106, 119, 119, 140, 200}},
+      // n = 36: g = 71 - .049 x 720 = 35.72, start 104.28, h = 6; spacing at 116.
+      {83, 20, {95, 104, 117, 117, 140, 200}},
+      // n = 37: g = 72 - .049 x 740 = 35.74, start 104.26, h = 5, q = 1: as the formulas give.
+      {84, 20, {95, 104, 116, 117, 140, 200}},
+      // 60 mol/m²: n = 13, g = 48 - .049 x 780 = 9.78, start 130.22, h = 4. Transplanting would
+      // fall on 141, after the last 60 days begin on 140: both middle stages have no days.
+      {60, 60, {121, 130, 140, 140, 140, 200}},
+  };
+  for (const Case& c : cases) {
+    const CropPlan plan = PlanCrops(DataMethod(c.Par, 1, c.Cycle, 200));
+    ASSERT_FALSE(plan.NeedsMoreLight) << c.Cycle;
+    EXPECT_EQ(plan.Crops.front().Schedule, c.Schedule) << c.Cycle << " days, " << c.Par;
+
+    // Three crops: step 121, remainder 2, so harvests on 200, 322 and 444 = 79. Under an even
+    // light each moves as the first does, and its schedule is the first's 122 or 244 days later;
+    // the third's stages run over the new year.
+    const CropPlan three = PlanCrops(DataMethod(c.Par, 3, c.Cycle, 200));
+    ASSERT_EQ(three.Crops.size(), 3);
+    for (int i = 1; i < 3; ++i) {
+      for (int event = 0; event < kEventCount; ++event) {
+        EXPECT_EQ(three.Crops[i].Schedule[event], WrapDay(c.Schedule[event] + 122 * i))
+            << c.Cycle << " days, crop " << i + 1 << ", event " << event;
+      }
+    }
+  }
+  // For instance the third of 80 days: sown on 350.3, its last 60 days from day 19.
+  EXPECT_THAT(PlanCrops(DataMethod(20, 3, 80, 200)).Crops[2].Schedule,
+              ElementsAre(341, 350, 363, 363, 19, 79));
 }
 
 TEST(CropPlan, KeepsEveryDayOfEveryScheduleInTheYear) {

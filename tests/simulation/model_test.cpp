@@ -3,6 +3,7 @@
 #include <numeric>
 #include <vector>
 
+#include "simulation/run_report.h"
 #include "simulation/simulation_data.h"
 #include "simulation/transport_model.h"
 #include "text/errors.h"
@@ -178,6 +179,45 @@ TEST(Simulation, GoesOnWithDataChangedInMidRun) {
   EXPECT_EQ(results->Final.Total, 30);
   EXPECT_EQ(results->Final.Departed, 30);
   EXPECT_EQ(results->Workers, 6);
+}
+
+TEST(Simulation, AWorkerTakenOutWhileCarryingFinishesHisBenchAndIsCounted) {
+  // Four benches, one every 4 cmin, each taking 10; two workers, and worker 2 is taken out at the
+  // second status (clock 8), while he carries bench 2 until 18. Bench 3 (12) waits for worker 1
+  // (free at 14), bench 4 (16) for worker 1 again (free at 24): he ends at 34. The queue holds one
+  // bench over 12-14 and 16-24.
+  TransportInputs inputs = UnitSpeeds();
+  inputs.Layout.BenchesPerRow = 1;
+  inputs.Operation.RelocationMean = {10, 0};
+  inputs.Potting.Mean = 4;
+  inputs.Work = {.Workers = 2, .RowsToHandle = 4, .Sequence = {1, 1, 1, 1}};
+  RandomSource random(1);
+  Recorder recorder;
+  recorder.OnStatus = [&](int count) {
+    if (count == 2) inputs.Work.Workers = 1;
+  };
+  const std::optional<RunResults> results = RunSimulation(inputs, random, recorder);
+  ASSERT_TRUE(results);
+
+  const RunState& at_12 = recorder.States[2];
+  ASSERT_FLOAT_EQ(at_12.Clock, 12);
+  EXPECT_EQ(StatusBox(at_12, 1)[11],
+            "║ STATUS of the worker           ║      1          1          0         0   ║");
+  const RunState& at_18 = recorder.States[5];
+  ASSERT_FLOAT_EQ(at_18.Clock, 18);
+  EXPECT_EQ(StatusBox(at_18, 1)[13],
+            "║ No. of bch done by worker      ║      1          1          0         0   ║");
+
+  EXPECT_EQ(results->Final.Workers[0].Done, 3);
+  EXPECT_EQ(results->Final.Workers[1].Done, 1);
+  EXPECT_FLOAT_EQ(results->Final.Clock, 34);
+  EXPECT_FLOAT_EQ(results->Final.QueueArea, 10);
+  EXPECT_FLOAT_EQ(results->AverageWaitQueued, 5);
+  EXPECT_FLOAT_EQ(results->MeanCycle, 10);
+  EXPECT_FLOAT_EQ(results->Balance.value_or(0), 2.5);  // 10 / (1 worker x 4)
+  EXPECT_EQ(WorkerLines(*results),
+            (ReportLines{"    1                3           88.235          10.000         ",
+                         "    2                1           29.412          10.000         "}));
 }
 
 TEST(Simulation, AbandonedRunHasNoResults) {

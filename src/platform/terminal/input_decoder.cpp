@@ -45,11 +45,22 @@ bool IsComplete(std::string_view sequence) {
   return sequence.size() > 2 && sequence.back() >= '@';
 }
 
+/// Enter and Backspace as the keyboard types them.
+char AsTyped(char byte) {
+  if (byte == '\n') return kEnter;
+  if (byte == '\x7f') return kBackspace;
+  return byte;
+}
+
 Decoded DecodeCharacter(char byte) {
-  if (byte == '\n') return CharacterKey(kEnter);
-  if (byte == '\x7f') return CharacterKey(kBackspace);
   if (static_cast<signed char>(byte) <= 0) return std::nullopt;
-  return CharacterKey(byte);
+  return CharacterKey(AsTyped(byte));
+}
+
+/// Esc and a character: what a terminal sends for Alt with that character.
+Decoded DecodeAlt(char byte) {
+  const std::optional<Key> key = AltKey(AsTyped(byte));
+  return key ? Decoded(*key) : std::nullopt;
 }
 
 Decoded DecodeMouse(int button) {
@@ -106,6 +117,7 @@ Decoded DecodeSequence(std::string_view sequence) {
   }
   if (sequence == "\x1bOM") return CharacterKey(kEnter);
   if (sequence[1] == '[' || sequence[1] == 'O') return DecodeControl(sequence.substr(2));
+  if (sequence.size() == 2) return DecodeAlt(sequence[1]);
   return std::nullopt;
 }
 
@@ -133,9 +145,11 @@ std::optional<std::chrono::milliseconds> InputDecoder::Patience() const {
 }
 
 Decoded InputDecoder::GiveUp() {
-  const bool lone_escape = sequence_.size() == 1;
-  sequence_.clear();
-  return lone_escape ? Decoded(CharacterKey(kEscape)) : std::nullopt;
+  const std::string sequence = std::exchange(sequence_, {});
+  if (sequence.size() == 1) return CharacterKey(kEscape);
+  // Alt with a character that may begin a sequence, such as [ or O, when nothing followed.
+  if (sequence.size() == 2) return DecodeAlt(sequence[1]);
+  return std::nullopt;
 }
 
 }  // namespace greenhouse

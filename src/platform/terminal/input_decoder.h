@@ -34,7 +34,8 @@ class InputDecoder {
   /// How long to wait for the next byte before calling `GiveUp`; nothing between sequences.
   std::optional<std::chrono::milliseconds> Patience() const;
 
-  /// Ends an unfinished sequence. A lone Esc is that key.
+  /// Ends an unfinished sequence. A lone Esc is that key, and Esc with one character is Alt with
+  /// it.
   std::optional<TerminalInput> GiveUp();
 
  private:

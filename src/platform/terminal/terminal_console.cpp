@@ -63,6 +63,15 @@ void TerminalConsole::Refresh() {
   unsent_since_.reset();
 }
 
+void TerminalConsole::DropTypedAhead() {
+  while (true) {
+    if (TakeInput(Clock::now())) continue;
+    if (!decoder_.Patience()) break;
+    TakeInput(std::nullopt);  // The rest of the sequence, or the end of its patience.
+  }
+  events_.clear();
+}
+
 std::optional<InputEvent> TerminalConsole::NextEvent(bool wait) {
   if (!wait) RefreshIfDue();
   while (events_.empty()) {

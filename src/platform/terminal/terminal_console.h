@@ -20,6 +20,7 @@ class TerminalConsole : public Console {
   void Beep() override;
   void SetMouse(bool on) override;
   void Refresh() override;
+  void DropTypedAhead() override;
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -70,7 +70,7 @@ void ShowHelp(Console& console) {
   PrintCentredLineList(console, 8,
                        {"↑ ↓          one line up or down", "PgUp PgDn    one page up or down",
                         "Home End     to the start or the end", "← →          shift long lines",
-                        "Q            to the next file", "Esc          back", "X            quit",
+                        "Q            next file", "Esc          back", "X            quit",
                         "Ctrl+P       print the screen"});
   WaitForAnyKey(console);
 }
@@ -94,7 +94,7 @@ Leave ViewFile(Pc& pc, const std::string& name) {
     for (int i = 0; i < kPageRows; ++i) {
       PrintRow(console, 2 + i, top + i < count ? Skip(lines[top + i], shift) : "", false);
     }
-    PrintRow(console, 24, " PgUp PgDn ↑ ↓ ← → move    Q next file    X or Esc quit    ? help",
+    PrintRow(console, 24, " PgUp PgDn ↑ ↓ ← → move    Q next file    Esc back    X quit    ? help",
              true);
 
     const Key key = console.ReadKey();
@@ -124,22 +124,28 @@ void ShowFileChoice(Console& console, const std::vector<Folder::Entry>& files, i
     }
     PrintRow(console, 2 + i - top, line, i == chosen);
   }
-  PrintRow(console, 24, " PgUp PgDn ↑ ↓ move    Enter view    X or Esc quit", true);
+  PrintRow(console, 24, " PgUp PgDn ↑ ↓ move    Enter view    Esc back    Q or X quit", true);
+}
+
+/// Q goes on to the next file of the list; after the last file, as after Esc, the list comes back.
+Leave ViewFromList(Pc& pc, const std::vector<Folder::Entry>& files, int& chosen) {
+  while (true) {
+    Leave leave = Leave::kBack;
+    RunMenuAction(pc.Console, [&] { leave = ViewFile(pc, files[chosen].Name); });
+    if (leave != Leave::kNextFile || chosen + 1 == std::ssize(files)) return leave;
+    ++chosen;
+  }
 }
 
 void PickAndView(Pc& pc) {
   const std::vector<Folder::Entry> files = FindFiles(pc.Folder, "*");
   const int last = static_cast<int>(files.size()) - 1;
   int chosen = 0;
-  Leave leave = Leave::kBack;
-  while (leave != Leave::kQuit) {
+  while (true) {
     ShowFileChoice(pc.Console, files, chosen);
     const Key key = pc.Console.ReadKey();
     if (key.Upper() == 'X' || key.Upper() == 'Q' || key.Ascii == kEscape) return;
-    if (key.Ascii == kEnter) {
-      RunMenuAction(pc.Console, [&] { leave = ViewFile(pc, files[chosen].Name); });
-      if (leave == Leave::kNextFile) chosen = std::min(chosen + 1, last);
-    }
+    if (key.Ascii == kEnter && ViewFromList(pc, files, chosen) == Leave::kQuit) return;
     chosen = Moved(chosen, last, key);
   }
 }

@@ -48,6 +48,23 @@ TEST(Viewer, LetsTheUserPickAndNamesAMissingFile) {
   EXPECT_EQ(pc.Console.Row(1), "File not found: none.doc");
 }
 
+TEST(Viewer, QOpensTheNextFileOfTheListAndEscGoesBackToIt) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"q", "second"},                 // The next file, at once.
+      {"qq", " LIST  Choose a file"},  // None after the last: the list, with the last chosen.
+      {"{Esc}", " LIST  Choose a file"}};
+  for (const auto& [keys, row_1] : cases) {
+    TestPc pc;
+    pc.Folder.WriteText("ZY.TXT", "first\n");
+    pc.Folder.WriteText("ZZ.TXT", "second\n");
+    EXPECT_EQ(pc.Run(Viewer({}), "{End}{Up}\n" + std::string(keys)), std::nullopt) << keys;
+    EXPECT_THAT(pc.Console.Row(1) + pc.Console.Row(2), HasSubstr(row_1)) << keys;
+  }
+  TestPc pc;
+  pc.Folder.WriteText("ZZ.TXT", "second\n");
+  EXPECT_EQ(pc.Run(Viewer({}), "{End}\nx"), 0);  // X leaves the viewer from a file.
+}
+
 TEST(Viewer, SurvivesBadInput) { ExpectSurvivesBadInput(Viewer({}), {.Files = {"CRT.DRV"}}); }
 
 }  // namespace
