@@ -12,8 +12,9 @@ namespace {
 constexpr int kTickColour = 1;
 constexpr int kBoxColour = 3;
 constexpr int kCellsPerBlock = 5;  // Tick labels fall on every fifth text column or row.
-constexpr int kPowerSearchLimit = 60;
 constexpr std::string_view kStar = "N E3 N R5 N F3 N D5 N G3 N L5 N H3 N U5";
+constexpr int kMostLabelDigits = 4;  // Significant digits of a self-adjusted axis's labels.
+constexpr int kMostStepTries = 40;
 
 /// A counted loop over reals: includes `to` when it is reached exactly, and runs downward for a
 /// negative step.
@@ -25,36 +26,83 @@ void CountFromTo(float from, float to, float step, const Body& body) {
 
 int Sign(float value) { return (value > 0) - (value < 0); }
 
-/// Multiplies by ten or a tenth until `value` times the factor lies from 1 to under 10.
-std::optional<float> PowerOfTenFor(float value) {
-  float factor = 1;
-  for (int i = 0; i < kPowerSearchLimit; ++i) {
-    const float scaled = value * factor;
-    if (scaled >= 1 && scaled < 10) return factor;
-    factor = scaled < 1 ? factor * 10 : factor / 10;
+/// The value at a major tick, free of the noise that adding reals step by step gathers.
+double TickValue(float start, float interval, int tick) {
+  const double value = static_cast<double>(start) + static_cast<double>(interval) * tick;
+  if (interval == 0 || !std::isfinite(value)) return value;
+  // A ten-thousandth of the interval's leading digit is finer than any label needs.
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(interval))) - 4);
+  return std::round(value / unit) * unit;
+}
+
+/// A power of ten as a real.
+double PowerOfTen(int exponent) { return std::pow(10.0, exponent); }
+
+/// The exponent of the leading digit of a value that is not 0.
+int LeadingExponent(double value) { return FloorToInt(std::log10(std::fabs(value))); }
+
+/// A positive value kept to two significant digits, rounded down or up.
+double TwoDigits(double value, bool up) {
+  const double unit = PowerOfTen(LeadingExponent(value) - 1);
+  constexpr double kNoise = 1e-6;  // Of a unit: what the decimal digits of a real do not hold.
+  const double units = up ? std::ceil(value / unit - kNoise) : std::floor(value / unit + kNoise);
+  return units * unit;
+}
+
+/// The significant digits of a value as a label shows it: 3 for "12.8", 2 for "1200" and ".044".
+int SignificantDigits(double value) {
+  const std::string text = NumberText(value);
+  const std::string_view mantissa = std::string_view(text).substr(0, text.find('E'));
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return 0;
+  const std::size_t last = mantissa.find_last_of("123456789");
+  const auto digits = std::count_if(mantissa.begin() + static_cast<std::ptrdiff_t>(first),
+                                    mantissa.begin() + static_cast<std::ptrdiff_t>(last) + 1,
+                                    [](char c) { return c >= '0' && c <= '9'; });
+  return static_cast<int>(digits);
+}
+
+/// The steps that an axis may take, from the smallest: 1, 2, 4, 5, 6 and 8 in every decade, or,
+/// where the first of those that is large enough overshoots by more than a fifth, the finer steps
+/// of 0.2 in the first digit.
+class NiceSteps {
+ public:
+  explicit NiceSteps(double least) : exponent_(LeadingExponent(least)) {
+    const double mantissa = least / PowerOfTen(exponent_);
+    constexpr double kNoise = 1e-6;
+    const double preferred = PreferredFrom(mantissa - kNoise);
+    mantissa_ = preferred > 1.2 * mantissa ? std::ceil(mantissa * 5 - kNoise) / 5 : preferred;
   }
-  return std::nullopt;
-}
 
-/// The start kept to two significant digits, or a round start below the data.
-std::optional<float> SelfAdjustedStart(float lowest, float highest, float ratio) {
-  if (lowest == 0 || ratio <= 0.1F || highest * lowest < 0) return 0.0F;
-  if (highest < 1 && lowest > 1) return 1.0F;
-  const std::optional<float> factor = PowerOfTenFor(lowest);
-  if (!factor) return std::nullopt;
-  const float mantissa = lowest * *factor;
-  return static_cast<float>(ToInt(FloorToInt(mantissa * 100) / 10.0F)) / (10 * *factor);
-}
+  double Step() const { return mantissa_ * PowerOfTen(exponent_); }
 
-/// The first of 1, 2, 4, 5, 6, 8 and 10 from `first` on that covers nine tenths of the end.
-int NiceMantissa(int first, float intervals, float factor, float highest) {
-  for (int mantissa = first;; ++mantissa) {
-    if (mantissa >= 9) return 10;
-    const bool nice = mantissa != 3 && mantissa != 7;
-    if (nice && intervals * static_cast<float>(mantissa) / factor >= 0.9F * highest) {
-      return mantissa;
+  /// On to the next of 1, 2, 4, 5, 6 and 8 above this step.
+  void Next() {
+    mantissa_ = PreferredFrom(mantissa_ + 0.1);
+    if (mantissa_ >= 10) {
+      mantissa_ = 1;
+      ++exponent_;
     }
   }
+
+ private:
+  static double PreferredFrom(double mantissa) {
+    for (const double nice : {1.0, 2.0, 4.0, 5.0, 6.0, 8.0}) {
+      if (nice >= mantissa) return nice;
+    }
+    return 10;
+  }
+
+  int exponent_;
+  double mantissa_;
+};
+
+/// The start of a self-adjusted axis: 0 where the lowest value is at most a tenth of the highest,
+/// else the lowest value kept to two significant digits, rounded away from the values.
+double RoundStart(double lowest, double highest) {
+  if (lowest < 0) return -TwoDigits(-lowest, true);
+  if (lowest == 0 || lowest / highest <= 0.1) return 0;
+  return TwoDigits(lowest, false);
 }
 
 struct AxisLayout {
@@ -174,6 +222,44 @@ struct CurvePoint {
   }
 };
 
+/// Whether a label can stand at a row and column: on the screen, before the axis's column and on
+/// blank cells, with a blank before it when `apart`, so that it runs into no text already there.
+bool HasRoom(const Screen& text, int row, int column, int width, int last_column, bool apart) {
+  if (row < 1 || row > Screen::kRows || column < 1 || column + width - 1 > last_column) {
+    return false;
+  }
+  for (int c = apart ? std::max(column - 1, 1) : column; c < column + width; ++c) {
+    if (!text.CellAt(row, c).IsBlank()) return false;
+  }
+  return true;
+}
+
+/// A value label left of a vertical axis whose line lies at `axis_column` (in cells, from 0): it
+/// ends just before the axis. Where that leaves too little room, or the label would run into text
+/// already written there (the vertical title), it moves up to the axis, then gives up the blank
+/// before it, then shows fewer decimals, then takes a row beside its tick.
+void PlaceLeftLabel(Screen& text, int row, float axis_column, double value) {
+  const int last_column = FloorToInt(axis_column);
+  std::vector<std::string> forms = {NumberText(value)};
+  for (int decimals = 6; decimals >= 0; --decimals) {
+    std::string shorter = NumberText(RoundToDecimals(static_cast<float>(value), decimals));
+    if (Width(shorter) < Width(forms.back())) forms.push_back(std::move(shorter));
+  }
+  for (const int r : {row, row - 1, row + 1, row - 2, row + 2}) {
+    for (const std::string& form : forms) {
+      const int width = Width(form);
+      for (const bool apart : {true, false}) {
+        for (const int column :
+             {ToInt(axis_column - static_cast<float>(width)), last_column - width + 1}) {
+          if (!HasRoom(text, r, column, width, last_column, apart)) continue;
+          text.PrintAt(r, column, form);
+          return;
+        }
+      }
+    }
+  }
+}
+
 struct TickSpacing {
   int Step = 0;    // Pixels between major ticks.
   int Blocks = 0;  // Groups of five cells between them.
@@ -193,24 +279,24 @@ void DrawTicks(ChartCanvas canvas, const ChartGeometry& geometry, const AxisLayo
   };
 
   int text_position = ToInt(static_cast<float>(axis.First) / static_cast<float>(axis.Cell));
-  float value = ticks.Range.Start;
+  int tick_number = 0;
   CountFromTo(static_cast<float>(axis.First), static_cast<float>(axis.Last),
               static_cast<float>(ticks.Step), [&](float position) {
                 tick(position, axis.TickLength);
                 if (labels == TickLabels::kShown) {
+                  const double value =
+                      TickValue(ticks.Range.Start, ticks.Range.Interval, tick_number);
                   const std::string label = NumberText(value);
                   if (axis.Horizontal) {
                     canvas.Text.PrintAt(ToInt(static_cast<float>(axis.Line) / geometry.Y.Cell + 1),
                                         text_position - Width(label) + 2, label);
                   } else {
-                    canvas.Text.PrintAt(text_position + 1,
-                                        ToInt(static_cast<float>(axis.Line) / geometry.X.Cell -
-                                              static_cast<float>(Width(label))),
-                                        label);
+                    PlaceLeftLabel(canvas.Text, text_position + 1,
+                                   static_cast<float>(axis.Line) / geometry.X.Cell, value);
                   }
                 }
                 text_position += ticks.Blocks * kCellsPerBlock;
-                value += ticks.Range.Interval;
+                ++tick_number;
               });
 
   int counter = 0;
@@ -253,25 +339,32 @@ float& ChartAxis::Element(int k) {
   }
 }
 
-std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, int intervals) {
-  if (intervals <= 0) return std::nullopt;
-  const auto n = static_cast<float>(intervals);
-  const float range = std::fabs(highest - lowest);
-  const float raw = range / n;
-  const float ratio = lowest == 0 ? 0 : std::fabs(lowest) / (std::fabs(lowest) + range);
-  const std::optional<float> start = SelfAdjustedStart(lowest, highest, ratio);
-  const std::optional<float> factor = PowerOfTenFor(raw);
-  if (!start || !factor || !std::isfinite(raw)) return std::nullopt;
-
-  const float mantissa = raw * *factor;
-  float nice = static_cast<float>(NiceMantissa(FloorToInt(mantissa + 0.5F), n, *factor, highest));
-  if (n * nice / *factor > 1.2F * highest) {
-    nice = static_cast<float>(FloorToInt(mantissa + 0.5F));
-    do {
-      nice += 0.2F;
-    } while (n * nice / *factor < 0.9F * highest && nice < 10);
+std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float intervals) {
+  if (!std::isfinite(lowest) || !std::isfinite(highest) || !(intervals > 0)) return std::nullopt;
+  double low = std::min(lowest, highest);
+  double high = std::max(lowest, highest);
+  if (low == high) {  // A flat curve stands between 0 and its value.
+    low = std::min(low, 0.0);
+    high = std::max(high, low == 0 && high == 0 ? 1.0 : 0.0);
   }
-  return AxisRange{.Start = *start, .Interval = nice / *factor};
+  const double round_start = RoundStart(low, high);
+  NiceSteps steps((high - round_start) / intervals);
+  for (int i = 0; i < kMostStepTries; ++i, steps.Next()) {
+    const auto step = static_cast<float>(steps.Step());
+    if (!std::isfinite(step) || step <= 0) break;
+    // Where the round start gives labels of too many digits, a whole number of steps does not.
+    for (const double start_wanted : {round_start, std::floor(low / step) * step}) {
+      const auto start = static_cast<float>(start_wanted);
+      const double end = static_cast<double>(start) + static_cast<double>(intervals) * step;
+      if (start > low || end < high) continue;
+      bool round = true;
+      for (int tick = 0; tick <= FloorToInt(intervals); ++tick) {
+        round = round && SignificantDigits(TickValue(start, step, tick)) <= kMostLabelDigits;
+      }
+      if (round) return AxisRange{.Start = start, .Interval = step};
+    }
+  }
+  return std::nullopt;
 }
 
 bool ScaleAxis(ChartGeometry& geometry, AxisSide side, TickLabels labels,
@@ -287,7 +380,7 @@ bool ScaleAxis(ChartGeometry& geometry, AxisSide side, TickLabels labels,
 
   AxisRange range{.Start = along.Start, .Interval = along.Interval};
   if (options.Scaling == AxisScaling::kSelfAdjusted) {
-    const int intervals = FloorToInt(static_cast<float>(span) / static_cast<float>(step) + 0.5F);
+    const float intervals = static_cast<float>(span) / static_cast<float>(step);
     range = SelfAdjustedRange(along.Start, along.Interval, intervals).value_or(range);
   }
   const float scale = static_cast<float>(step) / range.Interval;
@@ -305,12 +398,13 @@ bool ScaleAxis(ChartGeometry& geometry, AxisSide side, TickLabels labels,
 void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFrame& frame,
                     const ChartOptions& options) {
   canvas.Text.Clear();
+  // The vertical title first, so that the value labels beside it leave it whole.
+  PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, 2, frame.VerticalTitle, options);
   ScaleAxis(geometry, AxisSide::kBottom, TickLabels::kShown, options, &canvas);
   ScaleAxis(geometry, AxisSide::kTop, TickLabels::kNone, options, &canvas);
   ScaleAxis(geometry, AxisSide::kLeft, TickLabels::kShown, options, &canvas);
   ScaleAxis(geometry, AxisSide::kRight, TickLabels::kNone, options, &canvas);
   PlaceLabel(canvas, geometry, LabelMode::kCentredLine, 23, 1, frame.HorizontalTitle, options);
-  PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, 2, frame.VerticalTitle, options);
   for (const ChartText& text : frame.Texts) canvas.Text.PrintAt(text.Row, text.Column, text.Text);
   canvas.Pixels.DrawBox({geometry.X.MinEdge, geometry.Y.MinEdge},
                         {geometry.X.MaxEdge, geometry.Y.MaxEdge}, kBoxColour);

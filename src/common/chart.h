@@ -86,13 +86,21 @@ struct ChartOptions {
   bool RoundsCurveNameCell = false;
 };
 
-/// The start and the nice interval that self-adjusted scaling chooses for the values from `lowest`
-/// to `highest` over `intervals` major intervals; nothing where the rule finds none.
+/// The start and the round interval that self-adjusted scaling chooses for the values from `lowest`
+/// to `highest` on an axis that holds `intervals` major intervals (a whole number or not): the
+/// start lies at or below the lowest value and the axis's end at or above the highest, so that
+/// every value lies inside the box; the interval is the smallest of 1, 2, 4, 5, 6 and 8 times a
+/// power of ten that reaches the end, or, where that overshoots by more than a fifth, the smallest
+/// step of 0.2 in its first digit that does; and no label has more than four significant digits.
+/// The start is 0 when the lowest value is at most a tenth of the highest, else the lowest value
+/// kept to two significant digits, rounded away from the values (or, where that gives labels of
+/// too many digits, a whole number of intervals). A flat range stands between 0 and its value.
+/// Nothing where no such axis is found.
 struct AxisRange {
   float Start = 0;
   float Interval = 0;
 };
-std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, int intervals);
+std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float intervals);
 
 /// Sets the scale and the start used of one axis and, unless it only scales, draws its ticks, with
 /// labels when asked. An axis that cannot be scaled (an interval, cell or span of 0) is left out

@@ -40,36 +40,21 @@ ChartOptions OptionsFor(const Sweep& sweep, int quantity) {
                        .RoundsClippedPixels = true}};
 }
 
-constexpr int kMostWidenings = 20;
-
-/// A start and an interval by the self-adjusting rule that show the values from `lowest` to
-/// `highest` inside the box. The rule lets the top tenth of the values stand above the axis's last
-/// tick, and the box can end below that tick, so the end that it is given is raised until the box
-/// holds them all.
+/// A round start and interval by the self-adjusting rule that show the values from `lowest` to
+/// `highest` inside the box.
 void AdjustToData(ChartGeometry& geometry, ChartAxis& axis, AxisSide scale_side, float lowest,
                   float highest) {
-  if (lowest == highest) {  // A flat curve stands between 0 and its value.
-    lowest = std::min(lowest, 0.0F);
-    highest = std::max(highest, lowest == 0 && highest == 0 ? 1.0F : highest);
-  }
-  // The pixels of one interval, from a trial scale of one unit to an interval.
+  // The intervals that the box holds, from a trial scale of one unit to an interval.
   axis.Start = lowest;
   axis.Interval = 1;
   if (!ScaleAxis(geometry, scale_side, TickLabels::kNone, {})) return;
   const float intervals_in_box = (axis.MaxEdge - axis.MinEdge) / std::abs(axis.Scale);
-  const int intervals = std::max(1, FloorToInt(intervals_in_box + 0.5F));
-  float end = highest;
-  for (int widening = 0; widening < kMostWidenings; ++widening) {
-    const std::optional<AxisRange> range = SelfAdjustedRange(lowest, end, intervals);
-    if (range && range->Start <= lowest &&
-        range->Start + intervals_in_box * range->Interval >= highest) {
-      axis.Start = range->Start;
-      axis.Interval = range->Interval;
-      return;
-    }
-    end += (highest - lowest) / 10;
+  if (const std::optional<AxisRange> range = SelfAdjustedRange(lowest, highest, intervals_in_box)) {
+    axis.Start = range->Start;
+    axis.Interval = range->Interval;
+  } else {  // No round one: the box just holds the values.
+    axis.Interval = (highest - lowest) / intervals_in_box;
   }
-  axis.Interval = (highest - lowest) / intervals_in_box;  // No round one: the box holds the values.
 }
 
 void SetAxes(StudyData& data, const Sweep& sweep, int quantity) {

@@ -3,8 +3,14 @@
 #include <cstdlib>
 
 #include "text/errors.h"
+#include "text/strings.h"
 
 namespace greenhouse {
+namespace {
+
+constexpr int kMostLines = 20;  // Of the message, above the line that asks for a key.
+
+}  // namespace
 
 int RunToEnd(Pc& pc, const Program& program) {
   try {
@@ -14,7 +20,9 @@ int RunToEnd(Pc& pc, const Program& program) {
     console.SetTextMode();
     console.SetColour(kLightGrey, kBlack);
     console.Clear();
-    console.PrintLine(error.what());
+    for (const std::string& line : WrapMessage(error.what(), Screen::kColumns - 1, kMostLines)) {
+      console.PrintLine(line);
+    }
     console.PrintLine();
     console.Print("Hit any key to return to system");
     console.ReadKey();

@@ -91,16 +91,19 @@ Grid<Cell> Screen::VisibleCells() const {
   Grid<Cell> cells = cells_;
   if (notice_.empty()) return cells;
 
+  // A blank at both ends of each line, and breaks only between words.
   const int columns = Columns();
-  const int height = std::min(Width(notice_) / columns + 1, kLongestNotice);
+  const std::vector<std::string> lines = WrapMessage(notice_, columns - 2, kLongestNotice);
+  const int height = static_cast<int>(lines.size());
   const bool would_hide_cursor =
       cursor_ != CursorShape::kHidden && row_ > kLastScrollingRow - height;
   const int bottom = would_hide_cursor ? row_ - 1 : kLastScrollingRow;
-  const std::string codes = ToCodePage(Fit(' ' + notice_, height * columns));
-  for (int i = 0; i < height * columns; ++i) {
-    cells.At(i % columns, bottom - height + i / columns) = {
-        .Code = static_cast<std::uint8_t>(codes[i]),
-        .Attribute = MakeColourAttribute(kBlack, kLightGrey)};
+  for (int line = 0; line < height; ++line) {
+    const std::string codes = ToCodePage(Fit(' ' + lines[line], columns));
+    for (int x = 0; x < columns; ++x) {
+      cells.At(x, bottom - height + line) = {.Code = static_cast<std::uint8_t>(codes[x]),
+                                             .Attribute = MakeColourAttribute(kBlack, kLightGrey)};
+    }
   }
   return cells;
 }

@@ -69,4 +69,55 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   return pieces;
 }
 
+namespace {
+
+constexpr std::string_view kLeftOut = "...";
+
+/// Greedy lines of whole words; a word too long for a line fills lines of its own.
+std::vector<std::string> FillLines(const std::vector<std::string>& words, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::string_view word : words) {
+    if (!line.empty() && Width(line) + 1 + Width(word) <= width) {
+      line += ' ';
+      line += word;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    line.clear();
+    while (Width(word) > width) {
+      lines.emplace_back(Left(word, width));
+      word = Skip(word, width);
+    }
+    line = word;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapMessage(std::string_view message, int width, int most_lines) {
+  width = std::max(width, 1);
+  most_lines = std::max(most_lines, 1);
+  std::vector<std::string> words;
+  for (std::string& word : Split(message, ' ')) {
+    if (!word.empty()) words.push_back(std::move(word));
+  }
+  std::vector<std::string> lines = FillLines(words, width);
+  // Leave out more and more words around the middle until the rest fits.
+  const auto middle = static_cast<std::ptrdiff_t>(words.size() / 2);
+  for (std::ptrdiff_t left_out = 1;
+       std::ssize(lines) > most_lines && left_out < std::ssize(words) - 1; ++left_out) {
+    const std::ptrdiff_t first = std::max<std::ptrdiff_t>(1, middle - left_out / 2);
+    const std::ptrdiff_t last = std::min(std::ssize(words) - 1, first + left_out);
+    std::vector<std::string> kept(words.begin(), words.begin() + first);
+    kept.emplace_back(kLeftOut);
+    kept.insert(kept.end(), words.begin() + last, words.end());
+    lines = FillLines(kept, width);
+  }
+  if (std::ssize(lines) > most_lines) lines.resize(static_cast<std::size_t>(most_lines));
+  return lines;
+}
+
 }  // namespace greenhouse

@@ -37,4 +37,10 @@ std::string_view TrimRight(std::string_view text);
 /// The pieces between separators. A separator at the very end starts no further piece.
 std::vector<std::string> Split(std::string_view text, char separator);
 
+/// A message in lines of at most `width` characters, broken between words; only a word longer
+/// than a line is broken inside. Where it needs more than `most_lines`, words from its middle give
+/// way to "...", so that its start (what failed, and in which file) and its end (the key to press)
+/// stay whole.
+std::vector<std::string> WrapMessage(std::string_view message, int width, int most_lines);
+
 }  // namespace greenhouse

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -120,17 +121,21 @@ TEST(ScaleAxis, LeavesOutAnAxisThatCannotBeScaled) {
 
 TEST(SelfAdjustedRange, ChoosesARoundStartAndInterval) {
   struct Case {
-    float Lowest, Highest;
-    int Intervals;
+    float Lowest, Highest, Intervals;
     float Start, Interval;
   };
-  // 0.5 to 7.3: the start is small beside the range, so 0. 1.36 a step: 1 is too small and 2 too
-  // large, and 1.4 is the first fifth step above 1 that covers nine tenths of 7.3.
-  // 23.45 to 80: the start keeps two digits; 11.31 a step: 10 too small, 20 too large, so 16.
-  // 5 down to 0.5: from 1, by 0.92. -3 to 7: from 0; 2 a step, which 2.2 replaces as a fifth
-  // step that covers less than 1.2 times the end.
-  for (const Case& c : {Case{0.5F, 7.3F, 5, 0, 1.4F}, Case{23.45F, 80, 5, 23, 16},
-                        Case{5, 0.5F, 5, 1, 0.92F}, Case{-3, 7, 5, 0, 2.2F}}) {
+  // 0.5 to 7.3 over 5: the start is small beside the range, so 0; 1.46 a step at the least, which
+  // 2 overshoots by more than a fifth, so the next fifth step, 1.6.
+  // 23.45 to 80: two digits, 23; 11.4 at the least, so 12 rather than 20.
+  // 65.52 to 84.7 over 3.9: 65 and not 66, which lies above the lowest value; 5.05 at the least, 6.
+  // 3 to 12 over 7.125: 1.26 at the least, so 1.4, and the axis ends at 12.98, not at 17.
+  // -3 to 7: from -3 by 2, which ends at 7 exactly. -5 to -2 over 5: from -5 by 0.6.
+  // 5 down to 0.5 is 0.5 to 5: from 0 by 1.
+  // A flat 3 stands between 0 and 3; 1200 to 1200.5 takes steps of 1, as 1200.2 has five digits.
+  for (const Case& c :
+       {Case{0.5F, 7.3F, 5, 0, 1.6F}, Case{23.45F, 80, 5, 23, 12}, Case{65.52F, 84.7F, 3.9F, 65, 6},
+        Case{3, 12, 7.125F, 3, 1.4F}, Case{-3, 7, 5, -3, 2}, Case{-5, -2, 5, -5, 0.6F},
+        Case{5, 0.5F, 5, 0, 1}, Case{3, 3, 5, 0, 0.6F}, Case{1200, 1200.5F, 3.9F, 1200, 1}}) {
     const std::optional<AxisRange> range = SelfAdjustedRange(c.Lowest, c.Highest, c.Intervals);
     ASSERT_TRUE(range) << c.Lowest;
     EXPECT_NEAR(range->Start, c.Start, 1e-4) << c.Lowest;
@@ -138,26 +143,61 @@ TEST(SelfAdjustedRange, ChoosesARoundStartAndInterval) {
   }
 }
 
-TEST(SelfAdjustedRange, FindsNoneForAnEmptyOrNegativeRange) {
-  EXPECT_FALSE(SelfAdjustedRange(3, 3, 5));
-  EXPECT_FALSE(SelfAdjustedRange(-5, -2, 5));
-  EXPECT_FALSE(SelfAdjustedRange(0, 7, 0));
+/// Whether a value is a whole number of a power of ten with at most four digits, found without
+/// the text of numbers.
+bool IsRoundLabel(double value) {
+  for (int exponent = -8; exponent <= 8; ++exponent) {
+    const double units = value / std::pow(10.0, exponent);
+    if (std::fabs(units) < 10000 && std::fabs(units - std::round(units)) < 1e-6) return true;
+  }
+  return false;
 }
 
-TEST(ScaleAxis, FallsBackToTheGivenScaleWhereSelfAdjustingFindsNone) {
+TEST(SelfAdjustedRange, EveryValueLiesInsideTheBoxAndEveryLabelIsRound) {
+  struct Case {
+    float Lowest, Highest, Intervals;
+  };
+  for (const Case& c : {Case{65.52123F, 84.69816F, 3.9F}, Case{7.95F, 24.6F, 3.9F},
+                        Case{0.0123F, 0.0456F, 4}, Case{-0.437F, 12.9F, 3.9F}, Case{-250, -17, 5},
+                        Case{99999, 100001, 3.9F}, Case{0.5F, 0.5001F, 8}, Case{1, 1e6F, 7.125F},
+                        Case{-1e-4F, 1e-4F, 4}, Case{19.9F, 20.1F, 4}, Case{2, 20, 7.125F},
+                        Case{9.6F, 67.2F, 3.9F}, Case{0, 0, 4}, Case{123.456F, 123.457F, 3.9F}}) {
+    const std::optional<AxisRange> range = SelfAdjustedRange(c.Lowest, c.Highest, c.Intervals);
+    ASSERT_TRUE(range) << c.Lowest << " to " << c.Highest;
+    EXPECT_LE(range->Start, c.Lowest) << c.Lowest;
+    EXPECT_GE(range->Start + c.Intervals * range->Interval, c.Highest) << c.Lowest;
+    EXPECT_GT(range->Interval, 0) << c.Lowest;
+    for (int tick = 0; tick <= static_cast<int>(c.Intervals); ++tick) {
+      const double label = static_cast<double>(range->Start) + range->Interval * tick;
+      EXPECT_TRUE(IsRoundLabel(label)) << c.Lowest << " to " << c.Highest << ": " << label;
+    }
+    // The first digit of the interval is 1, 2, 4, 5, 6 or 8, or a fifth step of it.
+    const double mantissa =
+        range->Interval / std::pow(10.0, std::floor(std::log10(range->Interval)));
+    EXPECT_NEAR(mantissa * 5, std::round(mantissa * 5), 1e-4) << c.Lowest;
+  }
+}
+
+TEST(SelfAdjustedRange, FindsNoneWithoutIntervalsOrFiniteValues) {
+  EXPECT_FALSE(SelfAdjustedRange(0, 7, 0));
+  EXPECT_FALSE(SelfAdjustedRange(0, std::numeric_limits<float>::infinity(), 4));
+}
+
+TEST(ScaleAxis, SelfAdjustsFromTheAxisStartToItsEnd) {
   Chart chart;
   chart.Geometry.X.Start = 0.5F;
   chart.Geometry.X.Interval = 7.3F;
   const ChartOptions self_adjusted{.Scaling = AxisScaling::kSelfAdjusted};
-  // 536 pixels in steps of 90 are 6 intervals: 0.5 to 7.3 by 6 is 1.13 a step, so 1.2.
+  // 536 pixels in steps of 90 are 5.96 intervals: 0.5 to 7.3 is 1.22 a step, so 1.4.
   ASSERT_TRUE(
       ScaleAxis(chart.Geometry, AxisSide::kHorizontalScale, TickLabels::kNone, self_adjusted));
-  EXPECT_FLOAT_EQ(chart.Geometry.X.Scale, 75);
+  EXPECT_FLOAT_EQ(chart.Geometry.X.Scale, 90 / 1.4F);
   EXPECT_FLOAT_EQ(chart.Geometry.X.ScaledStart, 0);
+  // A flat -2 stands between -2 and 0: 0.336 a step, so 0.4.
   chart.Geometry.X.Start = chart.Geometry.X.Interval = -2;
   ASSERT_TRUE(
       ScaleAxis(chart.Geometry, AxisSide::kHorizontalScale, TickLabels::kNone, self_adjusted));
-  EXPECT_FLOAT_EQ(chart.Geometry.X.Scale, -45);
+  EXPECT_FLOAT_EQ(chart.Geometry.X.Scale, 225);
   EXPECT_FLOAT_EQ(chart.Geometry.X.ScaledStart, -2);
 }
 
@@ -321,6 +361,21 @@ TEST(DrawChartFrame, DrawsTitlesAxesAndTheBox) {
   EXPECT_EQ(chart.Pixels.Dots().At(300, 17).Colour, 3);  // The box, over the ticks.
   EXPECT_EQ(chart.Pixels.Dots().At(600, 200).Colour, 3);
   EXPECT_EQ(chart.Pixels.Dots().At(154, 8).Colour, 1);  // A tick of the top axis.
+}
+
+TEST(DrawChartFrame, AWideValueLabelKeepsOffTheAxisAndTheVerticalTitle) {
+  Chart chart;
+  chart.Geometry.Y.Start = 1000.125F;
+  DrawChartFrame(chart.Canvas, chart.Geometry, {.VerticalTitle = "Labor"}, {});
+  // The axis lies in column 8 (pixel 64 of 9-pixel cells), so a label has columns 1 to 7; the
+  // title stands in column 2, rows 11 to 15. Ticks every 10 from rows 21, 16, 11 and 6.
+  EXPECT_EQ(chart.Console.Row(21), "1000.13");
+  EXPECT_EQ(chart.Console.Row(16), "1010.13");
+  EXPECT_EQ(chart.Console.Row(11), " L 1020");  // Against the axis, a blank apart from the title.
+  EXPECT_EQ(chart.Console.Row(6), "1030.13");
+  for (int row = 11; row <= 15; ++row) {
+    EXPECT_EQ(chart.Console.Row(row).substr(1, 1), std::string(1, "Labor"[row - 11])) << row;
+  }
 }
 
 }  // namespace

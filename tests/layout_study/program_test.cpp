@@ -148,16 +148,65 @@ TEST_F(LayoutStudy, GivenScalesAndSelfAdjustedScalesAreLabelled) {
   }
   EXPECT_THAT(names, testing::ElementsAre("20", "18", "16", "14", "12", "10", "8", "6", "4", "2"));
 
-  // The growing width from 9.6 to 67.2 fills four intervals of 20 from 9.6, and K1 from 2 to 20
-  // seven of 3.2 from 0.
+  // The growing width from 9.6 to 67.2 over 3.9 intervals: 14.8 a step at the least, which 20
+  // overshoots by more than a fifth, so 16, from 9.6. K1 from 2 to 20 over 7.125: from 0, as 2 is
+  // small beside 20, 2.8 a step at the least, so 3.
   Restart();
   Run(kSelfAdjusted + "44");
   ASSERT_NE(pc_->Console.Picture(), nullptr);
   EXPECT_EQ(pc_->Console.Picture()->Mode(), GraphicsMode::kSixteenColour);
   EXPECT_THAT(Row(21), StartsWith("   9.6"));
-  EXPECT_THAT(Row(6), testing::MatchesRegex(" 69\\.6( .*)?"));
-  EXPECT_THAT(Row(22), EndsWith(" 19.2      22.4"));
-  EXPECT_THAT(Row(4), EndsWith("from 2  to 20"));
+  EXPECT_THAT(Row(6), testing::MatchesRegex(" 57\\.6( .*)?"));
+  EXPECT_THAT(Row(22), EndsWith(" 18        21"));
+  EXPECT_THAT(Row(4), HasSubstr("from 2  to 20"));
+}
+
+TEST_F(LayoutStudy, SelfAdjustedAxesHoldEveryCurveAndHaveRoundLabels) {
+  // Layout 2 (one bench a row, one bay a block), benches of 4.2 x 1.85 m, K1 from 3 by 1.
+  const std::string keys =
+      "x\n2"
+      "1148.5\n236.8\n32.4\n4.55\n535\n6.62\n7.75\n8.48\n94.2\na1.85\nb3\nc1\nd1\ne3\n"
+      "f47.5\ng3\nh.8\n\n" +
+      kSelfAdjusted;
+  // Space utilisation: 15.54 K1 / ((1.85 K1 + 2.4) x 8.95) x 100, from 65.52 at K1 = 3 to 84.70
+  // at 12. The box holds 273 / 70 = 3.9 intervals: from 65 (65.52 to two digits, downward) it takes
+  // 5.05 a step, so 6, and ends at 88.4.
+  pc_->Run(RunMainMenu, keys + "42");
+  EXPECT_EQ(Row(21), "   65");
+  EXPECT_EQ(Row(16), " . 71");  // Beside the vertical title "Space Util., %", rows 6 to 19.
+  EXPECT_EQ(Row(11), "   77");
+  EXPECT_EQ(Row(6).substr(0, 5), " S 83");
+  // K1 from 3 to 12 over 570 / 80 = 7.125 intervals: 1.26 a step, so 1.4; the axis ends at 12.98.
+  EXPECT_EQ(Row(22).substr(0, 17), "      3       4.4");
+  EXPECT_THAT(Row(22), EndsWith("11.4      12.8"));
+
+  // In the picture the curves stay inside the box, from pixel 52 to 622 across and 14 to 287
+  // down; the end at K1 = 12 stands at 52 + 9 / 1.4 x 80 = 566 across and 287 - 19.70 / 6 x 70 =
+  // 57 down.
+  const Graphics* picture = pc_->Console.Picture();
+  ASSERT_NE(picture, nullptr);
+  const auto is_curve = [&](int x, int y) {
+    const int colour = picture->Dots().At(x, y).Colour;
+    return colour != 0 && colour != 1 && colour != 3;  // Not the ticks nor the box.
+  };
+  for (int x = 0; x < picture->Width(); ++x) {
+    for (int y = 0; y < picture->Height(); ++y) {
+      if (x < 52 || x > 622 || y < 14 || y > 287) {
+        ASSERT_FALSE(is_curve(x, y)) << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_TRUE(is_curve(566, 57) || is_curve(566, 56) || is_curve(566, 58));
+  for (int y = 14; y < 55; ++y) EXPECT_FALSE(is_curve(566, y)) << y;
+
+  // The width of the growing area, 1.85 K1 + 2.4: from 7.95 to 24.6. From 7.9 by 5 to 27.4.
+  // Beside the title "Width: m", rows 9 to 16, a label stands from column 3 when it must.
+  Restart();
+  pc_->Run(RunMainMenu, keys + "44");
+  EXPECT_EQ(Row(21), "   7.9");
+  EXPECT_EQ(Row(16), " m12.9");
+  EXPECT_EQ(Row(11), " d17.9");
+  EXPECT_EQ(Row(6).substr(0, 5), " 22.9");
 }
 
 TEST_F(LayoutStudy, CurveNamesReadInTheOrderOfTheirCurves) {

@@ -2,6 +2,7 @@
 
 #include "platform/commands.h"
 #include "support/test_pc.h"
+#include "text/strings.h"
 
 namespace greenhouse {
 namespace {
@@ -45,6 +46,52 @@ TEST(Console, ANoticeLastsOneKeyAndLeavesTheCellsAlone) {
   EXPECT_EQ(console.Row(24), " Too large");
   EXPECT_EQ(console.ReadKey().Ascii, 'x');
   EXPECT_EQ(console.Row(24), "prompt");
+}
+
+TEST(Console, AMessageWrapsBetweenWordsAboveTheLastRowAndKeepsItsEnds) {
+  // The longest messages of the suite.
+  for (const std::string_view message : {
+           "Benches per row x rows to handle is above 32767: too many benches for a run",
+           "Permission denied: THERMVEX.DFT. Not saved; Quit again to leave anyway",
+           "Step 2 of the work sequence names row 45, and the rows are 1 to 40",
+           "From 0 to 10000 by 1 are 10001 increases of production; at most 2000 can be shown",
+       }) {
+    ScriptedConsole console;
+    console.PrintAt(25, 1, "status");
+    console.PrintAt(21, 1, "above");
+    RunUntilKeysEnd([&] { console.Alert(message); });
+    // Each row a blank, words and blanks; joined again they give the message.
+    std::string joined;
+    int first_row = 25;
+    for (int row = 24; !console.Row(row).empty() && console.Row(row) != "above"; --row) {
+      const std::string shown = console.Row(row);
+      ASSERT_THAT(shown, StartsWith(" ")) << message;
+      ASSERT_NE(shown[1], ' ') << message;
+      joined = std::string(Trim(shown)) + (joined.empty() ? "" : " ") + joined;
+      first_row = row;
+    }
+    EXPECT_EQ(joined, std::string(message) + " - press any key");
+    EXPECT_EQ(first_row, 23) << message;  // Two rows, over rows 23 and 24.
+    EXPECT_EQ(console.Row(25), "status");
+    EXPECT_EQ(console.Row(21), "above");
+  }
+}
+
+TEST(Console, AMessageTooLongForThreeRowsLeavesOutItsMiddle) {
+  ScriptedConsole console;
+  const std::string name = Repeat("abcdefghi ", 30);  // 300 characters of a typed name.
+  RunUntilKeysEnd([&] { console.Alert("File not found: " + name + "in ODRE.DAT"); });
+  EXPECT_THAT(console.Row(22), StartsWith(" File not found: abcdefghi"));
+  EXPECT_THAT(console.Row(24), testing::EndsWith("abcdefghi in ODRE.DAT - press any key"));
+  EXPECT_THAT(console.Text(), HasSubstr(" ... "));
+  EXPECT_EQ(console.Row(21), "");
+}
+
+TEST(WrapMessage, BreaksAWordOnlyWhenItIsLongerThanALine) {
+  EXPECT_THAT(WrapMessage("aa bb cc", 5, 3), ElementsAre("aa bb", "cc"));
+  EXPECT_THAT(WrapMessage("aa  bbbbbbbbbbbb c", 5, 5), ElementsAre("aa", "bbbbb", "bbbbb", "bb c"));
+  EXPECT_THAT(WrapMessage("", 5, 3), ElementsAre(""));
+  EXPECT_THAT(WrapMessage("one two three four five six", 9, 2), ElementsAre("one two", "... six"));
 }
 
 TEST(Console, CtrlPPrintsTextOrSavesThePictureAndIsNoKey) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "text/code_page.h"
 #include "text/strings.h"
@@ -59,32 +60,17 @@ FrameCell BrailleCell(const Graphics& graphics, const Grid<std::uint8_t>& dots, 
   return cell;
 }
 
-/// A caption goes where its pixels are, or a row further when another one is in the way.
-void WriteCaptions(const Graphics& graphics, Frame& frame) {
-  const int columns = frame.Cells.Width();
-  const int rows = frame.Cells.Height();
-  Grid<std::uint8_t> taken(columns, rows);
-  for (const Graphics::Caption& caption : graphics.Captions()) {
-    if (!graphics.Dots().Contains(std::max(caption.Position.X, 0), caption.Position.Y)) continue;
-    const std::string_view text = Trim(caption.Text);
-    const int indent = Width(TrimRight(caption.Text)) - Width(text);
-    const int width = std::min(Width(text), columns);
-    const int start = std::max(caption.Position.X + indent * graphics.CellWidth(), 0);
-    const int x = std::min(start * columns / graphics.Width(), columns - width);
-    const int wanted = caption.Position.Y * rows / graphics.Height();
-    for (const int y : {wanted, wanted + 1, wanted - 1}) {
-      if (!taken.Contains(x, y)) continue;
-      const auto place = taken.Row(y).subspan(x, width);
-      if (std::ranges::count(place, 1) > 0) continue;
-      std::ranges::fill(place, 1);
-      WriteText(frame, x, y, text, Style(graphics, caption.Colour));
-      break;
-    }
-  }
-}
+/// A character of the screen's text and where it stands in the frame.
+struct PlacedCell {
+  int X = 0;
+  int Y = 0;
+  Cell Shown;
+};
 
-/// Each phrase starts where its first cell lies in the picture and keeps its letters together.
-void WriteCells(const Screen& screen, Frame& frame) {
+/// Each phrase starts where its first cell lies in the picture and keeps its letters together. Puts
+/// the frame's cursor where the screen's stands among them.
+std::vector<PlacedCell> LayOutCells(const Screen& screen, Frame& frame) {
+  std::vector<PlacedCell> placed;
   const Grid<Cell> cells = screen.VisibleCells();
   for (int row = 0; row < cells.Height(); ++row) {
     const int y = (2 * row + 1) * frame.Cells.Height() / (2 * Screen::kRows);
@@ -102,11 +88,63 @@ void WriteCells(const Screen& screen, Frame& frame) {
       }
       const bool between_words = !is_blank(column - 1) && !is_blank(column + 1);
       if (is_blank(column) && !between_words) continue;
-      const Cell cell = cells.At(column, row);
-      FrameCell shown = Style(*screen.Picture(), cell.Foreground(), cell.Background());
-      shown.Glyph = GlyphOf(cell.Code);
-      frame.Cells.Set(x, y, shown);
+      placed.push_back({.X = x, .Y = y, .Shown = cells.At(column, row)});
     }
+  }
+  return placed;
+}
+
+/// A caption goes where its pixels are, or a row further when another text is in the way: the
+/// screen's text, or lettering of another line (another pixel row) on its cells or right beside
+/// them. So two lines of lettering never run into one row, letter by letter. Where neither the row
+/// below nor the one above is free, it takes the first free row further down, so that lettering
+/// that is denser than the rows, such as a title down the side, keeps every letter in its order.
+void WriteCaptions(const Graphics& graphics, const std::vector<PlacedCell>& cells, Frame& frame) {
+  constexpr int kFree = -1;
+  constexpr int kScreenText = -2;  // No pixel row is negative.
+  const int columns = frame.Cells.Width();
+  const int rows = frame.Cells.Height();
+  Grid<int> taken(columns, rows);
+  taken.Fill(kFree);
+  for (const PlacedCell& cell : cells) {
+    if (taken.Contains(cell.X, cell.Y)) taken.At(cell.X, cell.Y) = kScreenText;
+  }
+  for (const Graphics::Caption& caption : graphics.Captions()) {
+    if (!graphics.Dots().Contains(std::max(caption.Position.X, 0), caption.Position.Y)) continue;
+    const std::string_view text = Trim(caption.Text);
+    const int indent = Width(TrimRight(caption.Text)) - Width(text);
+    const int width = std::min(Width(text), columns);
+    if (width == 0) continue;
+    const int start = std::max(caption.Position.X + indent * graphics.CellWidth(), 0);
+    const int x = std::min(start * columns / graphics.Width(), columns - width);
+    const int wanted = caption.Position.Y * rows / graphics.Height();
+    const int line = caption.Position.Y;
+    const auto fits = [&](int y) {
+      if (!taken.Contains(x, y)) return false;
+      const auto place = taken.Row(y).subspan(x, width);
+      if (std::ranges::count(place, kFree) != width) return false;
+      const auto other_line = [&](int beside) {
+        return taken.Contains(beside, y) && taken.At(beside, y) != kFree &&
+               taken.At(beside, y) != line;
+      };
+      return !other_line(x - 1) && !other_line(x + width);
+    };
+    std::vector<int> tries = {wanted, wanted + 1, wanted - 1};
+    for (int y = wanted + 2; y < rows; ++y) tries.push_back(y);
+    for (const int y : tries) {
+      if (!fits(y)) continue;
+      std::ranges::fill(taken.Row(y).subspan(x, width), line);
+      WriteText(frame, x, y, text, Style(graphics, caption.Colour));
+      break;
+    }
+  }
+}
+
+void WriteCells(const Screen& screen, const std::vector<PlacedCell>& cells, Frame& frame) {
+  for (const PlacedCell& cell : cells) {
+    FrameCell shown = Style(*screen.Picture(), cell.Shown.Foreground(), cell.Shown.Background());
+    shown.Glyph = GlyphOf(cell.Shown.Code);
+    frame.Cells.Set(cell.X, cell.Y, shown);
   }
 }
 
@@ -119,8 +157,9 @@ Frame ComposeBrailleFrame(const Screen& screen, int columns, int rows) {
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) frame.Cells.At(x, y) = BrailleCell(graphics, dots, x, y);
   }
-  WriteCaptions(graphics, frame);
-  WriteCells(screen, frame);
+  const std::vector<PlacedCell> cells = LayOutCells(screen, frame);
+  WriteCaptions(graphics, cells, frame);
+  WriteCells(screen, cells, frame);
   return frame;
 }
 

@@ -41,6 +41,44 @@ TEST(Frame, ShowsADrawingInBrailleAndAllLetteringAsCharacters) {
   EXPECT_EQ(RowOf(ComposeFrame(screen, 160, 50), 49), Blanks(80) + "any key");
 }
 
+TEST(Frame, TwoLinesOfLetteringKeepRowsOfTheirOwn) {
+  Screen screen;
+  Graphics& graphics = screen.SetGraphicsMode(GraphicsMode::kTwoColour);
+  // Letter by letter, as a ROM font writes: the years 8, 9 and 10 every 24 pixels, and 3 pixels
+  // lower "Y e a r" every 16, both within text row 24 (pixel rows 184 to 191). A letter stands in
+  // the column of the middle of its first character: pixel 84 is in column 11.
+  for (const auto& [x, letter] : {std::pair{80, "8"}, {104, "9"}, {128, "1"}, {136, "0"}}) {
+    graphics.DrawText({static_cast<float>(x), 180}, letter);
+  }
+  for (const auto& [x, letter] : {std::pair{88, "Y"}, {104, "e"}, {120, "a"}, {136, "r"}}) {
+    graphics.DrawText({static_cast<float>(x), 183}, letter);
+  }
+  // Lettering where the screen has text goes to the next row.
+  screen.PrintAt(10, 20, "text");
+  graphics.DrawText({152, 72}, "ab");
+
+  const Frame frame = ComposeFrame(screen, 80, 25);
+  EXPECT_EQ(RowOf(frame, 23), Blanks(10) + "8  9  10");
+  EXPECT_EQ(RowOf(frame, 24), Blanks(11) + "Y e a r");
+  EXPECT_EQ(RowOf(frame, 9), Blanks(19) + "text");
+  EXPECT_EQ(RowOf(frame, 10), Blanks(19) + "ab");
+}
+
+TEST(Frame, LetteringDenserThanTheRowsKeepsEveryLetterInItsOrder) {
+  Screen screen;
+  Graphics& graphics = screen.SetGraphicsMode(GraphicsMode::kSixteenColour);
+  // Down the side a letter every 8 pixels, in rows of 14: two letters to most rows.
+  const std::string_view title = "Thousand";
+  for (std::size_t i = 0; i < title.size(); ++i) {
+    graphics.DrawText({0, 70 + 8 * static_cast<float>(i)}, title.substr(i, 1));
+  }
+  const Frame frame = ComposeFrame(screen, 80, 25);
+  std::string down;
+  for (int y = 0; y < 25; ++y) down += RowOf(frame, y);
+  EXPECT_EQ(down, title);
+  EXPECT_EQ(RowOf(frame, 5), "T");  // Pixel row 74 of 350.
+}
+
 TEST(FramePainter, SendsOnlyWhatChanged) {
   Screen screen;
   FramePainter painter(ColourDepth::kTrue);
