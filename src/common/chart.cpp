@@ -15,6 +15,7 @@ constexpr int kCellsPerBlock = 5;  // Tick labels fall on every fifth text colum
 constexpr std::string_view kStar = "N E3 N R5 N F3 N D5 N G3 N L5 N H3 N U5";
 constexpr int kMostLabelDigits = 4;  // Significant digits of a self-adjusted axis's labels.
 constexpr int kMostStepTries = 40;
+constexpr int kStepsForNarrowerLabels = 1;  // Beyond the first round step, for labels that fit.
 
 /// A counted loop over reals: includes `to` when it is reached exactly, and runs downward for a
 /// negative step.
@@ -339,7 +340,8 @@ float& ChartAxis::Element(int k) {
   }
 }
 
-std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float intervals) {
+std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float intervals,
+                                           std::optional<int> widest_label) {
   if (!std::isfinite(lowest) || !std::isfinite(highest) || !(intervals > 0)) return std::nullopt;
   double low = std::min(lowest, highest);
   double high = std::max(lowest, highest);
@@ -347,24 +349,36 @@ std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float in
     low = std::min(low, 0.0);
     high = std::max(high, low == 0 && high == 0 ? 1.0 : 0.0);
   }
+  const auto all_labels = [&](const AxisRange& range, const auto& holds) {
+    for (int tick = 0; tick <= FloorToInt(intervals); ++tick) {
+      if (!holds(TickValue(range.Start, range.Interval, tick))) return false;
+    }
+    return true;
+  };
   const double round_start = RoundStart(low, high);
   NiceSteps steps((high - round_start) / intervals);
+  std::optional<AxisRange> first_round;
+  int steps_since_first = 0;
   for (int i = 0; i < kMostStepTries; ++i, steps.Next()) {
     const auto step = static_cast<float>(steps.Step());
     if (!std::isfinite(step) || step <= 0) break;
     // Where the round start gives labels of too many digits, a whole number of steps does not.
     for (const double start_wanted : {round_start, std::floor(low / step) * step}) {
-      const auto start = static_cast<float>(start_wanted);
-      const double end = static_cast<double>(start) + static_cast<double>(intervals) * step;
-      if (start > low || end < high) continue;
-      bool round = true;
-      for (int tick = 0; tick <= FloorToInt(intervals); ++tick) {
-        round = round && SignificantDigits(TickValue(start, step, tick)) <= kMostLabelDigits;
+      const AxisRange range{.Start = static_cast<float>(start_wanted), .Interval = step};
+      const double end = static_cast<double>(range.Start) + static_cast<double>(intervals) * step;
+      if (range.Start > low || end < high) continue;
+      if (!all_labels(range, [](double v) { return SignificantDigits(v) <= kMostLabelDigits; })) {
+        continue;
       }
-      if (round) return AxisRange{.Start = start, .Interval = step};
+      if (!widest_label ||
+          all_labels(range, [&](double v) { return Width(NumberText(v)) <= *widest_label; })) {
+        return range;
+      }
+      if (!first_round) first_round = range;
     }
+    if (first_round && ++steps_since_first > kStepsForNarrowerLabels) break;
   }
-  return std::nullopt;
+  return first_round;
 }
 
 bool ScaleAxis(ChartGeometry& geometry, AxisSide side, TickLabels labels,
@@ -399,7 +413,8 @@ void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFram
                     const ChartOptions& options) {
   canvas.Text.Clear();
   // The vertical title first, so that the value labels beside it leave it whole.
-  PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, 2, frame.VerticalTitle, options);
+  PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, kVerticalTitleColumn,
+             frame.VerticalTitle, options);
   ScaleAxis(geometry, AxisSide::kBottom, TickLabels::kShown, options, &canvas);
   ScaleAxis(geometry, AxisSide::kTop, TickLabels::kNone, options, &canvas);
   ScaleAxis(geometry, AxisSide::kLeft, TickLabels::kShown, options, &canvas);

@@ -95,12 +95,15 @@ struct ChartOptions {
 /// The start is 0 when the lowest value is at most a tenth of the highest, else the lowest value
 /// kept to two significant digits, rounded away from the values (or, where that gives labels of
 /// too many digits, a whole number of intervals). A flat range stands between 0 and its value.
+/// Where the labels may be no wider than `widest_label` characters and those of the first such
+/// axis are wider, an axis of the same step or the next whose labels fit is taken, if there is one.
 /// Nothing where no such axis is found.
 struct AxisRange {
   float Start = 0;
   float Interval = 0;
 };
-std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float intervals);
+std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float intervals,
+                                           std::optional<int> widest_label = std::nullopt);
 
 /// Sets the scale and the start used of one axis and, unless it only scales, draws its ticks, with
 /// labels when asked. An axis that cannot be scaled (an interval, cell or span of 0) is left out
@@ -115,9 +118,12 @@ struct ChartText {
   std::string Text;
 };
 
+/// The text column of a chart's vertical title.
+inline constexpr int kVerticalTitleColumn = 2;
+
 struct ChartFrame {
   std::string HorizontalTitle;  ///< Centred on row 23.
-  std::string VerticalTitle;    ///< Down column 2, centred on row 12.
+  std::string VerticalTitle;    ///< Down column kVerticalTitleColumn, centred on row 12.
   std::vector<ChartText> Texts;
 };
 

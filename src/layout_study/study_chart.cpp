@@ -40,16 +40,23 @@ ChartOptions OptionsFor(const Sweep& sweep, int quantity) {
                        .RoundsClippedPixels = true}};
 }
 
+/// The widest value label that fits between the vertical title, a blank apart, and the box's left
+/// edge.
+int RoomBesideVerticalTitle(const ChartGeometry& geometry) {
+  return FloorToInt(geometry.X.MinEdge / geometry.X.Cell) - kVerticalTitleColumn - 1;
+}
+
 /// A round start and interval by the self-adjusting rule that show the values from `lowest` to
-/// `highest` inside the box.
+/// `highest` inside the box, with labels no wider than `widest_label` where such an axis is near.
 void AdjustToData(ChartGeometry& geometry, ChartAxis& axis, AxisSide scale_side, float lowest,
-                  float highest) {
+                  float highest, std::optional<int> widest_label = std::nullopt) {
   // The intervals that the box holds, from a trial scale of one unit to an interval.
   axis.Start = lowest;
   axis.Interval = 1;
   if (!ScaleAxis(geometry, scale_side, TickLabels::kNone, {})) return;
   const float intervals_in_box = (axis.MaxEdge - axis.MinEdge) / std::abs(axis.Scale);
-  if (const std::optional<AxisRange> range = SelfAdjustedRange(lowest, highest, intervals_in_box)) {
+  if (const std::optional<AxisRange> range =
+          SelfAdjustedRange(lowest, highest, intervals_in_box, widest_label)) {
     axis.Start = range->Start;
     axis.Interval = range->Interval;
   } else {  // No round one: the box just holds the values.
@@ -73,7 +80,8 @@ void SetAxes(StudyData& data, const Sweep& sweep, int quantity) {
       lowest = std::min(lowest, *std::ranges::min_element(curve));
       highest = std::max(highest, *std::ranges::max_element(curve));
     }
-    AdjustToData(geometry, geometry.Y, AxisSide::kVerticalScale, lowest, highest);
+    AdjustToData(geometry, geometry.Y, AxisSide::kVerticalScale, lowest, highest,
+                 RoomBesideVerticalTitle(geometry));
   }
   const ChartOptions options = {};
   if (!ScaleAxis(geometry, AxisSide::kHorizontalScale, TickLabels::kNone, options) ||

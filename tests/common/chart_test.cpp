@@ -178,6 +178,25 @@ TEST(SelfAdjustedRange, EveryValueLiesInsideTheBoxAndEveryLabelIsRound) {
   }
 }
 
+TEST(SelfAdjustedRange, TakesANearAxisWhoseLabelsFitTheRoom) {
+  struct Case {
+    float Lowest, Highest, Intervals;
+    float Start, Interval;
+  };
+  // Labels of at most three characters. 7.95 to 24.6 over 3.9: from 7.9 by 5 the labels 12.9 to
+  // 22.9 have four; 5 by 5 ends at 24.5, short of 24.6; so the next step, 6, from 6.
+  // -0.437 to 12.9: from -.44 by 4 (four characters); -4 by 4 ends at 11.6; so -5 by 5.
+  // 65.52 to 84.7: 65, 71, 77, 83 fit as they are.
+  // 1200 to 1500 over 4: no label of that size has three characters, so 1200 by 80 stays.
+  for (const Case& c : {Case{7.95F, 24.6F, 3.9F, 6, 6}, Case{-0.437F, 12.9F, 3.9F, -5, 5},
+                        Case{65.52F, 84.7F, 3.9F, 65, 6}, Case{1200, 1500, 4, 1200, 80}}) {
+    const std::optional<AxisRange> range = SelfAdjustedRange(c.Lowest, c.Highest, c.Intervals, 3);
+    ASSERT_TRUE(range) << c.Lowest;
+    EXPECT_NEAR(range->Start, c.Start, 1e-4) << c.Lowest;
+    EXPECT_NEAR(range->Interval, c.Interval, 1e-4) << c.Lowest;
+  }
+}
+
 TEST(SelfAdjustedRange, FindsNoneWithoutIntervalsOrFiniteValues) {
   EXPECT_FALSE(SelfAdjustedRange(0, 7, 0));
   EXPECT_FALSE(SelfAdjustedRange(0, std::numeric_limits<float>::infinity(), 4));

@@ -149,14 +149,17 @@ TEST_F(LayoutStudy, GivenScalesAndSelfAdjustedScalesAreLabelled) {
   EXPECT_THAT(names, testing::ElementsAre("20", "18", "16", "14", "12", "10", "8", "6", "4", "2"));
 
   // The growing width from 9.6 to 67.2 over 3.9 intervals: 14.8 a step at the least, which 20
-  // overshoots by more than a fifth, so 16, from 9.6. K1 from 2 to 20 over 7.125: from 0, as 2 is
-  // small beside 20, 2.8 a step at the least, so 3.
+  // overshoots by more than a fifth, so 16, from 9.6; but its labels 25.6 to 57.6 are wider than
+  // the three characters beside the vertical title, and 0 by 16 ends at 62.4, so the next step, 20,
+  // from 0. K1 from 2 to 20 over 7.125: from 0, as 2 is small beside 20, 2.8 a step at the least,
+  // so 3.
   Restart();
   Run(kSelfAdjusted + "44");
   ASSERT_NE(pc_->Console.Picture(), nullptr);
   EXPECT_EQ(pc_->Console.Picture()->Mode(), GraphicsMode::kSixteenColour);
-  EXPECT_THAT(Row(21), StartsWith("   9.6"));
-  EXPECT_THAT(Row(6), testing::MatchesRegex(" 57\\.6( .*)?"));
+  EXPECT_THAT(Row(21), StartsWith("     0"));
+  EXPECT_THAT(Row(16), StartsWith(" m 20"));
+  EXPECT_THAT(Row(6), testing::MatchesRegex("   60( .*)?"));
   EXPECT_THAT(Row(22), EndsWith(" 18        21"));
   EXPECT_THAT(Row(4), HasSubstr("from 2  to 20"));
 }
@@ -199,14 +202,16 @@ TEST_F(LayoutStudy, SelfAdjustedAxesHoldEveryCurveAndHaveRoundLabels) {
   EXPECT_TRUE(is_curve(566, 57) || is_curve(566, 56) || is_curve(566, 58));
   for (int y = 14; y < 55; ++y) EXPECT_FALSE(is_curve(566, y)) << y;
 
-  // The width of the growing area, 1.85 K1 + 2.4: from 7.95 to 24.6. From 7.9 by 5 to 27.4.
-  // Beside the title "Width: m", rows 9 to 16, a label stands from column 3 when it must.
+  // The width of the growing area, 1.85 K1 + 2.4: from 7.95 to 24.6. From 7.9 by 5 to 27.4 the
+  // labels 12.9 and 17.9 would run into the title "Width: m" (column 2, rows 9 to 16): the axis
+  // left of column 7 has room for three characters after the title and a blank. Steps of 5 from
+  // 5 end at 24.5, below 24.6, so the next step, 6, from 6: 6, 12, 18 and 24, to 29.4.
   Restart();
   pc_->Run(RunMainMenu, keys + "44");
-  EXPECT_EQ(Row(21), "   7.9");
-  EXPECT_EQ(Row(16), " m12.9");
-  EXPECT_EQ(Row(11), " d17.9");
-  EXPECT_EQ(Row(6).substr(0, 5), " 22.9");
+  EXPECT_EQ(Row(21), "     6");
+  EXPECT_EQ(Row(16), " m 12");
+  EXPECT_EQ(Row(11), " d 18");
+  EXPECT_EQ(Row(6).substr(0, 6), "   24 ");
 }
 
 TEST_F(LayoutStudy, CurveNamesReadInTheOrderOfTheirCurves) {
