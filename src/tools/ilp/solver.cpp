@@ -84,6 +84,11 @@ std::optional<std::string> SolveReal(glp_prob* lp, int time_limit_ms) {
   if (auto trouble = Trouble(code, glp_get_status(lp))) return trouble;
   // Confirms the optimum in exact arithmetic, from the basis just found.
   code = glp_exact(lp, &options);
+  if (auto trouble = Trouble(code, glp_get_status(lp))) return trouble;
+  // The exact step leaves values that may be off in their tenth digit (11 as 10.9999999984), too
+  // far for the answer's seven digits to be cut on the right side; the simplex method, started
+  // from the confirmed basis, gives them again to the last binary digits.
+  code = glp_simplex(lp, &options);
   return Trouble(code, glp_get_status(lp));
 }
 

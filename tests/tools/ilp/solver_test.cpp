@@ -69,12 +69,20 @@ std::string AnswerTo(std::string_view model) {
 }
 
 TEST(Solver, TakesAnOptimumThatMeetsARowExactly) {
-  // 3 x 4.4 is 13.2, though neither figure has an exact binary value.
+  // 3 x 4.4 is 13.2 and 11 x 98.01 is 1078.11, though none of these figures has an exact binary
+  // value.
+  struct Fit {
+    std::string_view Row;
+    std::string_view Answer;
+  };
   for (const std::string_view technique : {"ILP", "LP"}) {
-    EXPECT_EQ(AnswerTo(std::string(technique) +
-                       "\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 4.4  0   13.2 \n 100 \n"),
-              " 1 \n 3 \n")
-        << technique;
+    for (const auto& [row, answer] :
+         {Fit{" 4.4  0   13.2 ", " 1 \n 3 \n"}, Fit{" 98.01  0   1078.11 ", " 1 \n 11 \n"}}) {
+      EXPECT_EQ(AnswerTo(std::string(technique) + "\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n" +
+                         std::string(row) + "\n 100 \n"),
+                answer)
+          << technique << row;
+    }
   }
   // 64 pots of the 15.7 m2 crop, which earns more for its room, and 156 of the 19.2 m2 one fill
   // 4000 m2: 1004.8 + 2995.2.
