@@ -252,7 +252,7 @@ std::string ShowMonthlyHeatingCost(RunContext& run) {
   return block.Text();
 }
 
-SeriesPage ShowTotalHeatingCost(RunContext& run) {
+PageShown ShowTotalHeatingCost(RunContext& run) {
   const HeatVentData& data = run.Data;
   const DesignParameters& design = data.Design;
   const auto [areas, loss] = HouseOf(data);

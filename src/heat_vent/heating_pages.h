@@ -13,6 +13,6 @@ namespace greenhouse::heat_vent {
 std::string ShowAreaAndHeatLoss(RunContext& run);
 std::string ShowSystemRequirements(RunContext& run);
 std::string ShowMonthlyHeatingCost(RunContext& run);
-SeriesPage ShowTotalHeatingCost(RunContext& run);
+PageShown ShowTotalHeatingCost(RunContext& run);
 
 }  // namespace greenhouse::heat_vent

@@ -2,6 +2,7 @@
 // box and the rule that opens its block of the report.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,11 @@ struct RunContext {
   FanChoice Fan;  ///< Page 5 sets it anew on every visit.
 };
 
-/// A page whose monthly costs go to a series file as well: its block of the report, and those
-/// costs as the file holds them.
-struct SeriesPage {
+/// What a page gives: its block of the report and, on the pages whose monthly costs go to a series
+/// file as well, those costs as the file holds them.
+struct PageShown {
   std::string Block;
-  MonthlySeries Series{};
+  std::optional<MonthlySeries> Series;
 };
 
 /// The line of dashes that opens each page's block of the report.

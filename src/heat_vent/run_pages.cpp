@@ -54,16 +54,6 @@ class Report {
   std::array<std::optional<std::string>, kPages> blocks_;
 };
 
-/// A page's block of the report, and the monthly series that pages 4 and 8 computed.
-struct PageShown {
-  std::string Block;
-  std::optional<MonthlySeries> Series;
-};
-
-PageShown WithSeries(SeriesPage page) {
-  return {.Block = std::move(page.Block), .Series = page.Series};
-}
-
 PageShown ShowPage(RunContext& run, int page) {
   switch (page) {
     case 1:
@@ -73,13 +63,13 @@ PageShown ShowPage(RunContext& run, int page) {
     case 3:
       return {ShowMonthlyHeatingCost(run)};
     case 4:
-      return WithSeries(ShowTotalHeatingCost(run));
+      return ShowTotalHeatingCost(run);
     case 5:
       return {ShowForcedVentilationDesign(run)};
     case 6:
       return {ShowFanAndWindowStages(run)};
     case 8:
-      return WithSeries(ShowMonthlyVentilationCost(run));
+      return ShowMonthlyVentilationCost(run);
     default:
       return {ShowPadAndFanDesign(run)};
   }

@@ -318,7 +318,7 @@ VentCostLines VentCostLinesOf(const RunContext& run) {
 
 }  // namespace
 
-SeriesPage ShowMonthlyVentilationCost(RunContext& run) {
+PageShown ShowMonthlyVentilationCost(RunContext& run) {
   const VentCostLines lines = VentCostLinesOf(run);
   const float floor_area = FloorAreaOf(run.Data);
   constexpr std::string_view kCostTableRule =

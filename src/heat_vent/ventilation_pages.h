@@ -12,7 +12,7 @@ namespace greenhouse::heat_vent {
 // Each page draws itself and gives its block of the report.
 std::string ShowForcedVentilationDesign(RunContext& run);
 std::string ShowFanAndWindowStages(RunContext& run);
-SeriesPage ShowMonthlyVentilationCost(RunContext& run);
+PageShown ShowMonthlyVentilationCost(RunContext& run);
 std::string ShowPadAndFanDesign(RunContext& run);
 
 /// Shows and edits the hours of ventilation a day; gives the key code that left the page.
