@@ -195,10 +195,10 @@ void DrawResultGraph(Console& console, const ColourSet& colours, Basis basis,
   Graphics& graphics = console.SetGraphicsMode(colours.GraphMode());
   const Point extent = colours.GraphExtent();
   graphics.SetWindow({0, extent.Y}, {extent.X, 0});
-  const GraphScale scale(extent, horizon, RangeOfTable(trial.Of(basis), horizon));
+  const CashFlows& flows = trial.Of(basis);
+  const GraphScale scale(extent, horizon, RangeOfTable(flows, horizon));
   DrawFrame(graphics, colours, scale, horizon, basis, RateText(search.Outcome(basis), trial.Rate));
 
-  const CashFlows& flows = trial.Of(basis);
   struct Curve {
     const YearlyValues& Values;
     int Colour;

@@ -45,8 +45,9 @@ void AddWeek(const ScheduleData& data, int week, Results& result, YearSums& sums
     const Crop& figures = data.Crops[crop];
     const float quantity = data.Quantities[crop];
     result.Occupied[crop][week] = OccupiedArea(data, crop, week);
-    sums.AreaWeeks[crop] += Product(figures.Area[week], quantity);
-    used.Add(Product(figures.Area[week], quantity));
+    const double occupied = Product(figures.Area[week], quantity);
+    sums.AreaWeeks[crop] += occupied;
+    used.Add(occupied);
     need += Product(figures.Labour[week], quantity);
   }
   result.UsedArea[week] = static_cast<float>(used.Sum);
