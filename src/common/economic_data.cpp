@@ -52,26 +52,30 @@ void WriteMonth(TextWriter& file, const EconomicDataSet& data, int month) {
 
 }  // namespace
 
-EconomicDataSet ReadDataFile(const Folder& folder, std::string_view name) {
+EconomicDataSet ReadDataFile(const Folder& folder, std::string_view name,
+                             const DataSetRules& rules) {
   FieldReader file = folder.Open(name);
   EconomicDataSet data;
-  data.Loan = {.Amount = file.Number(),
-               .Interest = file.Number(),
-               .Life = file.Number(),
-               .PaymentsPerYear = file.Number(),
-               .TaxRate = file.Number(),
-               .ExpectedReturn = file.Number()};
+  LoanTerms& loan = data.Loan;
+  const std::array<float*, 6> loan_fields = {&loan.Amount,  &loan.Interest,
+                                             &loan.Life,    &loan.PaymentsPerYear,
+                                             &loan.TaxRate, &loan.ExpectedReturn};
+  for (std::size_t i = 0; i < loan_fields.size(); ++i) {
+    *loan_fields[i] = file.Number(rules.Loan[i]);
+    if (loan_fields[i] == &loan.PaymentsPerYear && rules.Payments) {
+      if (const auto objection = rules.Payments(loan.PaymentsPerYear)) file.Fail(*objection);
+    }
+  }
   for (Investment& item : data.Investments) {
-    item = {.Cost = file.Number(),
-            .Inflation = file.Number(),
-            .ServiceLife = file.Number(),
-            .SalvageValue = file.Number(),
-            .DepreciationLife = file.Number(),
-            .DepreciationSchedule = file.Number()};
+    const std::array<float*, 6> fields = {
+        &item.Cost,         &item.Inflation,        &item.ServiceLife,
+        &item.SalvageValue, &item.DepreciationLife, &item.DepreciationSchedule};
+    for (std::size_t i = 0; i < fields.size(); ++i) *fields[i] = file.Number(rules.Investment[i]);
   }
   for (int month = 0; month < kStoredMonths; ++month) {
-    for (MonthlyItem& item : data.Costs) ValueInMonth(item, month) = file.Number();
-    for (MonthlyItem& item : data.Revenues) ValueInMonth(item, month) = file.Number();
+    const Limits& limits = month < kMonths ? rules.Amount : rules.Inflation;
+    for (MonthlyItem& item : data.Costs) ValueInMonth(item, month) = file.Number(limits);
+    for (MonthlyItem& item : data.Revenues) ValueInMonth(item, month) = file.Number(limits);
   }
   return data;
 }

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/monthly_series.h"
 #include "platform/folder.h"
+#include "text/limits.h"
 
 namespace greenhouse {
 
@@ -56,7 +60,21 @@ struct EconomicDataSet {
 /// How the loan and investment lines are spelled. The reader takes either.
 enum class HeadLineForm { kMasks, kPrintZones };
 
-EconomicDataSet ReadDataFile(const Folder& folder, std::string_view name);
+/// What a reader takes in each field of a data set; by default any amount.
+struct DataSetRules {
+  /// Amount, interest, life, payments a year, tax rate and expected return.
+  std::array<Limits, 6> Loan{};
+  /// Cost, inflation, service life, salvage value, depreciation life and schedule.
+  std::array<Limits, 6> Investment{};
+  /// A further reason to refuse the payments a year.
+  std::function<std::optional<std::string>(float payments)> Payments{};
+  Limits Amount{};     ///< of an operating cost or a revenue in a month
+  Limits Inflation{};  ///< of an operating cost or a revenue
+};
+
+/// Throws a FileError that gives the line and the reason of the first value outside the rules.
+EconomicDataSet ReadDataFile(const Folder& folder, std::string_view name,
+                             const DataSetRules& rules = {});
 
 /// Throws a ValueError for an amount that the reader would refuse.
 void WriteDataFile(Folder& folder, std::string_view name, const EconomicDataSet& data,

@@ -39,7 +39,11 @@ std::optional<std::string> ExportObjection(const CostData& data) {
     if (auto objection = AmountObjection(kCapitalItemNames[i], capital.Items[i])) return objection;
   }
   // The monthly amounts are a twelfth of typed ones, and so always fit.
-  return AmountObjection("a bank loan", data.LoanAmount(capital));
+  const float loan = data.LoanAmount(capital);
+  if (auto objection = AmountObjection("a bank loan", loan)) return objection;
+  // The economic evaluation would take it as money lent by the grower to the bank.
+  if (loan < 0) return "The bank loan would be " + NumberText(loan) + " $: it cannot be negative";
+  return std::nullopt;
 }
 
 void ExportEconomicDataFile(Folder& folder, const CostData& data) {

@@ -50,9 +50,6 @@ constexpr std::array<std::string_view, kInvestmentItems> kInvestmentLabels = {
 /// schedule, and one past the last.
 constexpr std::array kInvestmentColumns = {20, 32, 40, 49, 61, 72, 80};
 
-constexpr std::array<Limits, 6> kInvestmentLimits = {kAmount, kInflation, kYears,
-                                                     kAmount, kYears,     kSchedule};
-
 std::string MonthlyLabel(int item) {
   const std::string number = item < 9 ? " " + std::to_string(item + 1) : std::to_string(item + 1);
   return number + (item < kCostItems ? ".  " : ".//") + Fit(kItemNames[item], 19) + "(*/**/VALUE) ";

@@ -24,6 +24,9 @@ inline constexpr Limits kTaxRate = Between(0, 100);
 inline constexpr Limits kExpectedReturn = Between(-50, 1000);
 inline constexpr Limits kYears = Between(0, 1000);
 inline constexpr Limits kSchedule = WholeNumber(0, 2);
+/// Cost, inflation rate, service life, salvage value, depreciation life and schedule.
+inline constexpr std::array<Limits, 6> kInvestmentLimits = {kAmount, kInflation, kYears,
+                                                            kAmount, kYears,     kSchedule};
 
 /// The colours and the graphics of a display.
 struct ColourSet {

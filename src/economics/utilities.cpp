@@ -5,6 +5,7 @@
 #include "common/header_box.h"
 #include "common/menus.h"
 #include "common/monthly_series.h"
+#include "economics/economic_analysis.h"
 #include "economics/screen_parts.h"
 #include "platform/commands.h"
 #include "text/strings.h"
@@ -27,6 +28,18 @@ constexpr std::array<MonthlyImport, 4> kMonthlyImports = {{
     {"heat.dat", false, 1},
     {"venti.dat", false, 3},
 }};
+
+/// A data set is imported only when each value is one that the editors would take.
+DataSetRules EditorRules() {
+  return {.Loan = {kLoanAmount, kInterest, kYears, kAnyValue, kTaxRate, kExpectedReturn},
+          .Investment = kInvestmentLimits,
+          .Payments = [](float payments) -> std::optional<std::string> {
+            if (IsPaymentSchedule(payments)) return std::nullopt;
+            return "Payments a year: " + PaymentSchedulesText();
+          },
+          .Amount = kAmount,
+          .Inflation = kInflation};
+}
 
 /// An empty answer gives nothing.
 std::string AskFileName(Console& console, int row, int column, std::string_view prompt) {
@@ -65,11 +78,11 @@ bool ImportOnce(Pc& pc, Evaluation& evaluation) {
     MonthlyItem& item = import.IsRevenue ? data.Revenues[import.Item] : data.Costs[import.Item];
     item.Amounts = series;
   } else if (option == 5) {
-    data = ReadDataFile(pc.Folder, kPalixDataFile);
+    data = ReadDataFile(pc.Folder, kPalixDataFile, EditorRules());
   } else if (option == 6) {
     const std::string name = AskFileName(console, 20, 20, "READ data: enter filename   ");
     if (name.empty()) return false;
-    data = ReadDataFile(pc.Folder, name);
+    data = ReadDataFile(pc.Folder, name, EditorRules());
   } else {
     return false;
   }

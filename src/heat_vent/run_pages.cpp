@@ -34,7 +34,7 @@ constexpr std::array<std::string_view, kVisibleParameters> kReportLabels = {
     "D.  select a FIN pipe out of 6 types      *   : ",
     "E.  floor heat contribution at ?? Btu/ft^2    : "};
 
-/// The report of a Run: a block for each page shown, the last one that the page showed.
+/// The report of a Run: a block for each page reached, in the order of the pages.
 class Report {
  public:
   explicit Report(std::string header) : header_(std::move(header)) {}
@@ -125,23 +125,38 @@ void RunDesignPages(Pc& pc, const Palette& palette, HeatVentData& data) {
   std::array<int, kPages> visits{};
   std::optional<MonthlySeries> vent_series;  // As this Run wrote it last.
 
+  // Pages 6, 8 and 9 follow the fan of page 5 and the hours of page 7, so that the report and
+  // venti.dat describe one design, the last one given, even where the user does not page to them
+  // again.
+  const auto record = [&] {
+    if (visits[6 - 1] > 0) report.SetBlock(6, FanAndWindowBlock(run));
+    if (visits[9 - 1] > 0) report.SetBlock(9, PadAndFanBlock(run));
+    if (visits[8 - 1] > 0) {
+      PageShown cost = MonthlyVentilationCostBlock(run);
+      report.SetBlock(8, std::move(cost.Block));
+      if (cost.Series != vent_series) {
+        WriteMonthlySeriesFile(pc.Folder, kVentSeriesFileName, *cost.Series);
+        vent_series = cost.Series;
+      }
+    }
+    pc.Folder.WriteText(kReportFileName, report.Text());
+  };
+
   int page = 1;
   while (page != 0) {
     const bool first_visit = ++visits[page - 1] == 1;
     int code = 0;
     if (page == kHoursPage) {
+      record();
       code = EditVentilationHours(run);
+      record();
     } else {
       PageShown shown = ShowPage(run, page);
       report.SetBlock(page, std::move(shown.Block));
-      pc.Folder.WriteText(kReportFileName, report.Text());
+      record();
       ShowPageKeysPrompt(pc.Console, palette);
       if (page == 4 && first_visit) {
         WriteMonthlySeriesFile(pc.Folder, kHeatSeriesFileName, *shown.Series);
-      }
-      if (page == 8 && shown.Series != vent_series) {
-        WriteMonthlySeriesFile(pc.Folder, kVentSeriesFileName, *shown.Series);
-        vent_series = shown.Series;
       }
       code = ReadKeyCode(pc.Console);
     }

@@ -16,12 +16,13 @@ constexpr std::array<std::string_view, 3> kNotes = {
     "All thermostats are located  in  a 'protected' aspirated  enclosure.",
     "Fans and thermostats are controlled by a CHENEY controller or equal."};
 
-// An answer on page 5 outside these keeps the value. The fan size divides, so it must be more
-// than a breath of air.
+// What page 5 can use; anything else is refused with the reason. The air flow, the fan size and
+// its power must be more than nothing (an answer of "Y" reads as 0); the fan size divides. A fee
+// of 0 is a fair what-if.
 constexpr Limits kAirFlows = Between(kSmallestPositive, 1000);   // cfm/ft²
 constexpr Limits kFanSizes = Between(1, 1e6F);                   // cfm
 constexpr Limits kFanPowers = Between(kSmallestPositive, 1000);  // HP
-constexpr Limits kFees = Between(kSmallestPositive, 1000);       // $/kW-hr
+constexpr Limits kFees = Between(0, 1000);                       // $/kW-hr
 
 float FloorAreaOf(const HeatVentData& data) { return ComputeAreas(data.Design.House).Floor; }
 
@@ -31,15 +32,27 @@ FanDesign FanDesignOf(const RunContext& run) {
                           house.BayCount, run.Fan.FanSize);
 }
 
-/// Reads an answer at the cursor; only a number within the limits replaces the value. A number
-/// outside them is dropped silently: the value stays, and the user is not told. An empty line
-/// keeps the value too, and a line that starts with no number counts as 0.
-void AskIgnoringOutOfLimits(Console& console, float& value, const Limits& limits) {
-  const std::string line(Trim(console.ReadLine()));
-  if (line.empty()) return;
-  const float number = LeadingNumber(line);
-  if (!Objection(number, limits)) value = number;
-}
+/// Asks at the cursor; afterwards the row from `column` on is as it was before the question, with
+/// the value there, so that nothing typed stays beside it.
+class AnswerOnRow {
+ public:
+  AnswerOnRow(const Console& console, int row, int column) : row_(row), column_(column) {
+    for (int at = column; at <= console.Columns(); ++at) cells_.push_back(console.CellAt(row, at));
+  }
+
+  void Ask(Console& console, float& value, const Limits& limits) const {
+    EditNumber(console, value, limits);
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      console.PutCell(row_, column_ + static_cast<int>(i), cells_[i]);
+    }
+    console.PrintAt(row_, column_, FreeForm(value));
+  }
+
+ private:
+  int row_;
+  int column_;
+  std::vector<Cell> cells_;
+};
 
 }  // namespace
 
@@ -110,8 +123,8 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
   for (int i = 0; i < 3; ++i) console.PrintAt(13 + i, 5, kNotes[i]);
   console.SetCursor(CursorShape::kBlock);
   console.PrintAt(11, 5, "If answer is NO,  enter the desired air flow rate in cfm/ft².  ");
-  AskIgnoringOutOfLimits(console, data.AirFlowRate, kAirFlows);
-  console.PrintAt(11, 70, FreeForm(data.AirFlowRate));
+  const AnswerOnRow air_flow(console, 11, 70);
+  air_flow.Ask(console, data.AirFlowRate, kAirFlows);
 
   const std::array<std::pair<std::string_view, float*>, 3> questions = {{
       {"Select the FAN  (15000, 20000 or YOURs cfm)  ", &run.Fan.FanSize},
@@ -123,10 +136,10 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
     const int row = 17 + 2 * i;
     const auto& [question, value] = questions[i];
     console.PrintAt(row, 5, question);
+    const AnswerOnRow answer(console, row, 49);
     if (i == 0) console.PrintAt(row, 5 + Width(question), FreeForm(*value));
     console.Locate(row, i == 0 ? 48 : 5 + Width(question));
-    AskIgnoringOutOfLimits(console, *value, limits[i]);
-    console.PrintAt(row, 49, FreeForm(*value) + "       ");
+    answer.Ask(console, *value, limits[i]);
   }
   console.SetCursor(CursorShape::kHidden);
 
@@ -197,13 +210,21 @@ std::vector<std::string> FanStageLines(const FanDesign& design, int label_column
 
 }  // namespace
 
+std::string FanAndWindowBlock(const RunContext& run) {
+  TextWriter block;
+  block.PrintLine();
+  for (const std::string& line : FanStageLines(FanDesignOf(run), 5)) {
+    if (!line.empty()) block.PrintLine(line);
+  }
+  return block.Text();
+}
+
 std::string ShowFanAndWindowStages(RunContext& run) {
-  const FanDesign design = FanDesignOf(run);
   Console& console = run.Console;
   StartRunPage(run, 3, {std::string(kVentTitle)});
   ClearTextLines(console, 6, 16, 72);
   int row = 7;
-  for (const std::string& line : FanStageLines(design, 15)) {
+  for (const std::string& line : FanStageLines(FanDesignOf(run), 15)) {
     const std::size_t start = line.find_first_not_of(' ');
     if (start != std::string::npos) {
       console.PrintAt(row, 1 + static_cast<int>(start),
@@ -211,13 +232,7 @@ std::string ShowFanAndWindowStages(RunContext& run) {
     }
     ++row;
   }
-
-  TextWriter block;
-  block.PrintLine();
-  for (const std::string& line : FanStageLines(design, 5)) {
-    if (!line.empty()) block.PrintLine(line);
-  }
-  return block.Text();
+  return FanAndWindowBlock(run);
 }
 
 namespace {
@@ -316,14 +331,27 @@ VentCostLines VentCostLinesOf(const RunContext& run) {
   return lines;
 }
 
+constexpr std::string_view kCostTableRule =
+    "------------------------------- ----------------- ---------------------";
+
 }  // namespace
+
+PageShown MonthlyVentilationCostBlock(const RunContext& run) {
+  const VentCostLines lines = VentCostLinesOf(run);
+  TextWriter block;
+  block.PrintLine(kReportRule);
+  block.PrintLine(ToUpper("Monthly  Ventilation  Cost"));
+  block.PrintLine(ToUpper(Trim(lines.FanLine)));
+  block.PrintLine();
+  for (const std::string& line : lines.Months) block.PrintLine(line);
+  block.PrintLine(kCostTableRule);
+  block.PrintLine(FormatMask("total ventilation cost   =         ####.## $/ft^2= #########.## $ ",
+                             lines.Annual / FloorAreaOf(run.Data), lines.Annual));
+  return {.Block = block.Text(), .Series = lines.Series};
+}
 
 PageShown ShowMonthlyVentilationCost(RunContext& run) {
   const VentCostLines lines = VentCostLinesOf(run);
-  const float floor_area = FloorAreaOf(run.Data);
-  constexpr std::string_view kCostTableRule =
-      "------------------------------- ----------------- ---------------------";
-
   Console& console = run.Console;
   StartRunPage(run, 3,
                {"Monthly  Ventilation  Cost", Repeat("─", Width(lines.FanLine)), lines.FanLine});
@@ -333,21 +361,13 @@ PageShown ShowMonthlyVentilationCost(RunContext& run) {
   console.PrintAt(20, 5, kCostTableRule);
   console.PrintAt(21, 5,
                   FormatMask("total ventilation cost   =         ####.## $/ft² = #########.## $ ",
-                             lines.Annual / floor_area, lines.Annual));
-
-  TextWriter block;
-  block.PrintLine(kReportRule);
-  block.PrintLine(ToUpper("Monthly  Ventilation  Cost"));
-  block.PrintLine(ToUpper(Trim(lines.FanLine)));
-  block.PrintLine();
-  for (const std::string& line : lines.Months) block.PrintLine(line);
-  block.PrintLine(kCostTableRule);
-  block.PrintLine(FormatMask("total ventilation cost   =         ####.## $/ft^2= #########.## $ ",
-                             lines.Annual / floor_area, lines.Annual));
-  return {.Block = block.Text(), .Series = lines.Series};
+                             lines.Annual / FloorAreaOf(run.Data), lines.Annual));
+  return MonthlyVentilationCostBlock(run);
 }
 
-std::string ShowPadAndFanDesign(RunContext& run) {
+namespace {
+
+std::vector<std::string> PadLines(const RunContext& run) {
   const HouseDesign& house = run.Data.Design.House;
   const float air = FanDesignOf(run).Total.Fans[2] * run.Fan.FanSize;
   const float length = house.BayWidth * house.BayCount;
@@ -359,28 +379,35 @@ std::string ShowPadAndFanDesign(RunContext& run) {
         std::string(label) + ":  ######.###  ######.### ######.###  " + std::string(unit),
         pads[0].*quantity, pads[1].*quantity, pads[2].*quantity);
   };
-  const std::array<std::string, 7> lines = {
-      "PAD TYPE         Excelsior  Crossfluted    YOUR DESIGN ",
-      "─────────────── ─────────── ─Cellulose─ ─────────────────────",
-      line("Pad Area      ", &PadSize::Area, "ft²      "),
-      line("Pad Height    ", &PadSize::Height, "ft       "),
-      line("Pump Capacity ", &PadSize::PumpCapacity, "gal/min  "),
-      line("Sump Size     ", &PadSize::SumpSize, "gal      "),
-      line("MakeUp Water  ", &PadSize::MakeupWater, "gal/min  ")};
+  return {"PAD TYPE         Excelsior  Crossfluted    YOUR DESIGN ",
+          "─────────────── ─────────── ─Cellulose─ ─────────────────────",
+          line("Pad Area      ", &PadSize::Area, "ft²      "),
+          line("Pad Height    ", &PadSize::Height, "ft       "),
+          line("Pump Capacity ", &PadSize::PumpCapacity, "gal/min  "),
+          line("Sump Size     ", &PadSize::SumpSize, "gal      "),
+          line("MakeUp Water  ", &PadSize::MakeupWater, "gal/min  ")};
+}
 
-  Console& console = run.Console;
-  StartRunPage(run, 5, {" EVAPORATIVE  COOLING :   PAD   and   FAN "});
-  ClearTextLines(console, 8, 7, 62);
-  for (int i = 0; i < 7; ++i) console.PrintAt(9 + i, 10, lines[i]);
+}  // namespace
 
+std::string PadAndFanBlock(const RunContext& run) {
   TextWriter block;
   block.PrintLine(kReportRule);
   block.PrintLine("PAD AND FAN SYSTEM DESIGN :");
   block.PrintLine();
-  for (const std::string& text : lines) block.PrintLine(text);
+  for (const std::string& text : PadLines(run)) block.PrintLine(text);
   block.PrintLine();
   block.PrintLine(kReportRule);
   return block.Text();
+}
+
+std::string ShowPadAndFanDesign(RunContext& run) {
+  Console& console = run.Console;
+  StartRunPage(run, 5, {" EVAPORATIVE  COOLING :   PAD   and   FAN "});
+  ClearTextLines(console, 8, 7, 62);
+  int row = 9;
+  for (const std::string& text : PadLines(run)) console.PrintAt(row++, 10, text);
+  return PadAndFanBlock(run);
 }
 
 }  // namespace greenhouse::heat_vent

@@ -15,6 +15,11 @@ std::string ShowFanAndWindowStages(RunContext& run);
 PageShown ShowMonthlyVentilationCost(RunContext& run);
 std::string ShowPadAndFanDesign(RunContext& run);
 
+// The blocks of pages 6, 8 and 9 for the design as it stands, without drawing the pages.
+std::string FanAndWindowBlock(const RunContext& run);
+PageShown MonthlyVentilationCostBlock(const RunContext& run);
+std::string PadAndFanBlock(const RunContext& run);
+
 /// Shows and edits the hours of ventilation a day; gives the key code that left the page.
 int EditVentilationHours(RunContext& run);
 

@@ -84,6 +84,9 @@ bool WalkBackFromLastDays(const CropPlanInputs& inputs, DayPar& par, Crop& crop)
     growth = most_steps;
   }
   if (static_cast<float>(steps) < cycle - kLastDays) growth = cycle - kLastDays;
+  // Light so bright that fewer than no days would do: the crop is sown when its last 60 days
+  // begin, and never after.
+  growth = std::max(growth, 0.0F);
   crop.StartDay = WrapDay(crop.StartDay - growth + cycle - kLastDays);
   return true;
 }
@@ -112,8 +115,11 @@ float YieldOf(float cumulative_par) {
 std::array<int, kEventCount> ScheduleOf(const Crop& crop, float cycle) {
   const float start = crop.StartDay;
   const float harvest = crop.HarvestDay;
-  float half = harvest - start - cycle;  // the days that the walk added, shared by two stages
-  if (half < -50) half += kYearDays;
+  // The days that the walk added, shared by two stages: from the sowing to the harvest, which may
+  // lie in the next year, less the cycle. Under very bright light they are fewer than none, down
+  // to 60 less the cycle.
+  float half = harvest - start - cycle;
+  if (harvest < start) half += kYearDays;
   half = std::floor(half / 2);
   const float odd = std::fmod(half, 2.0F);
 

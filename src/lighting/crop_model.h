@@ -16,6 +16,12 @@ namespace greenhouse::lighting {
 inline constexpr int kMostCrops = 52;
 inline constexpr int kYearDays = 365;
 
+/// Cycles, in days. In poor light a crop takes up to 20 days more than its cycle, and it is primed
+/// 9 days before it is sown: with a longer cycle its schedule, from priming to harvest, would not
+/// fit in a year.
+inline constexpr float kShortestCycle = 60;
+inline constexpr float kLongestCycle = 335;
+
 /// The factor of the formula method when the user has asked for no more light.
 inline constexpr float kBuiltInLightFactor = 2.23F;
 

@@ -16,7 +16,7 @@ namespace greenhouse::lighting {
 namespace {
 
 constexpr float kSquareFeetPerAcre = 43560;
-constexpr Limits kCycleRange = Between(60, kYearDays);
+constexpr Limits kCycleRange = Between(kShortestCycle, kLongestCycle);
 constexpr Limits kAcreRange = Between(kSmallestPositive, 10000);
 
 struct YieldRun {

@@ -233,6 +233,28 @@ TEST_F(CostDataProgram, RefusesALoanShareThatTheDataSetCannotHold) {
   EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 836881.9 "));  // all of the total
 }
 
+TEST_F(CostDataProgram, RefusesWhereItIsTypedAValueThatMakesTheLoanNegative) {
+  // Land at -900000 $: item 10 = 10 % of the fixed sum 645074.5 $ + 50 % of the operating sum
+  // 204600 $ - 900000 $ = -733192.55 $, the total -88118.05 $, and 33.33 % of it -29369.75 $.
+  Run("1A\n\n-900000\n");
+  EXPECT_EQ(pc_.Console.Notice(), "The bank loan would be -29369.75 $: it cannot be negative");
+  EXPECT_EQ(pc_.Console.Beeps(), 1);
+  // The land keeps its 25000 $, and the export writes the loan of the example.
+  Run("1A\n\n-900000\n\n\n \n54");
+  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 278932.8 "));
+
+  // Labour at -2000000 $: the operating sum is -1867700 $, item 10 64507.45 - 933850 + 25000 =
+  // -844342.55 $, the total -199268.05 $ and the loan -66416.04 $ (its last cent in single
+  // precision as the program adds it up).
+  Run("23-2000000\n");
+  EXPECT_THAT(pc_.Console.Notice(), StartsWith("The bank loan would be -66416.0"));
+  EXPECT_EQ(Row(22), "       ║ Annual Labor OP. Cost  =   72300                         ║");
+
+  // A loan share of 0 lends nothing, which is no negative loan.
+  Run("3\n0\n54");
+  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 0 "));
+}
+
 TEST_F(CostDataProgram, SurvivesBadInput) {
   ExpectSurvivesBadInput(RunCostDataModule,
                          {.Files = {"CRT.DRV", "RUVI.DFT", "palix.dft"},

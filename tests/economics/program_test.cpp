@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "economics/main_menu.h"
@@ -337,6 +338,62 @@ TEST_F(Evaluation, ImportsMonthlySeriesAndWholeDataSets) {
   EXPECT_THAT(Transcript(), HasSubstr("Bad file name"));
   Run("55");
   EXPECT_EQ(Row(12), Blanks(14) + "5.  retrieve  from PALIX DATA" + Blanks(10) + "(palix.DAT)");
+}
+
+TEST_F(Evaluation, ImportRefusesADataSetWithAValueThatAnEditorWouldRefuse) {
+  UseData(SmallGreenhouse());
+  // Line 1 is the loan, lines 2 to 11 the investments, then two lines a month, January first;
+  // the inflation rates are the thirteenth month, on lines 36 (costs 1 to 8) and 37.
+  struct Case {
+    std::function<void(EconomicDataSet&)> Change;
+    std::string Message;
+  };
+  const std::vector<Case> cases = {
+      {[](EconomicDataSet& data) { data.Loan.Amount = -29369.75F; },
+       "Must not be negative: "
+       "MINE.DAT, line 1"},
+      {[](EconomicDataSet& data) { data.Loan.PaymentsPerYear = 5; },
+       "Payments a year: 1, 2, 3, 4, 6 or 12: MINE.DAT, line 1"},
+      {[](EconomicDataSet& data) { data.Loan.TaxRate = 101; },
+       "Must be at most 100: MINE.DAT, "
+       "line 1"},
+      {[](EconomicDataSet& data) { data.Investments[4].DepreciationSchedule = 3; },
+       "Must be a whole number from 0 to 2: MINE.DAT, line 6"},
+      {[](EconomicDataSet& data) { data.Investments[9].ServiceLife = -1; },
+       "Must not be negative: MINE.DAT, line 11"},
+      {[](EconomicDataSet& data) { data.Costs[2].Inflation = 2000; },
+       "Must be at most 1000: MINE.DAT, line 36"},
+      {[](EconomicDataSet& data) { data.Revenues[1].Inflation = -101; },
+       "Must be at least -100: MINE.DAT, line 37"},
+  };
+  for (const auto& [change, message] : cases) {
+    EconomicDataSet bad = SmallGreenhouse();
+    bad.Costs[0].Amounts.fill(-5);  // Amounts of any sign are taken, as the editor takes them.
+    change(bad);
+    WriteDataFile(pc_.Folder, "MINE.DAT", bad);
+    EXPECT_EQ(RunAndSave("55"
+                         "6"
+                         "MINE.DAT\n"
+                         " "  // the message
+                         "x"
+                         "x"),
+              SmallGreenhouse())
+        << message;
+    EXPECT_THAT(Transcript(), HasSubstr(message));
+  }
+
+  // What PALIX wrote for a land cost of -900000 $ before it refused one: a loan of -29369.75 $,
+  // which would have given a positive equity in year 0.
+  EconomicDataSet from_palix = SmallGreenhouse();
+  from_palix.Loan.Amount = -29369.75F;
+  WriteDataFile(pc_.Folder, "palix.DAT", from_palix, HeadLineForm::kPrintZones);
+  EXPECT_EQ(RunAndSave("55"
+                       "5"
+                       " "
+                       "x"
+                       "x"),
+            SmallGreenhouse());
+  EXPECT_THAT(Transcript(), HasSubstr("Must not be negative: palix.DAT, line 1"));
 }
 
 TEST_F(Evaluation, UtilitiesShowFilesAndSaveUnderATypedName) {

@@ -12,7 +12,10 @@
 namespace greenhouse::heat_vent {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Eq;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -92,18 +95,45 @@ TEST_F(Thermvex, PagingBackAddsNoBlockAndQuittingEarlyWritesNoSeries) {
   EXPECT_THAT(Row(1), HasSubstr("Edit"));  // back in the main menu
 }
 
-TEST_F(Thermvex, TheReportAndSeriesHoldWhatThePagesShowedLast) {
+TEST_F(Thermvex, TheReportAndVentiDatHoldTheLastDesignEvenWhereNotPagedToAgain) {
   pc_.Folder.WriteText("venti.dat", "old\n");
-  Run(kRunToPage5 + kPage5Defaults + "{PgDn}{PgDn}{PgDn}" +  // page 8 with 1.5 HP
-      "{PgUp}{PgUp}{PgUp}" + "\n\n3\n\n" +                   // page 5 again, with 3 HP
-      "{PgDn}{PgDn}{PgDn}{F10}");
-  EXPECT_EQ(Lines("venti.dat")[0], " 644 ");  // twice 322.358
+  Run(kRunToPage5 + kPage5Defaults + "{PgDn}{PgDn}{PgDn}{PgDn}" +  // pages 6 to 9
+      "{PgUp}{PgUp}{PgUp}{PgUp}" + "12\n20000\n3\n.2\n" +          // page 5 again
+      "{PgDn}q");                                                  // page 6, and quit
+  // 43560 ft² x 12 cfm/ft² = 522720 cfm, 26.136 fans of 20000 cfm; 52272 cfm and 2.6136 fans in
+  // each of the ten bays. Each fan 3 HP x .746 kW/HP x .2 $/kW-hr: 26.136 x .4476 = 11.6984736 $
+  // an hour. January, 4 hours on 31 days: 1450.61 $; February 6 on 28: 1965.34 $; the year's 5126
+  // hours: 59966.376 $, 1.38 $/ft².
+  EXPECT_THAT(Lines("venti.dat"),
+              ElementsAre(" 1450 ", " 1965 ", " 3626 ", " 4913 ", " 6527 ", " 7720 ", " 8703 ",
+                          " 8703 ", " 7019 ", " 5077 ", " 2807 ", " 1450 "));
   const std::string report = Report();
+  EXPECT_THAT(report, HasSubstr("    is based on   12  cfm/ft^2 of the FLOOR area. \n"));
+  EXPECT_THAT(report, HasSubstr("    the HP of your fan :  3 \n"));
+  EXPECT_THAT(report, HasSubstr("FANS   (YOURS CFM)                  2.6136         26.136 \n"));
+  EXPECT_THAT(report, HasSubstr("NUMBER OF FANS =  26.136 , HP =  3 , ELEC.FEE =  .2  $/KW-HR\n"));
+  EXPECT_THAT(report, HasSubstr("January            4  hrs/day        46.79 $/day        1450.61"));
+  EXPECT_THAT(report, HasSubstr("February           6  hrs/day        70.19 $/day        1965.34"));
+  EXPECT_THAT(report, HasSubstr("=            1.38 $/ft^2=     59966.3"));
+  // 522720 cfm through pads 36 x 10 = 360 ft long; Excelsior takes 150 cfm/ft²: 3484.8 ft², 9.68 ft
+  // high.
+  EXPECT_THAT(report, HasSubstr("Pad Area      :    3484.800"));
+  EXPECT_THAT(report, HasSubstr("Pad Height    :       9.680"));
+  for (const std::string_view old : {"23.232", "HP =  1.5", "13325.86", "5808.000"}) {
+    EXPECT_THAT(report, Not(HasSubstr(old))) << old;
+  }
   EXPECT_EQ(Count(report, "FORCED  VENTILATION"), 1);
   EXPECT_EQ(Count(report, "MONTHLY  VENTILATION"), 1);
-  EXPECT_THAT(report, HasSubstr("    the HP of your fan :  3 \n"));
-  EXPECT_THAT(report, HasSubstr("NUMBER OF FANS =  23.232 , HP =  3 , ELEC.FEE"));
-  EXPECT_THAT(report, Not(HasSubstr("HP =  1.5")));
+  EXPECT_EQ(Count(report, "PAD AND FAN SYSTEM"), 1);
+}
+
+TEST_F(Thermvex, HoursEditedOnPage7ReachVentiDatWhenTheRunEndsThere) {
+  // 23.232 fans of 1.5 HP at .1 $/kW-hr: 2.5996608 $ an hour; January 10 hours on 31 days: 805.89
+  // $.
+  Run(kRunToPage5 + kPage5Defaults + "{PgDn}{PgDn}{PgDn}{PgUp}" + "e1\n10\n\nq");
+  EXPECT_EQ(Lines("venti.dat")[0], " 805 ");
+  EXPECT_THAT(Report(),
+              HasSubstr("January           10  hrs/day        26.00 $/day         805.89"));
 }
 
 TEST_F(Thermvex, Page8AndVentiDatHoldTheSameCosts) {
@@ -158,17 +188,42 @@ TEST_F(Thermvex, ScreensLeaveTheRowsThatAreNotTheirs) {
   }
 }
 
-TEST_F(Thermvex, Page5KeepsAFanTooSmallToDivideBy) {
-  Run(kRunToPage5 + "\n1e-30\n\n\n{PgDn}");
-  EXPECT_THAT(Row(11), HasSubstr("FANS   (YOURS CFM)        2.3232         23.232"));
+TEST_F(Thermvex, Page5RefusesWhatItCannotUseWithTheReason) {
+  struct Case {
+    std::string answers;  // the last one is refused
+    std::string reason;
+  };
+  for (const auto& [answers, reason] : std::vector<Case>{{"Y", "Must be above 0"},
+                                                         {"0", "Must be above 0"},
+                                                         {"-3", "Must be above 0"},
+                                                         {"2000", "Must be at most 1000"},
+                                                         {"\n0", "Must be at least 1"},
+                                                         {"\n.5", "Must be at least 1"},
+                                                         {"\n\n0", "Must be above 0"},
+                                                         {"\n\n\n-.1", "Must not be negative"}}) {
+    const int beeps = pc_.Console.Beeps();
+    Run(kRunToPage5 + answers + "\n");
+    EXPECT_EQ(pc_.Console.Notice(), reason) << answers;
+    EXPECT_EQ(pc_.Console.Beeps(), beeps + 1) << answers;
+  }
 }
 
-TEST_F(Thermvex, Page5KeepsTheAirFlowUnlessAPositiveNumberIsTyped) {
-  for (const auto& [answer, shown] :
-       {std::pair{"Y", "  8.00"}, {"-3", "  8.00"}, {"0", "  8.00"}, {"12.5", " 12.50"}}) {
-    Run(kRunToPage5 + answer + "\n\n\n\n{PgDn}{PgUp}");
-    EXPECT_THAT(Row(7), HasSubstr(std::string("is based on ") + shown + " cfm/ft²")) << answer;
-  }
+TEST_F(Thermvex, Page5ShowsWhatItTookAndNothingTypedBeside) {
+  // 2000 is refused, and the computed 8 cfm/ft² kept; then the fan is typed with trailing zeros.
+  // The box ends at column 77, the shade begins at 78.
+  const std::string shade = Repeat("░", 3);
+  Run(kRunToPage5 + "2000\n\n" + "20000.000000\n");
+  EXPECT_THAT(Row(11), EndsWith("cfm/ft².  ?  8 " + Blanks(5) + shade));
+  EXPECT_THAT(Row(17), EndsWith("YOURs cfm)? 20000 " + Blanks(22) + shade));
+  Run(kRunToPage5 + "12.500000\n");
+  EXPECT_THAT(Row(11), EndsWith("cfm/ft².  ?  12.5 " + Blanks(2) + shade));
+}
+
+TEST_F(Thermvex, Page5TakesAFeeOfNothing) {
+  Run(kRunToPage5 + "\n\n\n0\n{PgDn}{PgDn}{PgDn}");
+  EXPECT_THAT(Row(6), HasSubstr("Number of fans =  23.232 , HP =  1.5 , Elec.fee =  0  $/kw-hr"));
+  EXPECT_THAT(Row(8), HasSubstr("    4  hrs/day         0.00 $/day           0.00 $/month"));
+  EXPECT_THAT(Lines("venti.dat"), Each(Eq(" 0 ")));
 }
 
 TEST_F(Thermvex, ADesignThatDividesByZeroIsNamedBeforeTheRun) {

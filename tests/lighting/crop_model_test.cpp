@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <random>
+
+#include "lighting/bench_area.h"
+
 namespace greenhouse::lighting {
 namespace {
 
@@ -130,7 +135,7 @@ TEST(CropPlan, NoStageOfAShortCycleEndsBeforeItStarts) {
 TEST(CropPlan, KeepsEveryDayOfEveryScheduleInTheYear) {
   for (const LightMethod method : {LightMethod::kFormula, LightMethod::kData}) {
     for (const int count : {1, 2, 7, 13, 52}) {
-      for (const float cycle : {60.0F, 100.5F, 250.7F, 365.0F}) {
+      for (const float cycle : {60.0F, 100.5F, 250.7F, kLongestCycle}) {
         for (const float harvest : {1.0F, 200.0F, 365.0F}) {
           CropPlanInputs inputs = DataMethod(8, count, cycle, harvest);
           inputs.Method = method;
@@ -147,6 +152,96 @@ TEST(CropPlan, KeepsEveryDayOfEveryScheduleInTheYear) {
       }
     }
   }
+}
+
+/// Days from one Julian day forward to another, 0 to 364.
+int DaysForward(int from, int to) { return ((to - from) % 365 + 365) % 365; }
+
+/// PRIME <= SOW <= TRANS4 <= SPACE4 <= TRANS12 <= TERM within less than a year: forward from
+/// priming, each event comes no earlier than the one before it.
+void ExpectInOrder(const Crop& crop, const std::string& what) {
+  const std::array<int, kEventCount>& days = crop.Schedule;
+  int from_prime = 0;
+  for (int event = 1; event < kEventCount; ++event) {
+    ASSERT_GE(days[event], 1) << what;
+    ASSERT_LE(days[event], 365) << what;
+    const int step = DaysForward(days[event - 1], days[event]);
+    from_prime += step;
+    ASSERT_EQ(from_prime, DaysForward(days[kPrime], days[event])) << what << ", event " << event;
+  }
+  EXPECT_EQ(DaysForward(days[kPrime], days[kSow]), 9) << what;
+  EXPECT_EQ(DaysForward(days[kTransplant12], days[kTerminate]), 60) << what;
+  EXPECT_LE(from_prime, 364) << what;
+}
+
+TEST(CropPlan, NoStageEndsBeforeItStartsForAnyLight) {
+  std::mt19937 random(2212);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same sweep every run
+  const auto uniform = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  const auto whole = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  // From a glimmer to far more than the sun gives, on a logarithmic scale.
+  const auto light = [&] { return std::pow(10.0F, uniform(-2, 4)); };
+
+  int plans = 0;
+  int crops = 0;
+  int bright = 0;  // crops sown as their last 60 days begin
+  for (int trial = 0; trial < 2000; ++trial) {
+    CropPlanInputs inputs{.CropCount = whole(1, 8) == 1 ? whole(1, kMostCrops) : whole(1, 4),
+                          .CycleDays = whole(0, 1) == 0 ? static_cast<float>(whole(60, 335))
+                                                        : uniform(kShortestCycle, kLongestCycle),
+                          .CriticalHarvestDay = static_cast<float>(whole(1, 365)),
+                          .Method = whole(0, 1) == 0 ? LightMethod::kFormula : LightMethod::kData};
+    for (float& par : inputs.MeasuredPar) par = whole(0, 9) == 0 ? 0 : light();
+    // The extremes: the shortest and the longest cycle, and the longest in the dark, which takes
+    // the 20 days more that poor light may add.
+    if (trial % 10 == 0) inputs.CycleDays = trial % 20 == 0 ? kShortestCycle : kLongestCycle;
+    if (trial % 40 == 10) {
+      inputs.Method = LightMethod::kData;
+      inputs.MeasuredPar.fill(0);
+    }
+    // As the user would: more light until the plan can be finished.
+    float factor = inputs.Method == LightMethod::kFormula ? light() : kBuiltInLightFactor;
+    CropPlan plan = PlanCrops(inputs, factor);
+    while (plan.NeedsMoreLight) plan = PlanCrops(inputs, factor *= 10);
+
+    const std::string what =
+        std::to_string(inputs.CropCount) + " crops of " + std::to_string(inputs.CycleDays) +
+        " days from day " + std::to_string(inputs.CriticalHarvestDay) + ", method " +
+        std::to_string(static_cast<int>(inputs.Method)) + ", factor " + std::to_string(factor);
+    ASSERT_EQ(plan.Crops.size(), inputs.CropCount) << what;
+    std::array<double, kStageCount> stage_days{};
+    for (const Crop& crop : plan.Crops) {
+      ExpectInOrder(crop, what);
+      for (int stage = 0; stage < kStageCount; ++stage) {
+        stage_days[stage] +=
+            DaysForward(crop.Schedule[kSow + stage], crop.Schedule[kSow + stage + 1]);
+      }
+      bright += crop.Schedule[kSow] == crop.Schedule[kTransplant12] ? 1 : 0;
+      ++crops;
+    }
+    // The bench area of each stage, over the year, is its days times its area per plant: as a
+    // share of the last stage's, which every crop holds for 60 days.
+    const BenchAreaUse use = ComputeBenchAreaUse(plan.Crops);
+    std::array<double, kStageCount> shares{};
+    for (const DayArea& day : use.Days) {
+      for (int stage = 0; stage < kStageCount; ++stage) shares[stage] += day.Stage[stage];
+    }
+    for (int stage = 0; stage < kStageCount; ++stage) {
+      EXPECT_NEAR(shares[stage] / shares[3],
+                  stage_days[stage] * kAreaPerPlant[stage] / (stage_days[3] * kAreaPerPlant[3]),
+                  1e-4)
+          << what << ", stage " << stage + 1;
+    }
+    EXPECT_GE(use.ProductionBlock, 0) << what;
+    EXPECT_LE(use.ProductionBlock, 1 + 1e-6) << what;
+    ++plans;
+  }
+  EXPECT_EQ(plans, 2000);
+  EXPECT_GT(crops, 5000);
+  EXPECT_GT(bright, 200);  // the sweep reaches the bright light that the mend is for
 }
 
 TEST(CropPlan, AFractionOfADayNeverWrapsToDayZero) {

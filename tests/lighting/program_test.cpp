@@ -172,6 +172,52 @@ TEST_F(Lighting, SchedulesOneCropUnderTheDataMethod) {
   EXPECT_FALSE(pc_.Folder.Exists("sched1.dat"));
 }
 
+TEST_F(Lighting, UnderVeryBrightLightACropIsSownWhenItsLastSixtyDaysBegin) {
+  struct Case {
+    std::string Answers;
+    std::string Julian;  // PRIME to TERM from columns 1, 10 ... 50, the yield from 60
+    std::string AreaFile;
+    std::vector<std::string> AreaLines;
+    int Month;  // of the harvest, from 0
+    double Price;
+  };
+  const std::string no_stage = "  0.000  0.000  0.000";
+  const Case cases[] = {
+      // One crop of 60 days harvested on day 170 under the formula: with the built-in factor the
+      // walk reaches its 20 steps; with a factor of 100 each day gives 442 mol/m² and more, so
+      // that g = 48 - .049 x s is below 0 by the third step. No day of growth is needed before
+      // the last 60 days, which begin on day 110; priming is 9 days before.
+      {"6\n1\n60\n170\n1\n1\n100\n",
+       " 101      110       110       110       110       170       795",
+       "AREA1.DAT",
+       {"110.000" + no_stage + "  1.000  1.000", "170.000" + no_stage + "  0.000  0.000"},
+       5,
+       .45},
+      // The same by the data method, 450 mol/m² a day, harvested on day 100: g = 48 - .049 x 1350
+      // = -18.15 at the third step, and the last 60 days begin on day 40.
+      {"6\n1\n60\n100\n1\n2\n",
+       " 31       40        40        40        40        100       795",
+       "AREA2.DAT",
+       {" 40.000" + no_stage + "  1.000  1.000", "100.000" + no_stage + "  0.000  0.000"},
+       3,
+       .5},
+  };
+  for (const Case& c : cases) {
+    TestPc pc;
+    pc.Folder.WriteText("TDP.DAT", Repeat(" 450 \n", 12));
+    EXPECT_EQ(pc.Run(RunLightingYieldModule, c.Answers + kPagesOfARun + "0\n"), 0) << c.Answers;
+    const std::string& transcript = pc.Console.Transcript();
+    EXPECT_NE(transcript.find("\n" + c.Julian + "\n"), std::string::npos) << c.Answers;
+    // The only stage with days is the last: the bench is full from TRANS12 to the harvest, and
+    // the first fall of that share, on the harvest day, is all of it.
+    EXPECT_EQ(Split(pc.Folder.ReadText(c.AreaFile), '\n'), c.AreaLines) << c.Answers;
+    EXPECT_NE(transcript.find("production block percentage =  1\n"), std::string::npos);
+    // 795 g x 43560 ft² x 1 x .9 / 454 = 68650.18 lb, in the month of the harvest.
+    const std::vector<std::string> revenue = Split(pc.Folder.ReadText("YIELDWP.DAT"), '\n');
+    EXPECT_NEAR(std::stod(revenue.at(c.Month)), 68650.18 * c.Price, 0.01) << c.Answers;
+  }
+}
+
 TEST_F(Lighting, SchedulesAWeeklyCropUnderBothMethods) {
   WriteDailyPar("15");
   // Ten pauses: two in each of three lists of 52 crops, one after each list, one for revenue.
@@ -190,10 +236,11 @@ TEST_F(Lighting, SchedulesAWeeklyCropUnderBothMethods) {
 }
 
 TEST_F(Lighting, AsksTheInputsOfItemSixAgainOutsideTheirRange) {
-  Run("6\nx\n0\n53\n1.5\n1\n59\n\n60\n0\n366\n200\n-1\n1\n3\n1.5\n");
+  Run("6\nx\n0\n53\n1.5\n1\n59\n\n336\n60\n0\n366\n200\n-1\n1\n3\n1.5\n");
   EXPECT_THAT(Transcript(), HasSubstr("Redo from start"));
   EXPECT_THAT(Transcript(), HasSubstr("Must be a whole number from 1 to 52"));
   EXPECT_THAT(Transcript(), HasSubstr("Must be at least 60"));
+  EXPECT_THAT(Transcript(), HasSubstr("Must be at most 335"));
   EXPECT_THAT(Transcript(), HasSubstr("Must be a whole number from 1 to 365"));
   EXPECT_THAT(Transcript(), HasSubstr("Must be a whole number from 1 to 2"));
   EXPECT_EQ(Row(14), "HOW MANY CROPS ? 1" + Blanks(31) + "WHAT'S THE CYCLE DAY ? 60");
