@@ -189,7 +189,7 @@ void ShowResultPages(Console& console, const RunResults& results) {
     console.ReadKey();
     ShowSecondPage(console, results);
     ClearScreenRows(console, 22, 2);
-  } while (AskKey(console, 23, 5, "<1> to page 1, <SHIFT-PrtSc> to hard dump, others to continue ")
+  } while (AskKey(console, 23, 5, "<1> to page 1, <Ctrl+P> to hard dump, others to continue ")
                .Ascii == '1');
 }
 

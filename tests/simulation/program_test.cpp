@@ -73,7 +73,7 @@ TEST_F(TransportSimulation, ShowsWorkersAndQueueOnPageTwo) {
   EXPECT_EQ(Row(16), "         0          0            40             40        100.00");
   EXPECT_THAT(Row(18), StartsWith("    Avg Waiting Time -- ALL benches :"));
   EXPECT_THAT(Row(18), EndsWith(" 0"));
-  EXPECT_THAT(Row(23), HasSubstr("<1> to page 1"));
+  EXPECT_EQ(Row(23), "    <1> to page 1, <Ctrl+P> to hard dump, others to continue");
 }
 
 TEST_F(TransportSimulation, PageOneComesBackOnOneAndTheMenuOnAnyOtherKey) {
