@@ -304,6 +304,26 @@ TEST_F(Evaluation, MonthlyEditorShowsSharesAndTheYearlyTable) {
   EXPECT_THAT(Row(5), HasSubstr("JANUARY"));
 }
 
+TEST_F(Evaluation, TheInvestmentEditorShowsLargeAmountsWholeInTheirColumns) {
+  EconomicDataSet data = SmallGreenhouse();
+  data.Investments[0].Cost = 1.23456789e8F;
+  data.Investments[0].SalvageValue = -1e9F;
+  data.Investments[1].Cost = 958400384;  // A building from the cost data, as single precision.
+  UseData(data);
+  // Cost in columns 20 to 31, inflation from 32, salvage value in 49 to 60, its life from 61.
+  const auto expect_rows = [&] {
+    EXPECT_EQ(Row(9).substr(19, 14), " 1.2346E+08  0");
+    EXPECT_EQ(Row(9).substr(48, 14), "-1E+09" + Blanks(7) + "2");
+    EXPECT_EQ(Row(10).substr(19, 14), " 9.584E+08   0");
+  };
+  Run("2");
+  expect_rows();
+  // And so again after an entry, whatever was typed.
+  Run("2"
+      "1\n123456789.123\n\n\n\n\n\n");
+  expect_rows();
+}
+
 TEST_F(Evaluation, InvestmentAndLoanEditorsRefuseWhatTheyCannotUse) {
   UseData(SmallGreenhouse());
   EconomicDataSet expected = SmallGreenhouse();

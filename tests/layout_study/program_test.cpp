@@ -63,6 +63,18 @@ TEST_F(LayoutStudy, TablesEachBlockOfTheSweep) {
                 "\n" + InColumns({" 60.8", " 67.2"}) + "\n\n\n No. of bays per block (k2) =  4\n"));
 }
 
+TEST_F(LayoutStudy, LargeValuesKeepTheGridOfTheTable) {
+  // Mainpath 2, aisle 2, benches of 99 x 99, K1 from 99 by 99 and K2 from 99 by 1: at K2 = 99
+  // the area is 99 x (2 x 99 + 2) = 19800 by 99 x 2 x 99 + 2 = 19604 and on by 19602, in 100 m2:
+  // 3881592 to 38812356, whole up to seven digits and then three digits in ten columns.
+  Run("132\n42\n999\na99\nb99\nc99\nd99\ne1\n\n" + kTextOutput + "45");
+  EXPECT_THAT(Transcript(),
+              HasSubstr("\n\n No. of bays per block (k2) =  99\n\n" +
+                        InColumns({" 3881592", " 7762788", " 1.16E+07", " 1.55E+07", " 1.94E+07",
+                                   " 2.33E+07", " 2.72E+07", " 3.1E+07"}) +
+                        "\n" + InColumns({" 3.49E+07", " 3.88E+07"}) + "\n\n\n"));
+}
+
 TEST_F(LayoutStudy, ATablePausesBeforeItWouldScrollUnreadValuesAway) {
   // Also when every bay count lies below the first count of benches per row.
   for (const std::string k1_initial : {"", "1b20\n\n"}) {
