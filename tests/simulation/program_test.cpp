@@ -193,6 +193,16 @@ TEST_F(TransportSimulation, RowDistancesFromTheFileSurviveStartUp) {
   EXPECT_EQ(Row(10), "              |TO row 1       7.5      |TO row 11      16");
 }
 
+TEST_F(TransportSimulation, ALargeDistanceStaysInItsColumn) {
+  // Ten columns from 30 to the label of the second column at 40.
+  Run("111"
+      "6"
+      "*\n"
+      "e"
+      "123456789\n");
+  EXPECT_EQ(Row(10), Blanks(14) + "|TO row 1" + Blanks(7) + "1.23E+08 |TO row 11      16");
+}
+
 TEST_F(TransportSimulation, BenchCountsOfTheRowsAreWholeNumbers) {
   Run("111"
       "5"
