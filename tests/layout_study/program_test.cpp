@@ -118,6 +118,18 @@ TEST_F(LayoutStudy, TheEditorRaisesAndCutsTypedValuesAndMarksThem) {
   EXPECT_EQ(SavedLine(55), "99");
 }
 
+TEST_F(LayoutStudy, TheEditorShowsALargeValueFromTheFileWholeInItsTenPlaces) {
+  std::vector<std::string> lines = Split(pc_->Folder.ReadText("VARN_L2.DFT"), '\n');
+  lines.at(50) = "123456789";  // K1 initial
+  lines.at(51) = "98765432";   // K1 interval
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  pc_->Folder.WriteText("VARN_L2.DFT", text);
+  Run("1");
+  EXPECT_EQ(RowFrom(14, 60), "1.2346E+08");
+  EXPECT_EQ(RowFrom(15, 60), "9.8765E+07");
+}
+
 TEST_F(LayoutStudy, SwitchesStayOneOrTwoAndTheMonitorSetsTheScreenMode) {
   pc_->Folder.WriteText("CRT.DRV", "cga");
   const std::string edits = "245\n12\n70\n";
