@@ -140,6 +140,19 @@ TEST_F(Evaluation, TheTablesOfTwentyYearsKeepTheirLastLineInView) {
   EXPECT_THAT(Row(23), StartsWith("          20"));
 }
 
+TEST_F(Evaluation, AValueTooWideForItsColumnKeepsTheColumnsOfTheTable) {
+  EconomicDataSet data = SmallGreenhouse();
+  data.Investments[0].Cost = 1e9F;
+  UseData(data);
+  Run("4");
+  // Eleven places hold -1000000000 without its decimals.
+  const std::string year_zero =
+      "10.0000    0       0            1000000000  -1000000000  -1000000000";
+  EXPECT_EQ(Row(3), year_zero);
+  Run("4b");
+  EXPECT_EQ(Report()[4], year_zero + " ");
+}
+
 TEST_F(Evaluation, AVerdictWithoutARateHidesNoLineOfTheTable) {
   // The starter data over 20 years, searched from 0 %: neither basis is searched.
   EconomicDataSet data = ReadDataFile(pc_.Folder, "RUVI.DFT");
