@@ -121,9 +121,12 @@ std::string NumberTextWithin(double value, int width) {
   for (int digits = kSignificantDigits - 1; digits >= 1; --digits) {
     const Decimal number = ToDecimal(std::abs(value), digits);
     // Plain only while every whole digit is kept: zeros in place of rounded digits would look
-    // exact.
-    const bool plain = number.Exponent >= -kSignificantDigits && number.Exponent < digits;
-    text = sign + (plain ? PlainForm(number) : ExponentForm(number));
+    // exact. A small value may fit only with an exponent.
+    if (number.Exponent >= -kSignificantDigits && number.Exponent < digits) {
+      text = sign + PlainForm(number);
+      if (Width(text) <= width) return text;
+    }
+    text = sign + ExponentForm(number);
     if (Width(text) <= width) return text;
   }
   return Repeat("%", width);

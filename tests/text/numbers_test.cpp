@@ -97,7 +97,8 @@ TEST(NumberTextWithin, GivesUpDigitsFromTheEnd) {
                                                              {1234.5678, 6, "1234.6"},
                                                              {0.000123456, 6, ".00012"},
                                                              {12, 1, "%"},
-                                                             {12345678, 12, "1.234568E+07"}};
+                                                             {12345678, 12, "1.234568E+07"},
+                                                             {0.00000717, 6, "7E-06"}};
   for (const auto& [value, width, text] : cases) {
     EXPECT_EQ(NumberTextWithin(value, width), text) << value << " in " << width;
   }
@@ -122,22 +123,27 @@ Shown ReadShown(const std::string& text) {
   return {.Value = std::stod(text), .HalfUnit = 0.5 * std::pow(10.0, exponent - decimals)};
 }
 
-TEST(NumberTextWithin, RandomLargeValuesFitAndStayTrue) {
+TEST(NumberTextWithin, RandomValuesFitAndStayTrue) {
   std::mt19937 random(21);
-  std::uniform_real_distribution<double> magnitude(7, 9);  // 1E+07 to 1E+09
-  for (int trial = 0; trial < 20000; ++trial) {
-    const double value = (trial % 2 == 0 ? 1 : -1) * std::pow(10.0, magnitude(random));
-    const int width = 6 + trial % 9;
-    const std::string text = NumberTextWithin(value, width);
-    ASSERT_LE(std::ssize(text), width) << value;
-    const Shown shown = ReadShown(text);
-    ASSERT_LE(std::abs(shown.Value - value), shown.HalfUnit * 1.000001) << value << " " << text;
+  // 1E+07 to 1E+09, then from tiny to beyond the largest input.
+  for (const auto& [lowest, highest] : {std::pair(7, 9), std::pair(-9, 12)}) {
+    std::uniform_real_distribution<double> magnitude(lowest, highest);
+    for (int trial = 0; trial < 20000; ++trial) {
+      const double value = (trial % 2 == 0 ? 1 : -1) * std::pow(10.0, magnitude(random));
+      const int width = 6 + trial % 9;
+      const std::string text = NumberTextWithin(value, width);
+      ASSERT_LE(std::ssize(text), width) << value;
+      const Shown shown = ReadShown(text);
+      ASSERT_LE(std::abs(shown.Value - value), shown.HalfUnit * 1.000001) << value << " " << text;
 
-    const std::string mask = std::string(width - 3, '#') + ".##";
-    const std::string field = FormatMask(mask, value);
-    ASSERT_EQ(std::ssize(field), width) << value << " " << mask;
-    const Shown in_field = ReadShown(std::string(Trim(field)));
-    ASSERT_LE(std::abs(in_field.Value - value), in_field.HalfUnit * 1.000001) << field;
+      const std::string mask = std::string(width - 3, '#') + ".##";
+      const std::string field = FormatMask(mask, value);
+      ASSERT_EQ(std::ssize(field), width) << value << " " << mask;
+      // Rounded to the last digit shown, and never more finely than the mask's decimals.
+      const Shown in_field = ReadShown(std::string(Trim(field)));
+      const double half_unit = std::max(in_field.HalfUnit, 0.005);
+      ASSERT_LE(std::abs(in_field.Value - value), half_unit * 1.000001) << field;
+    }
   }
 }
 
