@@ -174,10 +174,11 @@ BenchAreaUse ShowBenchArea(Console& console, Folder& folder, LightMethod method,
   TextWriter file;
   for (const int day : use.ChangeDays) {
     const DayArea& area = use.Days[day - 1];
-    const std::string line = FormatMask("###.###", day, area.Stage[0], area.Stage[1], area.Stage[2],
-                                        area.Stage[3], area.Total);
-    file.PrintLine(line);
-    console.PrintLine(line);
+    // The file has no blanks between its fields: there a number too wide keeps its "%".
+    file.PrintLine(FormatMaskInFull("###.###", day, area.Stage[0], area.Stage[1], area.Stage[2],
+                                    area.Stage[3], area.Total));
+    console.PrintLine(FormatMask("###.###", day, area.Stage[0], area.Stage[1], area.Stage[2],
+                                 area.Stage[3], area.Total));
   }
   folder.WriteText(method == LightMethod::kFormula ? "AREA1.DAT" : "AREA2.DAT", file.Text());
   return use;
