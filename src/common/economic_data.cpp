@@ -28,7 +28,8 @@ void WriteHeadLine(TextWriter& file, HeadLineForm form, std::string_view mask,
                    const std::array<float, 6>& values) {
   for (const float value : values) Storable(value);
   if (form == HeadLineForm::kMasks) {
-    file.PrintLine(std::apply([&](auto... each) { return FormatMask(mask, each...); }, values));
+    file.PrintLine(
+        std::apply([&](auto... each) { return FormatMaskInFull(mask, each...); }, values));
     return;
   }
   for (const float value : values) {
@@ -40,7 +41,7 @@ void WriteHeadLine(TextWriter& file, HeadLineForm form, std::string_view mask,
 
 void WriteMonth(TextWriter& file, const EconomicDataSet& data, int month) {
   const auto write = [&](const MonthlyItem& item) {
-    file.Print(FormatMask("######.## ", Storable(ValueInMonth(item, month))));
+    file.Print(FormatMaskInFull("######.## ", Storable(ValueInMonth(item, month))));
   };
   for (int i = 0; i < kCostItems; ++i) {
     if (i == kCostsOnFirstLine) file.PrintLine();

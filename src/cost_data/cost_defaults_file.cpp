@@ -36,7 +36,7 @@ const std::array<std::vector<Parameter>, 11> kParameterLines = {{
 void WriteMaskedLine(TextWriter& file, const std::vector<float>& values) {
   std::string line;
   for (const float value : values) {
-    line += (line.empty() ? "" : "  ") + FormatMask("#######.##", value);
+    line += (line.empty() ? "" : "  ") + FormatMaskInFull("#######.##", value);
   }
   file.PrintLine(line + ' ');
 }

@@ -27,7 +27,7 @@ constexpr std::string_view kUndefined = " undefined ";
 std::string TableValue(std::optional<float> value) {
   if (!value) return std::string(kUndefined);
   const float rounded = RoundToDecimals(*value, 3);
-  return std::isfinite(rounded) ? FreeForm(rounded) : std::string(kUndefined);
+  return std::isfinite(rounded) ? FreeFormWithin(rounded, kCellWidth) : std::string(kUndefined);
 }
 
 void RequireFewEnoughPoints(const Sweep& sweep, const std::string& what) {

@@ -74,7 +74,8 @@ void WriteTable(TextWriter& file, const RelocationTable& table) {
   file.PrintLine(kTableHeading);
   for (int i = 0; i < rows; ++i) {
     const RelocationRow& row = table[i];
-    file.PrintLine(FormatMask(kRowMask, row.Location, row.StartDevice, row.EndDevice, row.Time));
+    file.PrintLine(
+        FormatMaskInFull(kRowMask, row.Location, row.StartDevice, row.EndDevice, row.Time));
   }
 }
 
@@ -136,18 +137,23 @@ void ReadParameters(FieldReader& file, ComparisonParameters& p) {
 void WriteParameters(TextWriter& file, const ComparisonParameters& p) {
   const Speeds& base = p.Base.Speed;
   const Speeds& your = p.Your.Speed;
-  file.PrintLine(FormatMask(kThreeFields, p.Distance.Shed, p.Distance.Mainpath, p.Distance.Aisle));
-  file.PrintLine(FormatMask(kThreeFields, base.ShedLoaded, base.MainpathLoaded, base.AisleLoaded));
-  file.PrintLine(FormatMask(kThreeFields, base.ShedEmpty, base.MainpathEmpty, base.AisleEmpty));
-  file.PrintLine(FormatMask(kThreeFields, your.ShedLoaded, your.MainpathLoaded, your.AisleLoaded));
-  file.PrintLine(FormatMask(kThreeFields, your.ShedEmpty, your.MainpathEmpty, your.AisleEmpty));
-  file.PrintLine(FormatMask(kTwoFields, p.Base.RelocationTime, p.Your.RelocationTime));
-  file.PrintLine(FormatMask(kThreeFields, p.Revenue, p.OperatingCost, p.Repair));
-  file.PrintLine(FormatMask(kTwoFields, p.Base.Capacity, p.Your.Capacity));
-  file.PrintLine(FormatMask(kThreeFields, p.PotsLow, p.PotsHigh, p.PotsEstimate));
-  file.PrintLine(FormatMask(kTwoFields, p.WageLow, p.WageHigh, p.WageEstimate));
-  file.PrintLine(FormatMask(kTwoFields, p.InvestmentLow, p.InvestmentHigh));
-  file.PrintLine(FormatMask(kTwoFields, p.IncreasedProductionLow, p.IncreasedProductionHigh));
+  file.PrintLine(
+      FormatMaskInFull(kThreeFields, p.Distance.Shed, p.Distance.Mainpath, p.Distance.Aisle));
+  file.PrintLine(
+      FormatMaskInFull(kThreeFields, base.ShedLoaded, base.MainpathLoaded, base.AisleLoaded));
+  file.PrintLine(
+      FormatMaskInFull(kThreeFields, base.ShedEmpty, base.MainpathEmpty, base.AisleEmpty));
+  file.PrintLine(
+      FormatMaskInFull(kThreeFields, your.ShedLoaded, your.MainpathLoaded, your.AisleLoaded));
+  file.PrintLine(
+      FormatMaskInFull(kThreeFields, your.ShedEmpty, your.MainpathEmpty, your.AisleEmpty));
+  file.PrintLine(FormatMaskInFull(kTwoFields, p.Base.RelocationTime, p.Your.RelocationTime));
+  file.PrintLine(FormatMaskInFull(kThreeFields, p.Revenue, p.OperatingCost, p.Repair));
+  file.PrintLine(FormatMaskInFull(kTwoFields, p.Base.Capacity, p.Your.Capacity));
+  file.PrintLine(FormatMaskInFull(kThreeFields, p.PotsLow, p.PotsHigh, p.PotsEstimate));
+  file.PrintLine(FormatMaskInFull(kTwoFields, p.WageLow, p.WageHigh, p.WageEstimate));
+  file.PrintLine(FormatMaskInFull(kTwoFields, p.InvestmentLow, p.InvestmentHigh));
+  file.PrintLine(FormatMaskInFull(kTwoFields, p.IncreasedProductionLow, p.IncreasedProductionHigh));
 }
 
 }  // namespace
@@ -176,16 +182,18 @@ DeviceData ReadConstantsFile(const Folder& folder, DeviceData data) {
 void WriteConstantsFile(Folder& folder, DeviceData& data) {
   TextWriter file;
   WriteParameters(file, data.Parameters);
-  file.PrintLine(FormatMask(kTwoFields, ToInt(data.DisplayFormat), ToInt(data.OutputFormat)));
-  file.PrintLine(FormatMask(kTwoFields, data.Shed.PottingToMainpath, data.Shed.MainpathToHarvest));
+  file.PrintLine(FormatMaskInFull(kTwoFields, ToInt(data.DisplayFormat), ToInt(data.OutputFormat)));
+  file.PrintLine(
+      FormatMaskInFull(kTwoFields, data.Shed.PottingToMainpath, data.Shed.MainpathToHarvest));
   for (const GraphAxes& graph : data.Axes) {
-    file.PrintLine(FormatMask(kTwoFields, graph.Horizontal.Start, graph.Horizontal.Interval));
-    file.PrintLine(FormatMask(kTwoFields, graph.Vertical.Start, graph.Vertical.Interval));
+    file.PrintLine(FormatMaskInFull(kTwoFields, graph.Horizontal.Start, graph.Horizontal.Interval));
+    file.PrintLine(FormatMaskInFull(kTwoFields, graph.Vertical.Start, graph.Vertical.Interval));
   }
   for (int k = 1; k <= 10; ++k) {
-    file.PrintLine(FormatMask(kTwoFields, data.Geometry.X.Element(k), data.Geometry.Y.Element(k)));
+    file.PrintLine(
+        FormatMaskInFull(kTwoFields, data.Geometry.X.Element(k), data.Geometry.Y.Element(k)));
   }
-  file.PrintLine(FormatMask(kTwoFields, data.WageInterval, data.InvestmentInterval));
+  file.PrintLine(FormatMaskInFull(kTwoFields, data.WageInterval, data.InvestmentInterval));
   WriteTable(file, data.Table(SystemName::kBase));
   WriteTable(file, data.Table(SystemName::kYour));
   folder.WriteText(kConstantsFileName, file.Text());

@@ -142,9 +142,11 @@ void ShowYourLayout(Console& console, const DeviceData& data) {
        "3. Average Transport Distance in AISLE    ", "", "****** for comparison purpose, ",
        "       these values should not be changed"});
   const Distances& distance = data.Parameters.Distance;
-  console.PrintAt(12, 70, SignedText(distance.Shed));
-  console.PrintAt(13, 70, SignedText(distance.Mainpath));
-  console.PrintAt(14, 70, SignedText(distance.Aisle));
+  constexpr int kColumn = 70;
+  const int width = Screen::kColumns + 1 - kColumn;
+  console.PrintAt(12, kColumn, FreeFormWithin(distance.Shed, width));
+  console.PrintAt(13, kColumn, FreeFormWithin(distance.Mainpath, width));
+  console.PrintAt(14, kColumn, FreeFormWithin(distance.Aisle, width));
   ClearScreenRows(console, 21, 3);
   Pause(console);
 }

@@ -206,13 +206,19 @@ bool EditMonths(Console& console, const ColourSet& colours, EconomicDataSet& dat
   }
 }
 
+/// An attribute in its column, whole and up to the next column.
+std::string InvestmentField(float value, std::size_t attribute) {
+  const int width = kInvestmentColumns[attribute + 1] - kInvestmentColumns[attribute];
+  return Fit(FreeFormWithin(value, width), width);
+}
+
 void ShowInvestment(Console& console, const Investment& item, int number) {
   const int row = 8 + number;
   console.PrintAt(row, number < 10 ? 2 : 1, kInvestmentLabels[number - 1]);
   const std::array values = {item.Cost,         item.Inflation,        item.ServiceLife,
                              item.SalvageValue, item.DepreciationLife, item.DepreciationSchedule};
   for (std::size_t i = 0; i < values.size(); ++i) {
-    console.PrintAt(row, kInvestmentColumns[i], FreeForm(values[i]));
+    console.PrintAt(row, kInvestmentColumns[i], InvestmentField(values[i], i));
   }
 }
 
@@ -273,8 +279,7 @@ void EditInvestments(Console& console, const ColourSet& colours, EconomicDataSet
       const int column = kInvestmentColumns[i] - 1;
       console.Locate(row, column);
       EditNumber(console, *attributes[i], kInvestmentLimits[i]);
-      console.PrintAt(row, column,
-                      Fit(" " + FreeForm(*attributes[i]), kInvestmentColumns[i + 1] - 1 - column));
+      console.PrintAt(row, column, " " + InvestmentField(*attributes[i], i));
     }
   }
 }

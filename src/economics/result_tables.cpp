@@ -52,18 +52,23 @@ void PrintTable(ResultDisplay& display, Basis basis, const TrialResults& trial) 
   report.PrintLine(" ");
 }
 
-/// False for "B", back to the main menu.
-bool AskToGoOn(ResultDisplay& display, int row, const BasisOutcome& outcome) {
+/// False for "B", back to the main menu. A basis without a rate says why on the row below the
+/// prompt, which no line of the table takes.
+bool AskToGoOn(ResultDisplay& display, int row, const BasisOutcome& outcome, int verdict_colour) {
   Console& console = display.Screen;
-  console.PrintAt(row, 5,
-                  "Press <B> to MAIN MENU, " + std::string(kEnterKeySymbol) +
-                      " to continue or <Shift+PrtSc> to PRINT");
-  // The cursor after the prompt keeps the reason, shown below the table, off the prompt.
-  console.SetCursor(CursorShape::kLine);
-  if (const std::optional<std::string> message = NoRateMessage(outcome)) console.Refuse(*message);
-  const bool goes_on = console.ReadKey().Upper() != 'B';
-  console.SetCursor(CursorShape::kHidden);
-  return goes_on;
+  const std::string prompt = "Press <B> to MAIN MENU, " + std::string(kEnterKeySymbol) +
+                             " to continue or <Ctrl+P> to PRINT";
+  if (const std::optional<std::string> message = NoRateMessage(outcome)) {
+    console.SetColour(verdict_colour);
+    // Short of the last column, so that row 25 never scrolls.
+    console.PrintAt(row + 1, 5, Left(*message, Screen::kColumns - 5));
+    console.SetColour(display.Colours.NormalText());
+    console.Beep();
+  }
+  // Last, so that the cursor stays after it: a window of 24 rows then leaves out the verdict,
+  // which the graph and the report also give, and not the table's heading.
+  console.PrintAt(row, 5, prompt);
+  return console.ReadKey().Upper() != 'B';
 }
 
 }  // namespace
@@ -98,7 +103,10 @@ bool ShowResultTables(ResultDisplay& display, const RateOfReturnSearch& search) 
   console.SetColour(colours.NormalText());
   // A table of 20 years reaches row 23, and its last line must stay in view.
   const int capital_prompt_row = horizon + 3 < 23 ? 23 : 24;
-  if (!AskToGoOn(display, capital_prompt_row, search.Outcome(Basis::kCapital))) return false;
+  if (!AskToGoOn(display, capital_prompt_row, search.Outcome(Basis::kCapital),
+                 colours.Foreground(4))) {
+    return false;
+  }
   if (display.GraphCounter != 5) {
     DrawResultGraph(console, colours, Basis::kCapital, search, horizon);
   }
@@ -109,7 +117,7 @@ bool ShowResultTables(ResultDisplay& display, const RateOfReturnSearch& search) 
   console.PrintAt(5, 1, "EQUITY");
   console.PrintAt(6, 1, " BASIS");
   console.SetColour(kYellow, kBlack);
-  if (!AskToGoOn(display, 24, search.Outcome(Basis::kEquity))) return false;
+  if (!AskToGoOn(display, 24, search.Outcome(Basis::kEquity), kLightRed)) return false;
   if (display.GraphCounter != 4) {
     DrawResultGraph(console, colours, Basis::kEquity, search, horizon);
   }

@@ -18,29 +18,30 @@ void WritePair(TextWriter& file, std::string_view label, std::string_view number
 void WriteWorkingData(TextWriter& file, const Bench& bench, const GreenhouseRecord& house) {
   const Relocations& relocation = house.Relocation;
   WritePair(file, "BENCH  (X x A)       GH  (L x W) ",
-            FormatMask(kFourReals, bench.Length, bench.Width, house.Length, house.Width));
+            FormatMaskInFull(kFourReals, bench.Length, bench.Width, house.Length, house.Width));
   WritePair(file, "W.MPATH   W.AISLE   DIST.IN.SHED   W.SHED",
-            FormatMask(kThreeReals, house.MainpathWidth, house.AisleWidth, house.ShedDistance,
-                       house.ShedWidth));
+            FormatMaskInFull(kThreeReals, house.MainpathWidth, house.AisleWidth, house.ShedDistance,
+                             house.ShedWidth));
   WritePair(file, "SPD.IN.SHED, IN.MPATH, IN.AISLE ",
-            FormatMask(kThreeReals, house.ShedSpeed, house.MainpathSpeed, house.AisleSpeed));
+            FormatMaskInFull(kThreeReals, house.ShedSpeed, house.MainpathSpeed, house.AisleSpeed));
   WritePair(file, "NO. OF RELOCATIONs,   GH.TYPE   ",
-            FormatMask(kTwoCounts, relocation.InUse(), house.LayoutType));
+            FormatMaskInFull(kTwoCounts, relocation.InUse(), house.LayoutType));
   WritePair(file, "TIME required for RELOCATIONs ",
             FormatEach("#####.##  ", std::span(relocation.Times).first(relocation.InUse())));
 }
 
 void WriteGreenhouse(TextWriter& file, int number, const GreenhouseRecord& house,
                      const SizingRunRecord& run) {
-  WritePair(file, FormatMask("GH ## :  GHTYPE   ", number),
-            FormatMask("#####       ", house.LayoutType));
-  WritePair(file, FormatMask("GH ## :  length, width,  width of Mpath, aisle ", number),
-            FormatMask("#####.##  #####.##  #####.##  #####.##   ", house.Length, house.Width,
-                       house.MainpathWidth, house.AisleWidth));
-  WritePair(file, FormatMask("GH ## :  width of Shed,  transp. distance in SHED", number),
-            FormatMask("#####.##  #####.##    ", house.ShedWidth, house.ShedDistance));
-  WritePair(file, FormatMask("GH ## :  How many benches per Row, and How many Rows in GH ", number),
-            FormatMask(kTwoCounts, run.BenchesPerRow, run.Rows));
+  WritePair(file, FormatMaskInFull("GH ## :  GHTYPE   ", number),
+            FormatMaskInFull("#####       ", house.LayoutType));
+  WritePair(file, FormatMaskInFull("GH ## :  length, width,  width of Mpath, aisle ", number),
+            FormatMaskInFull("#####.##  #####.##  #####.##  #####.##   ", house.Length, house.Width,
+                             house.MainpathWidth, house.AisleWidth));
+  WritePair(file, FormatMaskInFull("GH ## :  width of Shed,  transp. distance in SHED", number),
+            FormatMaskInFull("#####.##  #####.##    ", house.ShedWidth, house.ShedDistance));
+  WritePair(file,
+            FormatMaskInFull("GH ## :  How many benches per Row, and How many Rows in GH ", number),
+            FormatMaskInFull(kTwoCounts, run.BenchesPerRow, run.Rows));
 }
 
 /// Passes a label line, and the empty line before it that a relocation count of 0 leaves.
@@ -101,17 +102,19 @@ void WriteLayoutDataFile(Folder& folder, const LayoutData& data) {
   WriteWorkingData(file, data.SelectedBench, data.Working.House);
 
   const auto& [largest, smallest] = data.SearchLimits;
-  WritePair(file, "max of BENCH LENGTH, WIDTH, min of BENCH LENGTH, WIDTH ",
-            FormatMask(kFourReals, largest.Length, largest.Width, smallest.Length, smallest.Width));
+  WritePair(
+      file, "max of BENCH LENGTH, WIDTH, min of BENCH LENGTH, WIDTH ",
+      FormatMaskInFull(kFourReals, largest.Length, largest.Width, smallest.Length, smallest.Width));
 
-  WritePair(file, "How many greenhouses ", FormatMask("#####     ", data.GreenhouseCount));
+  WritePair(file, "How many greenhouses ", FormatMaskInFull("#####     ", data.GreenhouseCount));
   for (int i = 0; i < data.GreenhouseCount; ++i) {
     WriteGreenhouse(file, i + 1, data.Greenhouses[i], data.Runs[i]);
   }
 
   const auto& [profit, wages, frequency, busy_ratio] = data.Penalties;
-  WritePair(file, "penalty function: profit of unit area, wages, frequency factor, busy ratio ",
-            FormatMask("#####.##  #####.##  ###  ##.#### ", profit, wages, frequency, busy_ratio));
+  WritePair(
+      file, "penalty function: profit of unit area, wages, frequency factor, busy ratio ",
+      FormatMaskInFull("#####.##  #####.##  ###  ##.#### ", profit, wages, frequency, busy_ratio));
   folder.WriteText(data.FileName, file.Text());
 }
 

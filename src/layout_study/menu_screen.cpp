@@ -24,15 +24,16 @@ std::optional<int> ItemOfKey(Key key, int count) {
 
 /// The value and its text after a typed line; the text bears the mark of a bound that applied.
 std::string Bounded(float& value, const BoundedItem& item) {
+  constexpr int kMarkWidth = 2;
   if (value < item.Minimum) {
     value = item.Minimum;
-    return NumberText(value) + " *";
+    return NumberTextWithin(value, kValueWidth - kMarkWidth) + " *";
   }
   if (item.Maximum > 0 && value > item.Maximum) {
     value = item.Maximum;
-    return NumberText(value) + "**";
+    return NumberTextWithin(value, kValueWidth - kMarkWidth) + "**";
   }
-  return NumberText(value);
+  return ValueText(value);
 }
 
 void EditItem(Console& console, ScreenPlace place, const BoundedItem& item) {
@@ -41,14 +42,14 @@ void EditItem(Console& console, ScreenPlace place, const BoundedItem& item) {
       console.ReadLine({.Prompt = "", .Objection = [](const std::string& typed) {
                           return Objection(LeadingNumber(typed), kAnyValue);
                         }});
-  std::string text = NumberText(*item.Value);
+  std::string text = ValueText(*item.Value);
   if (!Trim(line).empty()) {
     *item.Value = LeadingNumber(line);
     text = Bounded(*item.Value, item);
   }
   // The typed line may have run past the ten places of a value.
   console.PrintAt(place.Row, place.Column - 2, Blanks(Screen::kColumns - place.Column + 2));
-  console.PrintAt(place.Row, place.Column, Left(text, kValueWidth));
+  console.PrintAt(place.Row, place.Column, text);
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ char ReadMenuKey(Console& console, ScreenPlace prompt, std::string_view keys, bo
   }
 }
 
-std::string ValueText(float value) { return std::string(Left(NumberText(value), kValueWidth)); }
+std::string ValueText(float value) { return NumberTextWithin(value, kValueWidth); }
 
 void EditBoundedValueList(Console& console, ScreenPlace top, int value_column,
                           std::span<const BoundedItem> items) {

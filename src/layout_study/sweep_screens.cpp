@@ -117,7 +117,7 @@ std::vector<std::string> TableBlock(const Sweep& sweep, int curve) {
   int column = 1;
   for (const float value : sweep.Values[curve]) {
     block.Tab(column);
-    block.Print(FreeForm(RoundToDecimals(value, 3)));
+    block.Print(FreeFormWithin(RoundToDecimals(value, 3), kColumnStep));
     column += kColumnStep;
     if (column > kLastValueColumn) {
       column = 1;

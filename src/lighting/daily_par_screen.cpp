@@ -11,14 +11,15 @@ void ShowParRow(Console& console, int row, int month, const LightSetting& light,
                 const DailyPar& par) {
   const std::optional<float> share = LampSharePercent(par);
   console.PrintAt(row, 1, "   " + std::string(kMonthNames[month]));
-  PrintFrom(console, 10, FreeForm(light.SolarRadiation[month]));
-  PrintFrom(console, 19, FreeForm(RoundTo4Decimals(par.SolarEnergy)));
-  PrintFrom(console, 28, FreeForm(RoundTo4Decimals(par.SolarPar)));
-  PrintFrom(console, 38, FreeForm(RoundTo4Decimals(par.SupplementalPar)));
-  PrintFrom(console, 48, share ? FreeForm(*share) : "  -- ");
-  PrintFrom(console, 56, FreeForm(RoundTo4Decimals(par.TotalPar)));
+  // Each number within its column, up to the next one.
+  PrintFrom(console, 10, FreeFormWithin(light.SolarRadiation[month], 9));
+  PrintFrom(console, 19, FreeFormWithin(RoundTo4Decimals(par.SolarEnergy), 9));
+  PrintFrom(console, 28, FreeFormWithin(RoundTo4Decimals(par.SolarPar), 10));
+  PrintFrom(console, 38, FreeFormWithin(RoundTo4Decimals(par.SupplementalPar), 10));
+  PrintFrom(console, 48, share ? FreeFormWithin(*share, 8) : "  -- ");
+  PrintFrom(console, 56, FreeFormWithin(RoundTo4Decimals(par.TotalPar), 10));
   const float monthly = par.TotalPar * static_cast<float>(kMonthDays[month]);
-  PrintFrom(console, 66, FreeForm(RoundToDecimals(monthly, 2)));
+  PrintFrom(console, 66, FreeFormWithin(RoundToDecimals(monthly, 2), Screen::kColumns - 65));
 }
 
 void ShowDailyPar(Console& console, Folder& folder, const LightSetting& light) {
@@ -46,7 +47,7 @@ void ShowLightingCost(Console& console, Folder& folder, const LightSetting& ligh
   for (int month = 0; month < kMonthCount; ++month) {
     costs[month] = MonthlyLightingCost(light, month);
     console.PrintAt(3 + month, 1, kMonthNames[month]);
-    PrintFrom(console, 10, FreeForm(light.LampHours[month]));
+    PrintFrom(console, 10, FreeFormWithin(light.LampHours[month], 20));
     PrintFrom(console, 30, FreeForm(RoundTo4Decimals(costs[month])));
   }
   WriteMonthlySeriesFile(folder, kLightingCostFileName, costs);

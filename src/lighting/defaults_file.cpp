@@ -15,7 +15,7 @@ void WriteLightingDefaults(Folder& folder, const LightingData& data) {
   TextWriter file;
   for (int half = 0; half < 2; ++half) {
     for (int month = half * kHalfYear; month < (half + 1) * kHalfYear; ++month) {
-      file.Print(FormatMask("\\       \\ ", '"' + data.Light.LampDuration[month] + '"'));
+      file.Print(FormatMaskInFull("\\       \\ ", '"' + data.Light.LampDuration[month] + '"'));
     }
     file.PrintLine();
   }

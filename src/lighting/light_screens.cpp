@@ -15,8 +15,12 @@ constexpr std::string_view kFirstHalfNames = "JAN.    FEB.    MAR.    APR.    MA
 constexpr std::string_view kSecondHalfNames = "JUL.    AUG.    SEP.    OCT.    NOV.    DEC.";
 constexpr std::string_view kForDefaults = "PRESS <RETURN> FOR DEFAULTS ";
 
+constexpr int kMonthWidth = 8;
+
 /// The answer column of months whose first one is at `first_column`, 8 columns apart.
-int MonthColumn(int month, int first_column) { return first_column + 8 * (month % kHalfYear); }
+int MonthColumn(int month, int first_column) {
+  return first_column + kMonthWidth * (month % kHalfYear);
+}
 
 void StartNewValues(Console& console, int row) {
   UseReverse(console);
@@ -114,7 +118,8 @@ void EditSolarRadiation(Console& console, LightSetting& light) {
     if (EditNumberAt(console, row, MonthColumn(month, 14), radiation, kAnyValue)) {
       light.SolarRadiation[month] = RoundToDecimals(radiation, 1);
     }
-    console.PrintAt(row, MonthColumn(month, 14), FreeForm(light.SolarRadiation[month]));
+    console.PrintAt(row, MonthColumn(month, 14),
+                    FreeFormWithin(light.SolarRadiation[month], kMonthWidth));
   }
   FinishDataScreen(console, 21, 20);
 }

@@ -174,10 +174,11 @@ BenchAreaUse ShowBenchArea(Console& console, Folder& folder, LightMethod method,
   TextWriter file;
   for (const int day : use.ChangeDays) {
     const DayArea& area = use.Days[day - 1];
-    const std::string line = FormatMask("###.###", day, area.Stage[0], area.Stage[1], area.Stage[2],
-                                        area.Stage[3], area.Total);
-    file.PrintLine(line);
-    console.PrintLine(line);
+    // The file has no blanks between its fields: there a number too wide keeps its "%".
+    file.PrintLine(FormatMaskInFull("###.###", day, area.Stage[0], area.Stage[1], area.Stage[2],
+                                    area.Stage[3], area.Total));
+    console.PrintLine(FormatMask("###.###", day, area.Stage[0], area.Stage[1], area.Stage[2],
+                                 area.Stage[3], area.Total));
   }
   folder.WriteText(method == LightMethod::kFormula ? "AREA1.DAT" : "AREA2.DAT", file.Text());
   return use;
@@ -194,20 +195,24 @@ void ShowRevenue(Console& console, Folder& folder, const MonthlyRevenue& revenue
         "--------------------------------------------------------------"}) {
     console.PrintLine(line);
   }
-  constexpr std::array kColumns = {1, 10, 21, 29, 37, 43, 54};
+  constexpr std::array kColumns = {1, 10, 21, 29, 37, 43, 54, Screen::kColumns + 1};
+  // A number within its column, up to the next one.
+  const auto field = [&](std::size_t column, float value) {
+    return FreeFormWithin(value, kColumns[column + 1] - kColumns[column]);
+  };
   for (int month = 0; month < kMonthCount; ++month) {
     const std::array<std::string, 7> texts = {
-        "  " + std::string(kMonthNames[month]), FreeForm(revenue.Yield[month]),
-        FreeForm(data.WholesalePrice[month]),   FreeForm(data.RetailPrice[month]),
-        FreeForm(revenue.Harvests[month]),      FreeForm(revenue.Wholesale[month]),
-        FreeForm(revenue.Retail[month])};
+        "  " + std::string(kMonthNames[month]), field(1, revenue.Yield[month]),
+        field(2, data.WholesalePrice[month]),   field(3, data.RetailPrice[month]),
+        field(4, revenue.Harvests[month]),      field(5, revenue.Wholesale[month]),
+        field(6, revenue.Retail[month])};
     PrintColumns(console, kColumns, texts);
   }
   WriteMonthlySeriesFile(folder, kRevenueFileName, revenue.Wholesale);
   console.Print("SUM   :");
-  PrintFrom(console, 10, FreeForm(revenue.TotalYield));
-  PrintFrom(console, 43, FreeForm(revenue.TotalWholesale));
-  PrintFrom(console, 54, FreeForm(revenue.TotalRetail));
+  PrintFrom(console, 10, FreeFormWithin(revenue.TotalYield, 43 - 10));
+  PrintFrom(console, 43, field(5, revenue.TotalWholesale));
+  PrintFrom(console, 54, field(6, revenue.TotalRetail));
   console.PrintLine();
 }
 

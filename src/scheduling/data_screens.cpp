@@ -107,8 +107,10 @@ void ShowConstraintOptions(Console& console, const ScheduleData& data) {
       OnOff(options.UserMode), OnOff(options.Maximise), OnOff(options.Budget),
       OnOff(options.Labour),   OnOff(options.Market),   TechniqueText(options.Method)};
   for (int i = 0; i < 6; ++i) PrintReversed(console, 12 + i, 70, texts[i]);
-  console.PrintAt(18, 69, FreeForm(data.Budget.LabourIncluded));
-  console.PrintAt(19, 69, FreeForm(data.Budget.LabourExcluded));
+  constexpr int kBudgetColumn = 69;
+  const int width = Screen::kColumns + 1 - kBudgetColumn;
+  console.PrintAt(18, kBudgetColumn, FreeFormWithin(data.Budget.LabourIncluded, width));
+  console.PrintAt(19, kBudgetColumn, FreeFormWithin(data.Budget.LabourExcluded, width));
 }
 
 void AskOvertime(Console& console, ConstraintOptions& options) {

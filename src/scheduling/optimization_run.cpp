@@ -102,10 +102,12 @@ bool EnterUserQuantities(Console& console, ScheduleData& data) {
           {.Header = ProgramHeader("1. using all the selected crops  (feasibility checking)")});
       ShowCropHeading(console, 10, data.Crops[crop].Name, crop + 1, count);
       console.PrintAt(13, 10, " number of 1000 pots to grow    ");
-      console.PrintAt(13, 70, SignedText(quantity));
+      // Within the row, which ends at column 80.
+      const int width = Screen::kColumns - 69;
+      console.PrintAt(13, 70, FreeFormWithin(quantity, width));
       console.Locate(13, 69);
       EditNumber(console, quantity, kAmount);
-      console.PrintAt(13, 69, " " + SignedText(quantity) + Blanks(7));
+      console.PrintAt(13, 69, " " + Fit(FreeFormWithin(quantity, width), width));
       console.PrintAt(22, 10, "B)ack to main menu, V)iew resources utilization,");
       const char key = AskKey(console, 23, 10, "or Press <Enter> to continue ").Upper();
       if (key == kEnter) break;

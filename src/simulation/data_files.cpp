@@ -56,17 +56,17 @@ void WriteLayoutFile(Folder& folder, const SimulationData& data) {
   const SectionLayout& layout = data.Layout;
   TextWriter file;
   WritePair(file, "---transp distance in shed-----",
-            FormatMask("#######.###", layout.ShedDistance));
+            FormatMaskInFull("#######.###", layout.ShedDistance));
   WritePair(file, "---length of bench, width of bench, width of aisle-----",
-            FormatMask("#######.###    #######.###    #######.###", layout.BenchLength,
-                       layout.BenchWidth, layout.AisleWidth));
+            FormatMaskInFull("#######.###    #######.###    #######.###", layout.BenchLength,
+                             layout.BenchWidth, layout.AisleWidth));
   WritePair(file, "---num of bench per row, total numb. of row in greenhouse-----",
-            FormatMask(kPairMask, layout.BenchesPerRow, layout.RowCount));
+            FormatMaskInFull(kPairMask, layout.BenchesPerRow, layout.RowCount));
   for (int row = 0; row < layout.RowCount; ++row) {
-    WritePair(
-        file,
-        FormatMask("distance from row #### to entrance in mainpath, num of bench in row", row + 1),
-        FormatMask(kPairMask, layout.RowDistance[row], layout.RowBenches[row]));
+    WritePair(file,
+              FormatMaskInFull(
+                  "distance from row #### to entrance in mainpath, num of bench in row", row + 1),
+              FormatMaskInFull(kPairMask, layout.RowDistance[row], layout.RowBenches[row]));
   }
   folder.WriteText(kLayoutFileName, file.Text());
 }
@@ -89,11 +89,12 @@ void WriteTimeDataFile(Folder& folder, const SimulationData& data) {
   const OperationTimes& times = data.Operation;
   TextWriter file;
   for (int leg = 0; leg < kLegs; ++leg)
-    WritePair(file, kSpeedLabels[leg], FormatMask(kSpeedMask, times.Speed[leg]));
+    WritePair(file, kSpeedLabels[leg], FormatMaskInFull(kSpeedMask, times.Speed[leg]));
   WritePair(file, "mean relocation time 1st, 2nd",
-            FormatMask(kRelocationMask, times.RelocationMean[0], times.RelocationMean[1]));
-  WritePair(file, "STD DEV location time 1st, 2nd",
-            FormatMask(kRelocationMask, times.RelocationStdDev[0], times.RelocationStdDev[1]));
+            FormatMaskInFull(kRelocationMask, times.RelocationMean[0], times.RelocationMean[1]));
+  WritePair(
+      file, "STD DEV location time 1st, 2nd",
+      FormatMaskInFull(kRelocationMask, times.RelocationStdDev[0], times.RelocationStdDev[1]));
   folder.WriteText(kTimeDataFileName, file.Text());
 }
 
@@ -114,11 +115,12 @@ void ReadSequenceFile(const Folder& folder, SimulationData& data) {
 void WriteSequenceFile(Folder& folder, const SimulationData& data) {
   const WorkPlan& work = data.Work;
   TextWriter file;
-  WritePair(file, "----number of workers----", FormatMask(kCountMask, work.Workers));
-  WritePair(file, "----number of rows to work on----", FormatMask(kCountMask, work.RowsToHandle));
+  WritePair(file, "----number of workers----", FormatMaskInFull(kCountMask, work.Workers));
+  WritePair(file, "----number of rows to work on----",
+            FormatMaskInFull(kCountMask, work.RowsToHandle));
   for (int step = 0; step < work.RowsToHandle; ++step) {
-    WritePair(file, FormatMask("----work sequence ##### ----", step + 1),
-              FormatMask(kCountMask, work.Sequence[step]));
+    WritePair(file, FormatMaskInFull("----work sequence ##### ----", step + 1),
+              FormatMaskInFull(kCountMask, work.Sequence[step]));
   }
   folder.WriteText(kSequenceFileName, file.Text());
 }

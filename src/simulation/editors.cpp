@@ -71,6 +71,13 @@ class RowPages {
 int LabelColumn(int column) { return column == 0 ? 15 : 40; }
 int ValueColumn(int column) { return column == 0 ? 30 : 55; }
 
+/// A value up to the next column's label, or to the end of the row.
+std::string ValueField(float value, int column) {
+  const int width =
+      column == 0 ? LabelColumn(1) - ValueColumn(0) : Screen::kColumns + 1 - ValueColumn(1);
+  return FreeFormWithin(value, width);
+}
+
 void RowPages::ShowPage(int page, const std::function<float&(int row)>& value_of) {
   for (int line = 1; line <= kRowsInColumn; ++line) {
     for (int column = 0; column < 2; ++column) {
@@ -82,7 +89,7 @@ void RowPages::ShowPage(int page, const std::function<float&(int row)>& value_of
       }
       console_.PrintAt(screen_row, LabelColumn(column),
                        Fit(std::string(texts_.RowLabel) + FreeForm(row), 15));
-      console_.PrintAt(screen_row, ValueColumn(column), FreeForm(value_of(row)));
+      console_.PrintAt(screen_row, ValueColumn(column), ValueField(value_of(row), column));
     }
   }
 }
@@ -106,7 +113,7 @@ void RowPages::EditColumn(int page, int column, const std::function<float&(int r
     changed_ |= EditNumber(console_, value, texts_.Range);
     if (texts_.WholeNumbers) value = static_cast<float>(ToInt(value));
     console_.PrintAt(9 + line, ValueColumn(column) - 1, Blanks(column == 0 ? 11 : 26));
-    console_.PrintAt(9 + line, ValueColumn(column) - 1, " " + FreeForm(value));
+    console_.PrintAt(9 + line, ValueColumn(column) - 1, " " + ValueField(value, column));
   }
 }
 

@@ -189,8 +189,9 @@ void ShowResultPages(Console& console, const RunResults& results) {
     console.ReadKey();
     ShowSecondPage(console, results);
     ClearScreenRows(console, 22, 2);
-  } while (AskKey(console, 23, 5, "<1> to page 1, <SHIFT-PrtSc> to hard dump, others to continue ")
-               .Ascii == '1');
+  } while (
+      AskKey(console, 23, 5, "<1> to page 1, <Ctrl+P> to hard dump, others to continue ").Ascii ==
+      '1');
 }
 
 void RunSimulationItem(Pc& pc, SimulationData& data, RandomSource& random, const RunMenus& menus) {

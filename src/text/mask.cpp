@@ -61,32 +61,48 @@ std::string RoundedDigits(Real magnitude, std::size_t decimals) {
   return digits;
 }
 
+/// The value rounded to so many decimals, with its sign.
 template <typename Real>
-std::string FormatNumber(std::string_view field, Real value) {
-  RequireFinite(value);
-  const std::size_t point = field.find('.');
-  std::string text = RoundedDigits(std::abs(value), point == kNone ? 0 : field.size() - point - 1);
-  if (point == kNone) text.pop_back();
-
+std::string Rounded(Real value, std::size_t decimals, bool point, std::size_t field_size) {
+  std::string text = RoundedDigits(std::abs(value), decimals);
+  if (!point) text.pop_back();
   const bool negative = value < 0 && text.find_first_not_of("0.") != kNone;
-  const std::size_t room = field.size() - (negative ? 1 : 0);
+  const std::size_t room = field_size - (negative ? 1 : 0);
   if (text.size() == room + 1 && text.starts_with("0.")) text.erase(0, 1);
   if (negative) text.insert(0, 1, '-');
-  return text.size() > field.size() ? '%' + text : AlignRight(text, Width(field));
+  return text;
+}
+
+template <typename Real>
+std::string FormatNumber(std::string_view field, Real value, MaskOverflow overflow) {
+  RequireFinite(value);
+  const std::size_t point = field.find('.');
+  const std::size_t decimals = point == kNone ? 0 : field.size() - point - 1;
+  std::string text = Rounded(value, decimals, point != kNone, field.size());
+  if (text.size() <= field.size()) return AlignRight(text, Width(field));
+  if (overflow == MaskOverflow::kInFull) return '%' + text;
+  // Fewer decimals, then fewer significant digits, and the "%" of the mask when nothing fits.
+  for (std::size_t fewer = decimals; fewer-- > 0;) {
+    text = Rounded(value, fewer, fewer > 0, field.size());
+    if (text.size() <= field.size()) return AlignRight(text, Width(field));
+  }
+  return AlignRight(NumberTextWithin(value, Width(field)), Width(field));
 }
 
 struct FieldFormatter {
   std::string_view Field;
+  MaskOverflow Overflow;
 
   std::string operator()(std::string_view text) const { return Fit(text, Width(Field)); }
-  std::string operator()(int value) const { return FormatNumber<double>(Field, value); }
-  std::string operator()(float value) const { return FormatNumber(Field, value); }
-  std::string operator()(double value) const { return FormatNumber(Field, value); }
+  std::string operator()(int value) const { return FormatNumber<double>(Field, value, Overflow); }
+  std::string operator()(float value) const { return FormatNumber(Field, value, Overflow); }
+  std::string operator()(double value) const { return FormatNumber(Field, value, Overflow); }
 };
 
 }  // namespace
 
-std::string FormatMaskValues(std::string_view mask, std::initializer_list<MaskValue> values) {
+std::string FormatMaskValues(std::string_view mask, std::initializer_list<MaskValue> values,
+                             MaskOverflow overflow) {
   std::string result;
   std::string_view rest;
   for (const MaskValue& value : values) {
@@ -99,7 +115,7 @@ std::string FormatMaskValues(std::string_view mask, std::initializer_list<MaskVa
         field.starts_with('\\') != std::holds_alternative<std::string_view>(value)) {
       throw std::logic_error("The mask has no field for this value: " + std::string(mask));
     }
-    result += std::visit(FieldFormatter{field}, value);
+    result += std::visit(FieldFormatter{field, overflow}, value);
     rest.remove_prefix(field.size());
     CopyLiteral(rest, result);
   }

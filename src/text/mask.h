@@ -1,7 +1,8 @@
 // Masks lay numbers and texts out in fixed columns.
 //
 //   ###.##   a number, right-aligned and rounded to the decimals shown; one that is too wide is
-//            written in full after a "%"
+//            shown in the field with fewer decimals or significant digits ("1.2346E+08"), or as
+//            "%" signs where no form fits; a file that is read back has it in full after a "%"
 //   \  \     a text, cut or padded to the width of the field, backslashes included
 //
 // Everything else stands as written. With more values than fields the mask is used again from its
@@ -17,19 +18,31 @@ namespace greenhouse {
 
 using MaskValue = std::variant<int, float, double, std::string_view>;
 
-std::string FormatMaskValues(std::string_view mask, std::initializer_list<MaskValue> values);
+enum class MaskOverflow {
+  kFitField,  ///< For the screen and listings: every field keeps its width.
+  kInFull,    ///< For a file that is read back: every digit, after a "%".
+};
+
+std::string FormatMaskValues(std::string_view mask, std::initializer_list<MaskValue> values,
+                             MaskOverflow overflow);
 
 /// Throws a ValueError for an infinite or undefined value.
 template <typename... Values>
 std::string FormatMask(std::string_view mask, const Values&... values) {
-  return FormatMaskValues(mask, {MaskValue(values)...});
+  return FormatMaskValues(mask, {MaskValue(values)...}, MaskOverflow::kFitField);
 }
 
-/// The whole mask once for each value of a range.
+/// For a file that is read back: a number too wide for its field keeps every digit.
+template <typename... Values>
+std::string FormatMaskInFull(std::string_view mask, const Values&... values) {
+  return FormatMaskValues(mask, {MaskValue(values)...}, MaskOverflow::kInFull);
+}
+
+/// The whole mask once for each value of a range, in full as for a file.
 template <typename Range>
 std::string FormatEach(std::string_view mask, const Range& values) {
   std::string text;
-  for (const auto& value : values) text += FormatMask(mask, value);
+  for (const auto& value : values) text += FormatMaskInFull(mask, value);
   return text;
 }
 

@@ -21,13 +21,15 @@ struct Decimal {
   int Exponent = 0;
 };
 
-Decimal ToDecimal(double magnitude) {
+/// Rounded from the exact value to so many significant digits.
+Decimal ToDecimal(double magnitude, int significant_digits = kSignificantDigits) {
   std::array<char, 32> buffer{};
   std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::scientific,
-                kSignificantDigits - 1);
-  const std::string text = buffer.data();  // d.dddddde+xx
+                significant_digits - 1);
+  const std::string text = buffer.data();  // d.dddddde+xx, or de+xx for one digit
   const std::size_t mark = text.find('e');
-  std::string digits = text.front() + text.substr(2, mark - 2);
+  std::string digits = text.substr(0, mark);
+  std::erase(digits, '.');
   digits.erase(digits.find_last_not_of('0') + 1);
   return {.Digits = digits, .Exponent = std::stoi(text.substr(mark + 1))};
 }
@@ -111,6 +113,30 @@ std::string NumberText(double value) {
 std::string SignedText(double value) { return (value < 0 ? "" : " ") + NumberText(value); }
 
 std::string FreeForm(double value) { return SignedText(value) + ' '; }
+
+std::string NumberTextWithin(double value, int width) {
+  std::string text = NumberText(value);
+  if (Width(text) <= width) return text;
+  const std::string sign = value < 0 ? "-" : "";
+  for (int digits = kSignificantDigits - 1; digits >= 1; --digits) {
+    const Decimal number = ToDecimal(std::abs(value), digits);
+    // Plain only while every whole digit is kept: zeros in place of rounded digits would look
+    // exact. A small value may fit only with an exponent.
+    if (number.Exponent >= -kSignificantDigits && number.Exponent < digits) {
+      text = sign + PlainForm(number);
+      if (Width(text) <= width) return text;
+    }
+    text = sign + ExponentForm(number);
+    if (Width(text) <= width) return text;
+  }
+  return Repeat("%", width);
+}
+
+std::string FreeFormWithin(double value, int width) {
+  // A negative value's sign is part of its text; another has a blank there.
+  if (value < 0) return NumberTextWithin(value, width - 1) + ' ';
+  return ' ' + NumberTextWithin(value, width - 2) + ' ';
+}
 
 float LeadingNumber(std::string_view text) {
   text = Trim(text);

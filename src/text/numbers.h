@@ -30,6 +30,14 @@ std::string SignedText(double value);
 /// The free number form: " 64 ", "-.53 ".
 std::string FreeForm(double value);
 
+/// `NumberText` in at most `width` characters: with fewer significant digits, rounded, where the
+/// seven do not fit ("1.2346E+08" for 123456789 in 10), and all "%" where no form fits.
+std::string NumberTextWithin(double value, int width);
+
+/// `FreeForm` in at most `width` characters, its trailing blank included, for a field that ends
+/// where the next one starts.
+std::string FreeFormWithin(double value, int width);
+
 /// The number that a text begins with, after any blanks; 0 when there is none. A magnitude beyond
 /// single precision gives the largest real.
 float LeadingNumber(std::string_view text);

@@ -95,6 +95,33 @@ std::vector<std::string> FillLines(const std::vector<std::string>& words, int wi
   return lines;
 }
 
+/// The start and the end of a word, with "..." for its middle, in `width` characters.
+std::string WithoutMiddle(std::string_view word, int width) {
+  const int kept = width - Width(kLeftOut);
+  const int tail = kept / 2;
+  return std::string(Left(word, kept - tail)) + std::string(kLeftOut) +
+         std::string(Skip(word, Width(word) - tail));
+}
+
+/// Shortens the longest words, such as a file's name, in their middle until the lines fit; a
+/// word keeps at least `kShortestCut` characters.
+std::vector<std::string> ShortenLongWords(std::vector<std::string>& words, int width,
+                                          int most_lines) {
+  constexpr int kShortestCut = 16;
+  std::vector<std::string> lines = FillLines(words, width);
+  while (std::ssize(lines) > most_lines) {
+    const auto longest =
+        std::ranges::max_element(words, {}, [](const std::string& word) { return Width(word); });
+    const int length = Width(*longest);
+    if (length <= kShortestCut) break;
+    int excess = 1 - width * most_lines;
+    for (const std::string& line : lines) excess += Width(line) + 1;
+    *longest = WithoutMiddle(*longest, std::max(kShortestCut, length - std::max(excess, 1)));
+    lines = FillLines(words, width);
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> WrapMessage(std::string_view message, int width, int most_lines) {
@@ -104,7 +131,8 @@ std::vector<std::string> WrapMessage(std::string_view message, int width, int mo
   for (std::string& word : Split(message, ' ')) {
     if (!word.empty()) words.push_back(std::move(word));
   }
-  std::vector<std::string> lines = FillLines(words, width);
+  // A long word gives up its middle first, so that a file's name keeps its start and its end.
+  std::vector<std::string> lines = ShortenLongWords(words, width, most_lines);
   // Leave out more and more words around the middle until the rest fits.
   const auto middle = static_cast<std::ptrdiff_t>(words.size() / 2);
   for (std::ptrdiff_t left_out = 1;

@@ -38,9 +38,10 @@ std::string_view TrimRight(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char separator);
 
 /// A message in lines of at most `width` characters, broken between words; only a word longer
-/// than a line is broken inside. Where it needs more than `most_lines`, words from its middle give
-/// way to "...", so that its start (what failed, and in which file) and its end (the key to press)
-/// stay whole.
+/// than a line is broken inside. Where it needs more than `most_lines`, its longest words (a
+/// file's name) first give up their middle to "...", keeping their start and end; then words from
+/// its middle give way to "...", so that its start (what failed, and in which file) and its end
+/// (the key to press) stay whole.
 std::vector<std::string> WrapMessage(std::string_view message, int width, int most_lines);
 
 }  // namespace greenhouse

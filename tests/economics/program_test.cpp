@@ -132,8 +132,55 @@ TEST_F(Evaluation, DrawsTheGraphsThatTheStopCalls) {
 TEST_F(Evaluation, TheTablesOfTwentyYearsKeepTheirLastLineInView) {
   Run("4");
   EXPECT_THAT(Row(23), StartsWith("          20"));
-  EXPECT_THAT(Row(24), StartsWith("    Press <B> to MAIN MENU, ◄─┘ to continue"));
+  EXPECT_EQ(Row(24), "    Press <B> to MAIN MENU, ◄─┘ to continue or <Ctrl+P> to PRINT");
   EXPECT_EQ(Row(3), "10.0000    0       0             836900.00   -836900.00   -836900.00");
+  // The key that the prompt names prints the table, and is no answer to it.
+  EXPECT_FALSE(pc_.Folder.Exists("LPT1.PRN"));
+  Run("4{Ctrl+P}");
+  EXPECT_THAT(pc_.Folder.ReadText("LPT1.PRN"), HasSubstr("to continue or <Ctrl+P> to PRINT"));
+  EXPECT_THAT(Row(23), StartsWith("          20"));
+}
+
+TEST_F(Evaluation, AValueTooWideForItsColumnKeepsTheColumnsOfTheTable) {
+  EconomicDataSet data = SmallGreenhouse();
+  data.Investments[0].Cost = 1e9F;
+  UseData(data);
+  Run("4");
+  // Eleven places hold -1000000000 without its decimals.
+  const std::string year_zero =
+      "10.0000    0       0            1000000000  -1000000000  -1000000000";
+  EXPECT_EQ(Row(3), year_zero);
+  Run("4b");
+  EXPECT_EQ(Report()[4], year_zero + " ");
+}
+
+TEST_F(Evaluation, AVerdictWithoutARateHidesNoLineOfTheTable) {
+  // The starter data over 20 years, searched from 0 %: neither basis is searched.
+  EconomicDataSet data = ReadDataFile(pc_.Folder, "RUVI.DFT");
+  data.Loan.ExpectedReturn = 0;
+  UseData(data);
+  const std::string starts_below =
+      "    Not searched: the search starts below 0.001 %, the lowest rate tried";
+  for (const std::string_view keys : {"4", "4\nx"}) {
+    Run(std::string(keys));
+    EXPECT_THAT(Row(23), StartsWith("          20")) << keys;
+    EXPECT_THAT(Row(24), StartsWith("    Press <B> to MAIN MENU")) << keys;
+    EXPECT_EQ(Row(25), starts_below) << keys;
+  }
+
+  // Over 19 years with a loan of 20, the equity table ends with the line of the loan's rest.
+  data.Investments[0].ServiceLife = 19;
+  data.Loan.Life = 20;
+  UseData(data);
+  Run("4\nx");
+  EXPECT_THAT(Row(22), StartsWith("          19"));
+  EXPECT_THAT(Row(23), HasSubstr("still owed on the loan is paid back in year 19."));
+  EXPECT_THAT(Row(24), StartsWith("    Press <B> to MAIN MENU"));
+  EXPECT_EQ(Row(25), starts_below);
+  Run("4");
+  EXPECT_THAT(Row(22), StartsWith("          19"));
+  EXPECT_THAT(Row(23), StartsWith("    Press <B> to MAIN MENU"));
+  EXPECT_EQ(Row(24), starts_below);
 }
 
 TEST_F(Evaluation, BLeavesAtTheCapitalTableAndAKeyStopsTheSearch) {
@@ -158,10 +205,11 @@ TEST_F(Evaluation, SaysWhenABasisHasNoRateOfReturn) {
   UseData(losing);
   // From 1 % down to 0 %: tables at trials 1 and 17.
   Run("4\nx\nx\nx");
-  // At the equity table of the stop, the reason stands between the table and the prompt. The
-  // equity search would start from 0 %, below the lowest rate tried.
-  EXPECT_THAT(Row(23), HasSubstr("Not searched: the capital search ended below 0.001 %"));
+  // At the equity table of the stop, the reason stands below the prompt. The equity search would
+  // start from 0 %, below the lowest rate tried.
   EXPECT_THAT(Row(24), StartsWith("    Press <B> to MAIN MENU"));
+  EXPECT_EQ(Row(25),
+            "    Not searched: the capital search ended below 0.001 %, the lowest rate tried");
   Run("4\nx\nx\nx\nx");
   const std::vector<std::string> report = Report();
   EXPECT_THAT(report[report.size() - 2],
@@ -268,6 +316,26 @@ TEST_F(Evaluation, MonthlyEditorShowsSharesAndTheYearlyTable) {
       "yr\n"
       "x");
   EXPECT_THAT(Row(5), HasSubstr("JANUARY"));
+}
+
+TEST_F(Evaluation, TheInvestmentEditorShowsLargeAmountsWholeInTheirColumns) {
+  EconomicDataSet data = SmallGreenhouse();
+  data.Investments[0].Cost = 1.23456789e8F;
+  data.Investments[0].SalvageValue = -1e9F;
+  data.Investments[1].Cost = 958400384;  // A building from the cost data, as single precision.
+  UseData(data);
+  // Cost in columns 20 to 31, inflation from 32, salvage value in 49 to 60, its life from 61.
+  const auto expect_rows = [&] {
+    EXPECT_EQ(Row(9).substr(19, 14), " 1.2346E+08  0");
+    EXPECT_EQ(Row(9).substr(48, 14), "-1E+09" + Blanks(7) + "2");
+    EXPECT_EQ(Row(10).substr(19, 14), " 9.584E+08   0");
+  };
+  Run("2");
+  expect_rows();
+  // And so again after an entry, whatever was typed.
+  Run("2"
+      "1\n123456789.123\n\n\n\n\n\n");
+  expect_rows();
 }
 
 TEST_F(Evaluation, InvestmentAndLoanEditorsRefuseWhatTheyCannotUse) {

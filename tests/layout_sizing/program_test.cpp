@@ -221,6 +221,16 @@ TEST_F(LayoutSizing, AFailedRetrieveOrSaveChangesNothing) {
   EXPECT_THAT(Row(7), testing::EndsWith(" 3"));
 }
 
+TEST_F(LayoutSizing, AFileNameTooLongForTheMessageKeepsItsStartAndEnd) {
+  const std::string name = "START" + std::string(235, 'x') + "E.DFT";  // 245 characters
+  Run("4" + name + "\n");
+  // Three rows of 78 with a blank before each: the name keeps 69 characters of its start and 68 of
+  // its end, so that " - press any key" ends the third row.
+  EXPECT_EQ(Row(22), " Bad file name:");
+  EXPECT_EQ(Row(23), " START" + std::string(64, 'x') + "..." + std::string(6, 'x'));
+  EXPECT_EQ(Row(24), " " + std::string(57, 'x') + "E.DFT - press any key");
+}
+
 TEST_F(LayoutSizing, DoesNotStartWithoutTheDisplayTypeFile) {
   pc_.Folder.Remove("CRT.DRV");
   EXPECT_EQ(Run(""), 1);

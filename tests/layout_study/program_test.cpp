@@ -63,6 +63,18 @@ TEST_F(LayoutStudy, TablesEachBlockOfTheSweep) {
                 "\n" + InColumns({" 60.8", " 67.2"}) + "\n\n\n No. of bays per block (k2) =  4\n"));
 }
 
+TEST_F(LayoutStudy, LargeValuesKeepTheGridOfTheTable) {
+  // Mainpath 2, aisle 2, benches of 99 x 99, K1 from 99 by 99 and K2 from 99 by 1: at K2 = 99
+  // the area is 99 x (2 x 99 + 2) = 19800 by 99 x 2 x 99 + 2 = 19604 and on by 19602, in 100 m2:
+  // 3881592 to 38812356, whole up to seven digits and then three digits in ten columns.
+  Run("132\n42\n999\na99\nb99\nc99\nd99\ne1\n\n" + kTextOutput + "45");
+  EXPECT_THAT(Transcript(),
+              HasSubstr("\n\n No. of bays per block (k2) =  99\n\n" +
+                        InColumns({" 3881592", " 7762788", " 1.16E+07", " 1.55E+07", " 1.94E+07",
+                                   " 2.33E+07", " 2.72E+07", " 3.1E+07"}) +
+                        "\n" + InColumns({" 3.49E+07", " 3.88E+07"}) + "\n\n\n"));
+}
+
 TEST_F(LayoutStudy, ATablePausesBeforeItWouldScrollUnreadValuesAway) {
   // Also when every bay count lies below the first count of benches per row.
   for (const std::string k1_initial : {"", "1b20\n\n"}) {
@@ -104,6 +116,18 @@ TEST_F(LayoutStudy, TheEditorRaisesAndCutsTypedValuesAndMarksThem) {
   EXPECT_THAT(Transcript(), HasSubstr("\nThe transp speed in Shed,     Ss  : .1  m/cmin.\n"));
   EXPECT_EQ(SavedLine(46), ".1");
   EXPECT_EQ(SavedLine(55), "99");
+}
+
+TEST_F(LayoutStudy, TheEditorShowsALargeValueFromTheFileWholeInItsTenPlaces) {
+  std::vector<std::string> lines = Split(pc_->Folder.ReadText("VARN_L2.DFT"), '\n');
+  lines.at(50) = "123456789";  // K1 initial
+  lines.at(51) = "98765432";   // K1 interval
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  pc_->Folder.WriteText("VARN_L2.DFT", text);
+  Run("1");
+  EXPECT_EQ(RowFrom(14, 60), "1.2346E+08");
+  EXPECT_EQ(RowFrom(15, 60), "9.8765E+07");
 }
 
 TEST_F(LayoutStudy, SwitchesStayOneOrTwoAndTheMonitorSetsTheScreenMode) {

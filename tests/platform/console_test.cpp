@@ -94,6 +94,13 @@ TEST(WrapMessage, BreaksAWordOnlyWhenItIsLongerThanALine) {
   EXPECT_THAT(WrapMessage("one two three four five six", 9, 2), ElementsAre("one two", "... six"));
 }
 
+TEST(WrapMessage, ALongNameGivesUpItsMiddleBeforeAnyWordIsLeftOut) {
+  // Three lines of 20: the name of 40 must shrink to 34 for " - key" to end the third line.
+  const std::string name = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";
+  EXPECT_THAT(WrapMessage("No file: " + name + " - key", 20, 3),
+              ElementsAre("No file:", "abcdefghijklmnop...z", "ABCDEFGHIJKLMN - key"));
+}
+
 TEST(Console, CtrlPPrintsTextOrSavesThePictureAndIsNoKey) {
   ScriptedConsole console("{Ctrl+P}a{Ctrl+P}b");
   console.Print("═ text");

@@ -223,6 +223,14 @@ TEST_F(Scheduling, ConstraintOptionsNeedTheMaximumForTheRest) {
   EXPECT_EQ(Row(18).substr(68), " 350000");
 }
 
+TEST_F(Scheduling, ABudgetOfNineDigitsEndsAtTheLastColumn) {
+  Run("4"
+      "7123456789\n"
+      "8987654321\n");
+  EXPECT_EQ(Row(18).substr(68), " 1.2346E+08");
+  EXPECT_EQ(Row(19).substr(68), " 9.8765E+08");
+}
+
 TEST_F(Scheduling, QuitSavesOnlyChangedData) {
   const std::string original = pc_.Folder.ReadText("VARN_O.DFT");
   EXPECT_EQ(Run("420"

@@ -73,7 +73,7 @@ TEST_F(TransportSimulation, ShowsWorkersAndQueueOnPageTwo) {
   EXPECT_EQ(Row(16), "         0          0            40             40        100.00");
   EXPECT_THAT(Row(18), StartsWith("    Avg Waiting Time -- ALL benches :"));
   EXPECT_THAT(Row(18), EndsWith(" 0"));
-  EXPECT_THAT(Row(23), HasSubstr("<1> to page 1"));
+  EXPECT_EQ(Row(23), "    <1> to page 1, <Ctrl+P> to hard dump, others to continue");
 }
 
 TEST_F(TransportSimulation, PageOneComesBackOnOneAndTheMenuOnAnyOtherKey) {
@@ -191,6 +191,16 @@ TEST_F(TransportSimulation, RowDistancesFromTheFileSurviveStartUp) {
       "6"
       "*\n");
   EXPECT_EQ(Row(10), "              |TO row 1       7.5      |TO row 11      16");
+}
+
+TEST_F(TransportSimulation, ALargeDistanceStaysInItsColumn) {
+  // Ten columns from 30 to the label of the second column at 40.
+  Run("111"
+      "6"
+      "*\n"
+      "e"
+      "123456789\n");
+  EXPECT_EQ(Row(10), Blanks(14) + "|TO row 1" + Blanks(7) + "1.23E+08 |TO row 11      16");
 }
 
 TEST_F(TransportSimulation, BenchCountsOfTheRowsAreWholeNumbers) {

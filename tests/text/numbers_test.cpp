@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 
 #include "text/errors.h"
 #include "text/limits.h"
 #include "text/mask.h"
+#include "text/strings.h"
 
 namespace greenhouse {
 namespace {
@@ -59,8 +62,6 @@ TEST(Mask, LaysOutOneNumber) {
       {"#####.##", 0.4F, "    0.40"},
       {"##.##", 2.675F, " 2.68"},
       {"###", 2.5F, "  3"},
-      {"##.##", 99.999F, "%100.00"},
-      {"##.##", -12.5F, "%-12.50"},
       {"#.##", -0.5F, "-.50"},
       {".##", 0.25F, ".25"},
       {"##.##", -0.001F, " 0.00"},
@@ -68,6 +69,82 @@ TEST(Mask, LaysOutOneNumber) {
       {"No. ### <%>", 7, "No.   7 <%>"},
       {"#######.##", 836881.94F, " 836881.94"}};
   for (const auto& [mask, value, text] : cases) EXPECT_EQ(FormatMask(mask, value), text);
+}
+
+TEST(Mask, ANumberTooWideForItsFieldIsShownWithFewerDigitsInItsWidth) {
+  const std::tuple<std::string_view, double, std::string_view> cases[] = {
+      {"##.##", 99.999, "100.0"},
+      {"##.##", -12.5, "-12.5"},
+      {"########.##", 1e9, " 1000000000"},
+      {"########.##", -1e9, "-1000000000"},
+      {"########.##", 1.5e10, "15000000000"},
+      {"#######.##", 9999999.996, "10000000.0"},
+      {"####.##", 123456789, "1.2E+08"},
+      {"######", -123456, "-1E+05"},
+      {"#####", -123456, "%%%%%"},
+      {"###", 12345, "%%%"}};
+  for (const auto& [mask, value, text] : cases) EXPECT_EQ(FormatMask(mask, value), text) << text;
+  // A file that is read back keeps every digit.
+  EXPECT_EQ(FormatMaskInFull("##.##", 99.999F), "%100.00");
+  EXPECT_EQ(FormatMaskInFull("##.## ##", -12.5F, 1), "%-12.50  1");
+}
+
+TEST(NumberTextWithin, GivesUpDigitsFromTheEnd) {
+  const std::tuple<double, int, std::string_view> cases[] = {{123456789, 10, "1.2346E+08"},
+                                                             {958400400, 9, "9.584E+08"},
+                                                             {-999999999, 9, "-1E+09"},
+                                                             {1234567.8, 6, "1E+06"},
+                                                             {1234.5678, 6, "1234.6"},
+                                                             {0.000123456, 6, ".00012"},
+                                                             {12, 1, "%"},
+                                                             {12345678, 12, "1.234568E+07"},
+                                                             {0.00000717, 6, "7E-06"}};
+  for (const auto& [value, width, text] : cases) {
+    EXPECT_EQ(NumberTextWithin(value, width), text) << value << " in " << width;
+  }
+  EXPECT_EQ(FreeFormWithin(123456789, 12), " 1.2346E+08 ");
+  EXPECT_EQ(FreeFormWithin(-123456789, 12), "-1.2346E+08 ");
+  EXPECT_EQ(FreeFormWithin(64, 12), " 64 ");
+}
+
+/// What a shortened text stands for: its value, and half a unit of its last digit.
+struct Shown {
+  double Value;
+  double HalfUnit;
+};
+
+Shown ReadShown(const std::string& text) {
+  const std::size_t mark = text.find('E');
+  const std::string mantissa = text.substr(0, mark);
+  const int exponent = mark == std::string::npos ? 0 : std::stoi(text.substr(mark + 1));
+  const std::size_t point = mantissa.find('.');
+  const int decimals =
+      point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  return {.Value = std::stod(text), .HalfUnit = 0.5 * std::pow(10.0, exponent - decimals)};
+}
+
+TEST(NumberTextWithin, RandomValuesFitAndStayTrue) {
+  std::mt19937 random(21);
+  // 1E+07 to 1E+09, then from tiny to beyond the largest input.
+  for (const auto& [lowest, highest] : {std::pair(7, 9), std::pair(-9, 12)}) {
+    std::uniform_real_distribution<double> magnitude(lowest, highest);
+    for (int trial = 0; trial < 20000; ++trial) {
+      const double value = (trial % 2 == 0 ? 1 : -1) * std::pow(10.0, magnitude(random));
+      const int width = 6 + trial % 9;
+      const std::string text = NumberTextWithin(value, width);
+      ASSERT_LE(std::ssize(text), width) << value;
+      const Shown shown = ReadShown(text);
+      ASSERT_LE(std::abs(shown.Value - value), shown.HalfUnit * 1.000001) << value << " " << text;
+
+      const std::string mask = std::string(width - 3, '#') + ".##";
+      const std::string field = FormatMask(mask, value);
+      ASSERT_EQ(std::ssize(field), width) << value << " " << mask;
+      // Rounded to the last digit shown, and never more finely than the mask's decimals.
+      const Shown in_field = ReadShown(std::string(Trim(field)));
+      const double half_unit = std::max(in_field.HalfUnit, 0.005);
+      ASSERT_LE(std::abs(in_field.Value - value), half_unit * 1.000001) << field;
+    }
+  }
 }
 
 TEST(Mask, IsUsedAgainForFurtherValuesAndCutAtAnUnusedField) {
