@@ -273,8 +273,8 @@ struct CurvePoint {
 };
 
 struct TickSpacing {
-  int Step = 0;    // Pixels between major ticks.
-  int Blocks = 0;  // Groups of five cells between them.
+  int Step = 0;         // Pixels between major ticks.
+  int Blocks = 0;       // Groups of five cells between them.
   float Intervals = 0;  // Major intervals along the whole axis.
 };
 
@@ -296,7 +296,8 @@ std::optional<TickSpacing> SpacingOf(const AxisLayout& axis) {
 std::vector<float> MajorTicks(const AxisLayout& axis, const TickSpacing& ticks) {
   std::vector<float> positions;
   CountFromTo(static_cast<float>(axis.First), static_cast<float>(axis.Last),
-              static_cast<float>(ticks.Step), [&](float position) { positions.push_back(position); });
+              static_cast<float>(ticks.Step),
+              [&](float position) { positions.push_back(position); });
   return positions;
 }
 
@@ -390,18 +391,19 @@ void DrawTicks(ChartCanvas canvas, const ChartGeometry& geometry, const AxisLayo
     const float position = positions[number];
     tick(position, axis.TickLength);
     if (labels == TickLabels::kNone) continue;
-    const std::string label = TickLabel(range, number)
-                                  .value_or(NumberText(static_cast<double>(range.Start) +
-                                                       static_cast<double>(range.Interval) * number));
+    const std::string label =
+        TickLabel(range, number)
+            .value_or(NumberText(static_cast<double>(range.Start) +
+                                 static_cast<double>(range.Interval) * number));
     const int width = Width(label);
     if (axis.Horizontal) {
       canvas.Text.PrintAt(ToInt(static_cast<float>(axis.Line) / geometry.Y.Cell + 1),
                           FloorToInt(position / geometry.X.Cell) + 2 - width, label);
     } else {
-      canvas.Text.PrintAt(FloorToInt(position / geometry.Y.Cell) + 1,
-                          ToInt(static_cast<float>(axis.Line) / geometry.X.Cell -
-                                static_cast<float>(width)),
-                          label);
+      canvas.Text.PrintAt(
+          FloorToInt(position / geometry.Y.Cell) + 1,
+          ToInt(static_cast<float>(axis.Line) / geometry.X.Cell - static_cast<float>(width)),
+          label);
     }
   }
 
@@ -432,7 +434,8 @@ std::vector<TitlePlace> TitlePlaces(const ChartGeometry& geometry, int length, b
   const int box_bottom = FloorToInt(geometry.Y.MaxEdge / geometry.Y.Cell) + 1;
   std::vector<TitlePlace> places;
   const int centred = ToInt(12 - static_cast<float>(length) / 2) + 1;
-  for (const auto [top, bottom] : {std::pair{box_top, box_bottom}, std::pair{1, Screen::kRows - 1}}) {
+  for (const auto& [top, bottom] :
+       {std::pair{box_top, box_bottom}, std::pair{1, Screen::kRows - 1}}) {
     if (!beside_box && top == box_top) continue;
     for (const int column : {kVerticalTitleColumn, 1}) {
       for (int shift = 0; shift < Screen::kRows; ++shift) {
@@ -499,6 +502,56 @@ std::optional<AxisRange> RangeForFrame(const ChartAxis& along, const TickSpacing
   return SelfAdjustedRange(values.Lowest, values.Highest, intervals, fits);
 }
 
+/// The horizontal axis of a frame and its labels, none where they fit nowhere.
+struct AcrossPlan {
+  AxisRange Range;
+  std::vector<ChartText> Labels;
+};
+
+AcrossPlan PlanAcross(const ChartGeometry& geometry, const std::optional<DataRange>& data,
+                      const TakenCells& taken) {
+  AcrossPlan plan{.Range = {.Start = geometry.X.Start, .Interval = geometry.X.Interval}};
+  const AxisLayout bottom = LayOut(geometry, AxisSide::kBottom);
+  const std::optional<TickSpacing> ticks = SpacingOf(bottom);
+  if (!ticks) return plan;
+  const auto labels_of = [&](const AxisRange& range) {
+    return LabelsAtTicks(geometry, bottom, *ticks, range, taken);
+  };
+  plan.Range = RangeForFrame(geometry.X, *ticks, data, [&](const AxisRange& range) {
+                 return labels_of(range).has_value();
+               }).value_or(plan.Range);
+  plan.Labels = labels_of(plan.Range).value_or(std::vector<ChartText>{});
+  return plan;
+}
+
+/// The vertical axis of a frame, and its labels and title where they fit.
+struct UpPlan {
+  AxisRange Range;
+  std::optional<VerticalPlan> Vertical;
+};
+
+UpPlan PlanUp(const ChartGeometry& geometry, const std::optional<DataRange>& data,
+              std::string_view title, const TakenCells& taken) {
+  UpPlan plan{.Range = {.Start = geometry.Y.Start, .Interval = geometry.Y.Interval}};
+  const AxisLayout left = LayOut(geometry, AxisSide::kLeft);
+  const std::optional<TickSpacing> ticks = SpacingOf(left);
+  if (!ticks) return plan;
+  // The title beside the box where any range lets it stand there, else wherever it fits.
+  for (const bool beside_box : {true, false}) {
+    const auto plan_of = [&](const AxisRange& range) {
+      return PlanVertical(geometry, left, *ticks, range, title, taken, beside_box);
+    };
+    const std::optional<AxisRange> range =
+        RangeForFrame(geometry.Y, *ticks, data,
+                      [&](const AxisRange& candidate) { return plan_of(candidate).has_value(); });
+    if (!range) continue;
+    plan.Range = *range;
+    plan.Vertical = plan_of(*range);
+    break;
+  }
+  return plan;
+}
+
 }  // namespace
 
 float& ChartAxis::Element(int k) {
@@ -551,7 +604,7 @@ std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float in
   constexpr double kRealNoise = 1e-6;
   const bool flat = high - low <= kRealNoise * std::max(std::fabs(low), std::fabs(high));
   // A flat value takes steps of a tenth of its leading digit's unit at the least.
-  const double least = !flat ? (high - low) / intervals
+  const double least = !flat      ? (high - low) / intervals
                        : low != 0 ? PowerOfTen(LeadingExponent(low) - 1)
                                   : 0.1;
   StepGrid steps(least);
@@ -606,7 +659,7 @@ void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFram
   canvas.Text.Clear();
   for (const ChartText& text : frame.Texts) canvas.Text.PrintAt(text.Row, text.Column, text.Text);
   TakenCells taken(canvas.Text);
-  // With the Part's self-adjusting switch, an axis runs from its start to the value it holds.
+  // With the self-adjusting switch, an axis runs from its start to the value it holds.
   const bool self_adjusts = options.Scaling == AxisScaling::kSelfAdjusted;
   const auto data_of = [&](const std::optional<DataRange>& data, const ChartAxis& axis) {
     if (data || !self_adjusts) return data;
@@ -614,70 +667,44 @@ void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFram
   };
 
   // The labels below the box first: the vertical title and its labels keep clear of them.
-  std::vector<ChartText> texts;
-  const AxisLayout bottom = LayOut(geometry, AxisSide::kBottom);
-  AxisRange across{.Start = geometry.X.Start, .Interval = geometry.X.Interval};
-  if (const std::optional<TickSpacing> ticks = SpacingOf(bottom)) {
-    across = RangeForFrame(geometry.X, *ticks, data_of(frame.HorizontalData, geometry.X),
-                           [&](const AxisRange& range) {
-                             return LabelsAtTicks(geometry, bottom, *ticks, range, taken)
-                                 .has_value();
-                           })
-                 .value_or(across);
-    if (auto labels = LabelsAtTicks(geometry, bottom, *ticks, across, taken)) {
-      for (const ChartText& label : *labels) taken.Take(label.Row, label.Column, Width(label.Text));
-      texts = std::move(*labels);
-    }
+  const AcrossPlan across = PlanAcross(geometry, data_of(frame.HorizontalData, geometry.X), taken);
+  for (const ChartText& label : across.Labels) {
+    taken.Take(label.Row, label.Column, Width(label.Text));
   }
+  const UpPlan up =
+      PlanUp(geometry, data_of(frame.VerticalData, geometry.Y), frame.VerticalTitle, taken);
 
-  const AxisLayout left = LayOut(geometry, AxisSide::kLeft);
-  AxisRange up{.Start = geometry.Y.Start, .Interval = geometry.Y.Interval};
-  std::optional<VerticalPlan> plan;
-  if (const std::optional<TickSpacing> ticks = SpacingOf(left)) {
-    // The title beside the box where any range lets it stand there, else wherever it fits.
-    for (const bool beside_box : {true, false}) {
-      const auto plan_of = [&](const AxisRange& range) {
-        return PlanVertical(geometry, left, *ticks, range, frame.VerticalTitle, taken, beside_box);
-      };
-      const std::optional<AxisRange> range =
-          RangeForFrame(geometry.Y, *ticks, data_of(frame.VerticalData, geometry.Y),
-                        [&](const AxisRange& candidate) { return plan_of(candidate).has_value(); });
-      if (!range) continue;
-      up = *range;
-      plan = plan_of(up);
-      break;
-    }
-  }
-
-  geometry.X.Start = across.Start;
-  geometry.X.Interval = across.Interval;
-  geometry.Y.Start = up.Start;
-  geometry.Y.Interval = up.Interval;
+  geometry.X.Start = across.Range.Start;
+  geometry.X.Interval = across.Range.Interval;
+  geometry.Y.Start = up.Range.Start;
+  geometry.Y.Interval = up.Range.Interval;
   const ChartOptions given = {.Plotting = options.Plotting,
                               .RoundsCurveNameCell = options.RoundsCurveNameCell};
   // Labels that fit nowhere are written at their ticks all the same, rather than left out.
-  const TickLabels bottom_labels = texts.empty() ? TickLabels::kShown : TickLabels::kNone;
-  ScaleAxis(geometry, AxisSide::kBottom, bottom_labels, given, &canvas);
+  ScaleAxis(geometry, AxisSide::kBottom,
+            across.Labels.empty() ? TickLabels::kShown : TickLabels::kNone, given, &canvas);
   ScaleAxis(geometry, AxisSide::kTop, TickLabels::kNone, given, &canvas);
-  ScaleAxis(geometry, AxisSide::kLeft, plan ? TickLabels::kNone : TickLabels::kShown, given,
+  ScaleAxis(geometry, AxisSide::kLeft, up.Vertical ? TickLabels::kNone : TickLabels::kShown, given,
             &canvas);
   ScaleAxis(geometry, AxisSide::kRight, TickLabels::kNone, given, &canvas);
-  for (const ChartText& label : texts) canvas.Text.PrintAt(label.Row, label.Column, label.Text);
+  for (const ChartText& label : across.Labels) {
+    canvas.Text.PrintAt(label.Row, label.Column, label.Text);
+  }
 
-  const std::string vertical_title = frame.VerticalTitle + LabelScaleText(up.LabelExponent);
-  if (plan) {
-    for (const ChartText& label : plan->Labels) {
+  const std::string vertical_title = frame.VerticalTitle + LabelScaleText(up.Range.LabelExponent);
+  if (up.Vertical) {
+    for (const ChartText& label : up.Vertical->Labels) {
       canvas.Text.PrintAt(label.Row, label.Column, label.Text);
     }
-    PlaceLabel(canvas, geometry, LabelMode::kVerticalText,
-               static_cast<float>(plan->Title.FirstRow - 1),
-               static_cast<float>(plan->Title.Column), vertical_title, options);
+    const TitlePlace& title = up.Vertical->Title;
+    PlaceLabel(canvas, geometry, LabelMode::kVerticalText, static_cast<float>(title.FirstRow - 1),
+               static_cast<float>(title.Column), vertical_title, options);
   } else {
-    PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, kVerticalTitleColumn,
-               vertical_title, options);
+    PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, kVerticalTitleColumn, vertical_title,
+               options);
   }
   PlaceLabel(canvas, geometry, LabelMode::kCentredLine, 23, 1,
-             frame.HorizontalTitle + LabelScaleText(across.LabelExponent), options);
+             frame.HorizontalTitle + LabelScaleText(across.Range.LabelExponent), options);
   canvas.Pixels.DrawBox({geometry.X.MinEdge, geometry.Y.MinEdge},
                         {geometry.X.MaxEdge, geometry.Y.MaxEdge}, kBoxColour);
 }

@@ -68,8 +68,7 @@ class GraphScale {
 
   /// Whether a value in thousands lies on the axis.
   bool Shows(float thousands) const {
-    return thousands >= axis_.Start &&
-           thousands <= axis_.Start + kValueTicks * axis_.Interval;
+    return thousands >= axis_.Start && thousands <= axis_.Start + kValueTicks * axis_.Interval;
   }
 
  private:
@@ -241,8 +240,7 @@ void DrawFrame(Graphics& graphics, GraphLettering& lettering, const ColourSet& c
   // Shown as characters, a graph has one text row below its box, so the axis title stands on the
   // line of the year numbers, before the first, and the vertical title has a character to a row.
   lettering.Across({-6, bottom + 5}, "Y e a r", frame);
-  const std::string value_title =
-      "Thousand  Dollars" + LabelScaleText(scale.Axis().LabelExponent);
+  const std::string value_title = "Thousand  Dollars" + LabelScaleText(scale.Axis().LabelExponent);
   const auto letters = static_cast<float>(value_title.size());
   const float text_row = std::min(scale.TextRowHeight(graphics), (bottom - kGlyph) / letters);
   lettering.Down({2, std::max((bottom - text_row * letters) / 2, 0.0F)}, value_title, frame,
@@ -332,7 +330,8 @@ void DrawResultGraph(Console& console, const ColourSet& colours, Basis basis,
       NumberText(RoundToDecimals(flows.PresentWorth[horizon] / 1000, 2));
   const std::array<std::string_view, 2> worth = {final_worth, "x 1000 $"};
   const int worth_colour = colours.Foreground(2);
-  lettering.AcrossNear({end.X, end.Y - 4}, worth, kGlyph + 1, std::array{worth_colour, worth_colour});
+  lettering.AcrossNear({end.X, end.Y - 4}, worth, kGlyph + 1,
+                       std::array{worth_colour, worth_colour});
 
   console.ReadKey();
   console.SetTextMode();

@@ -210,16 +210,31 @@ TEST(SelfAdjustedRange, HoldsEveryKindOfRangeWithLabelsThatAreTheValuesAtTheirTi
   struct Case {
     float Lowest, Highest, Intervals;
   };
-  const Case cases[] = {
-      {3, 3, 3.9F},           {0, 0, 4},               {-7.25F, -7.25F, 3.9F},  // flat
-      {1e-9F, 1e-9F, 4},      {92.72F, 92.72F, 3.9F},  {1.6628e7F, 1.6628e7F, 3.9F},
-      {.0026F, .0081F, 3.9F}, {1e-6F, 3e-6F, 4},       {0.0123F, 0.0456F, 4},  // tiny
-      {99999, 100001, 3.9F},  {1, 1e6F, 7.125F},       {1.6e7F, 9.9e8F, 3.9F},  // huge
-      {2e9F, 3e12F, 3.9F},    {-250, -17, 5},          {-1e7F, -9e6F, 3.9F},    // negative
-      {-3.6F, -.5F, 3.9F},    {-.437F, 12.9F, 3.9F},   {-1e-4F, 1e-4F, 4},      // across 0
-      {-92.81F, 92.72F, 5},   {92.72F, 92.81F, 3.9F},  {123.456F, 123.457F, 3.9F},  // near-flat
-      {1200, 1200.0001F, 4},  {19.9F, 20.1F, 4},       {0.5F, 0.5001F, 8},
-  };
+  // Flat, tiny, huge, negative, across 0 and near-flat.
+  const Case cases[] = {{3, 3, 3.9F},
+                        {0, 0, 4},
+                        {-7.25F, -7.25F, 3.9F},
+                        {1e-9F, 1e-9F, 4},
+                        {92.72F, 92.72F, 3.9F},
+                        {1.6628e7F, 1.6628e7F, 3.9F},
+                        {.0026F, .0081F, 3.9F},
+                        {1e-6F, 3e-6F, 4},
+                        {0.0123F, 0.0456F, 4},
+                        {99999, 100001, 3.9F},
+                        {1, 1e6F, 7.125F},
+                        {1.6e7F, 9.9e8F, 3.9F},
+                        {2e9F, 3e12F, 3.9F},
+                        {-250, -17, 5},
+                        {-1e7F, -9e6F, 3.9F},
+                        {-3.6F, -.5F, 3.9F},
+                        {-.437F, 12.9F, 3.9F},
+                        {-1e-4F, 1e-4F, 4},
+                        {-92.81F, 92.72F, 5},
+                        {92.72F, 92.81F, 3.9F},
+                        {123.456F, 123.457F, 3.9F},
+                        {1200, 1200.0001F, 4},
+                        {19.9F, 20.1F, 4},
+                        {0.5F, 0.5001F, 8}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Lowest << " to " << c.Highest);
     // Without a room, and with labels of at most three characters.

@@ -78,9 +78,9 @@ void ForEachGraph(const EconomicDataSet& data, const Check& check) {
         } catch (const ConsoleClosed&) {  // The graph stays, waiting for its key.
         }
         ASSERT_NE(console.Picture(), nullptr);
-        SCOPED_TRACE(testing::Message() << "trial " << search.Iteration() << ", basis "
-                                        << static_cast<int>(basis) << ", display "
-                                        << static_cast<int>(display));
+        SCOPED_TRACE(testing::Message()
+                     << "trial " << search.Iteration() << ", basis " << static_cast<int>(basis)
+                     << ", display " << static_cast<int>(display));
         check(*console.Picture(), search.Results().Of(basis), plan.Horizon);
       }
     }
@@ -102,8 +102,8 @@ TEST(ResultGraph, NoLetteringIsCutOrRunsIntoOther) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
           const LetterBox& a = boxes[i];
           const LetterBox& b = boxes[j];
-          const bool meet = a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom &&
-                            b.Top <= a.Bottom;
+          const bool meet =
+              a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
           EXPECT_FALSE(meet) << "'" << a.Text << "' and '" << b.Text << "' at " << a.Left << ", "
                              << a.Top;
         }

@@ -239,7 +239,8 @@ class ChartOfAStudy : public LayoutStudy {
     saver.Run(RunMainMenu, "x\n" + std::to_string(layout_) + settings + "9");
     StudyData data = LoadDefaultsFile(saver.Folder, StudyData{});
     data.Layout = layout_;  // Chosen at the start, and not saved.
-    const Sweep sweep = ComputeSweep(quantity, data.Switches.HorizontalVariable == 1, data.Inputs());
+    const Sweep sweep =
+        ComputeSweep(quantity, data.Switches.HorizontalVariable == 1, data.Inputs());
     float lowest = sweep.Values[0][0];
     float highest = lowest;
     for (const auto& curve : sweep.Values) {
@@ -258,7 +259,8 @@ class ChartOfAStudy : public LayoutStudy {
   ChartReading ExpectTrueChart(const std::string& settings, int quantity) {
     Restart();
     if (!display_.empty()) pc_->Folder.WriteText("CRT.DRV", display_);
-    pc_->Run(RunMainMenu, "x\n" + std::to_string(layout_) + settings + "4" + std::to_string(quantity));
+    pc_->Run(RunMainMenu,
+             "x\n" + std::to_string(layout_) + settings + "4" + std::to_string(quantity));
     const Graphics* picture = pc_->Console.Picture();
     EXPECT_NE(picture, nullptr);
     if (picture == nullptr) return {};
@@ -331,8 +333,7 @@ TEST_F(ChartOfAStudy, LabelsAreTheValuesAtTheirTicks) {
   const std::string bench_fixed = "272\n\n";
   // Layout 1, X,A fixed, K1 and K2 from 90 by 1: the space utilisation runs from 92.72 to 92.81,
   // which read "92", "92.2", "92.44", "92.7" at ticks 92 to 92.66.
-  ChartReading reading =
-      ExpectTrueChart(bench_fixed + self_adjusted + "1b90\nc1\nd90\ne1\n\n", 2);
+  ChartReading reading = ExpectTrueChart(bench_fixed + self_adjusted + "1b90\nc1\nd90\ne1\n\n", 2);
   // Beside the title "Space Util., %" four characters are left: 92.7 by .1.
   EXPECT_THAT(reading.Labels, testing::ElementsAre(92.7, 92.8, 92.9, 93));
   // Monochrome, aisle .1, K1 and K2 from 1 by 1: ticks 93 to 94.8 read "93", "94", "94.2", "95".
@@ -350,7 +351,10 @@ TEST_F(ChartOfAStudy, LabelsAreTheValuesAtTheirTicks) {
 TEST_F(ChartOfAStudy, LargeValuesTakeAScaleInTheTitle) {
   // K1 and K2 from 99 by 99, benches of 99 by 99 m: the operating time runs to tens of millions of
   // hours, and the axis showed only "0".
-  const std::string settings = "262\n\n" "19" "99\na99\nb99\nc99\nd99\ne99\n\n";
+  const std::string settings =
+      "262\n\n"
+      "19"
+      "99\na99\nb99\nc99\nd99\ne99\n\n";
   const ChartReading reading = ExpectTrueChart(settings, 1);
   EXPECT_GE(reading.Scale, 1000);
   EXPECT_GT(SweepRange(settings, 1).second, 1e6F);
