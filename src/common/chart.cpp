@@ -428,7 +428,7 @@ struct TitlePlace {
 
 /// The places that a vertical title may take, the first where the chart kit's callers expect it:
 /// centred on row 12 in its column, then ever further up or down beside the box, then the same in
-/// column 1. Beyond the box's rows only where it need not stand beside the box.
+/// column 1: beside the box, or else only places that reach beyond its rows.
 std::vector<TitlePlace> TitlePlaces(const ChartGeometry& geometry, int length, bool beside_box) {
   const int box_top = FloorToInt(geometry.Y.MinEdge / geometry.Y.Cell) + 1;
   const int box_bottom = FloorToInt(geometry.Y.MaxEdge / geometry.Y.Cell) + 1;
@@ -436,7 +436,7 @@ std::vector<TitlePlace> TitlePlaces(const ChartGeometry& geometry, int length, b
   const int centred = ToInt(12 - static_cast<float>(length) / 2) + 1;
   for (const auto& [top, bottom] :
        {std::pair{box_top, box_bottom}, std::pair{1, Screen::kRows - 1}}) {
-    if (!beside_box && top == box_top) continue;
+    if (beside_box != (top == box_top)) continue;
     for (const int column : {kVerticalTitleColumn, 1}) {
       for (int shift = 0; shift < Screen::kRows; ++shift) {
         for (const int first : {centred - shift, centred + shift}) {
