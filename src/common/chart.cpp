@@ -434,8 +434,7 @@ std::vector<TitlePlace> TitlePlaces(const ChartGeometry& geometry, int length, b
   const int box_bottom = FloorToInt(geometry.Y.MaxEdge / geometry.Y.Cell) + 1;
   std::vector<TitlePlace> places;
   const int centred = ToInt(12 - static_cast<float>(length) / 2) + 1;
-  for (const auto& [top, bottom] :
-       {std::pair{box_top, box_bottom}, std::pair{1, Screen::kRows - 1}}) {
+  for (const auto& [top, bottom] : {std::pair{box_top, box_bottom}, std::pair{1, Screen::kRows}}) {
     if (beside_box != (top == box_top)) continue;
     for (const int column : {kVerticalTitleColumn, 1}) {
       for (int shift = 0; shift < Screen::kRows; ++shift) {

@@ -313,6 +313,113 @@ TEST(ScaleAxis, SelfAdjustsFromTheAxisStartToItsEnd) {
   EXPECT_FLOAT_EQ(chart.Geometry.X.ScaledStart, -2.1F);
 }
 
+/// A chart frame of random data as a person reads it off the screen, against what the geometry
+/// says without the chart kit: the ticks every five cells up from the bottom edge, each label on
+/// its tick's row, the values of the labels stepping evenly from at most a step below the lowest
+/// value to an end at or above the highest, and the vertical title whole, a blank from each label.
+TEST(DrawChartFrame, RandomDataGetTrueLabelsApartFromTheTitle) {
+  struct Layout {
+    GraphicsMode Mode;
+    ChartAxis X, Y;
+    std::vector<std::string> Titles;
+  };
+  const std::vector<std::string> study_titles = {"Space Util., %", "L: m", " ", "L*W:100 sq m",
+                                                 "X*A:sq m"};
+  const Layout layouts[] = {
+      {GraphicsMode::kSixteenColour,  // The layout study in colour.
+       {.MinEdge = 52, .MaxEdge = 622, .Cell = 8, .WantedIntervals = 8},
+       {.MinEdge = 14, .MaxEdge = 287, .Cell = 14, .WantedIntervals = 8},
+       study_titles},
+      {GraphicsMode::kMonochrome,
+       {.MinEdge = 52, .MaxEdge = 622, .Cell = 9, .WantedIntervals = 8},
+       {.MinEdge = 14, .MaxEdge = 287, .Cell = 14, .WantedIntervals = 8},
+       study_titles},
+      {GraphicsMode::kTwoColour,
+       {.MinEdge = 52, .MaxEdge = 622, .Cell = 8, .WantedIntervals = 8},
+       {.MinEdge = 14, .MaxEdge = 166, .Cell = 8, .WantedIntervals = 8},
+       study_titles},
+      {GraphicsMode::kSixteenColour,  // The device comparison.
+       {.MinEdge = 80, .MaxEdge = 600, .Cell = 8, .WantedIntervals = 5},
+       {.MinEdge = 42, .MaxEdge = 287, .Cell = 14, .WantedIntervals = 4},
+       {"Labor saving,$/m2 ", "Payoff years"}},
+  };
+  std::mt19937 random(2021);
+  std::uniform_real_distribution<float> mantissa(-9.99F, 9.99F);
+  std::uniform_int_distribution<int> exponent(-4, 8);
+  std::uniform_real_distribution<float> spread(0, 3);
+  int charts = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Layout& layout = layouts[i % 4];
+    const std::string& title = layout.Titles[(i / 4) % layout.Titles.size()];
+    const float scale = std::pow(10.0F, static_cast<float>(exponent(random)));
+    const float low = mantissa(random) * scale;
+    const float high = i % 10 == 0 ? low : low + spread(random) * scale;  // Some flat.
+    Chart chart(layout.Mode);
+    chart.Geometry.X = layout.X;
+    chart.Geometry.Y = layout.Y;
+    DrawChartFrame(chart.Canvas, chart.Geometry,
+                   {.HorizontalTitle = "across",
+                    .VerticalTitle = title,
+                    .HorizontalData = DataRange{.Lowest = 2, .Highest = 20},
+                    .VerticalData = DataRange{.Lowest = low, .Highest = high}},
+                   {});
+    SCOPED_TRACE(testing::Message()
+                 << "layout " << i % 4 << ", '" << title << "', " << low << " to " << high);
+    // Ticks from the bottom edge up, every five cells.
+    const int cell = ToInt(layout.Y.Cell);
+    const int span = ToInt(layout.Y.MaxEdge - layout.Y.MinEdge);
+    int blocks = ToInt(static_cast<double>(span) / (cell * ToInt(layout.Y.WantedIntervals) * 5));
+    blocks = std::max(blocks, 1);
+    const int step_pixels = cell * blocks * 5;
+    const int axis_column = ToInt(layout.X.MinEdge) / ToInt(layout.X.Cell) + 1;
+    std::vector<double> labels;
+    for (int pixel = ToInt(layout.Y.MaxEdge); pixel >= ToInt(layout.Y.MinEdge);
+         pixel -= step_pixels) {
+      const int row = pixel / cell + 1;
+      const std::string left(TrimRight(Fit(chart.Console.Row(row), axis_column - 1)));
+      const std::size_t start = left.find_last_of(' ') + 1;
+      const std::string label = left.substr(start);
+      ASSERT_FALSE(label.empty()) << "row " << row << "\n" << chart.Console.Text();
+      char* end = nullptr;
+      labels.push_back(std::strtod(label.c_str(), &end));
+      EXPECT_EQ(*end, '\0') << label;
+    }
+    // The title down column 1 or 2, whole and with its scale.
+    std::string scale_text;
+    bool title_found = false;
+    for (const int column : {1, 2}) {
+      std::string down;
+      for (int row = 1; row <= Screen::kRows; ++row) {
+        down += Skip(Fit(chart.Console.Row(row), column), column - 1);
+      }
+      // The longest that matches, as the title of a blank stands in any blank column.
+      for (const std::string suffix : {"", " x 1000", " x 1000000", " x 1E+09", " x 1E+12"}) {
+        if (down.find(title + suffix) != std::string::npos && suffix.size() >= scale_text.size()) {
+          title_found = true;
+          scale_text = suffix;
+        }
+      }
+    }
+    EXPECT_TRUE(title_found);
+    const double times = scale_text.empty() ? 1 : std::strtod(scale_text.c_str() + 3, nullptr);
+    const double step = (labels[1] - labels[0]) * times;
+    ASSERT_GT(step, 0);
+    for (std::size_t k = 1; k < labels.size(); ++k) {
+      EXPECT_NEAR((labels[k] - labels[k - 1]) * times, step, 1e-6 * step);
+    }
+    const double first = labels[0] * times;
+    EXPECT_LE(first, low + 1e-6 * std::fabs(step));
+    EXPECT_GE(first, low - step * (1 + 1e-6));
+    EXPECT_GE(first + span / static_cast<double>(step_pixels) * step,
+              high - 1e-6 * std::fabs(step));
+    // And the geometry that the curves are plotted by agrees with the labels.
+    EXPECT_NEAR(chart.Geometry.Y.Start, first, 1e-6 * std::max(std::fabs(first), step));
+    EXPECT_NEAR(chart.Geometry.Y.Scale * step, -step_pixels, 1e-3);
+    ++charts;
+  }
+  EXPECT_EQ(charts, 400);
+}
+
 // The plots below use one pixel a unit: x = 0 is the left edge, y = 0 the bottom edge.
 struct PlotChart : Chart {
   PlotChart() {
