@@ -298,7 +298,7 @@ class ChartOfAStudy : public LayoutStudy {
     const auto [lowest, highest] = SweepRange(settings, quantity);
     const double end = labels[0] + 273.0 / 70 * step;
     EXPECT_LE(labels[0], lowest);
-    EXPECT_GE(labels[0], lowest - step * (1 + 1e-6));
+    EXPECT_GE(labels[0], lowest - step - 1e-6 * std::max<double>(std::fabs(lowest), step));
     EXPECT_GE(end, highest);
 
     // In colour the curves have colours of their own, and none lies outside the box. Their
@@ -344,8 +344,16 @@ TEST_F(ChartOfAStudy, LabelsAreTheValuesAtTheirTicks) {
   display_.clear();
   layout_ = 3;
   reading = ExpectTrueChart(bench_fixed + self_adjusted + "212\n\n" + "19.1\na.1\n\n", 8);
-  EXPECT_GT(reading.HighestPixel, 14);
-  EXPECT_LT(reading.HighestPixel, 287);
+  // A flat line stands a quarter of a step (70 / 4 pixels) or more inside the box.
+  EXPECT_GE(reading.HighestPixel, 14 + 17);
+  EXPECT_LE(reading.LowestPixel, 287 - 17);
+  EXPECT_EQ(reading.HighestPixel, reading.LowestPixel);
+  // The built-in benches of layout 1, X and A fixed: the bench area is flat too, where it stood on
+  // the box's top edge.
+  layout_ = 1;
+  reading = ExpectTrueChart(bench_fixed + self_adjusted, 8);
+  EXPECT_GE(reading.HighestPixel, 14 + 17);
+  EXPECT_LE(reading.LowestPixel, 287 - 17);
 }
 
 TEST_F(ChartOfAStudy, LargeValuesTakeAScaleInTheTitle) {
