@@ -1,7 +1,12 @@
 #include "common/chart.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
 
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -13,9 +18,6 @@ constexpr int kTickColour = 1;
 constexpr int kBoxColour = 3;
 constexpr int kCellsPerBlock = 5;  // Tick labels fall on every fifth text column or row.
 constexpr std::string_view kStar = "N E3 N R5 N F3 N D5 N G3 N L5 N H3 N U5";
-constexpr int kMostLabelDigits = 4;  // Significant digits of a self-adjusted axis's labels.
-constexpr int kMostStepTries = 40;
-constexpr int kStepsForNarrowerLabels = 1;  // Beyond the first round step, for labels that fit.
 
 /// A counted loop over reals: includes `to` when it is reached exactly, and runs downward for a
 /// negative step.
@@ -27,13 +29,71 @@ void CountFromTo(float from, float to, float step, const Body& body) {
 
 int Sign(float value) { return (value > 0) - (value < 0); }
 
-/// The value at a major tick, free of the noise that adding reals step by step gathers.
-double TickValue(float start, float interval, int tick) {
-  const double value = static_cast<double>(start) + static_cast<double>(interval) * tick;
-  if (interval == 0 || !std::isfinite(value)) return value;
-  // A ten-thousandth of the interval's leading digit is finer than any label needs.
-  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(interval))) - 4);
-  return std::round(value / unit) * unit;
+/// A decimal number: Units x 10^Exponent.
+struct Decimal {
+  std::int64_t Units = 0;
+  int Exponent = 0;
+};
+
+/// The shortest decimal that stands for a real.
+Decimal DecimalOf(float value) {
+  std::array<char, 32> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  Decimal number;
+  bool negative = false;
+  bool after_point = false;
+  for (const char* c = buffer.data(); c != end; ++c) {
+    if (*c == '-') {
+      negative = true;
+    } else if (*c == '.') {
+      after_point = true;
+    } else if (*c == 'e') {
+      number.Exponent += std::atoi(c + 1);
+      break;
+    } else {
+      number.Units = number.Units * 10 + (*c - '0');
+      if (after_point) --number.Exponent;
+    }
+  }
+  if (negative) number.Units = -number.Units;
+  return number;
+}
+
+constexpr int kMostLabelDigits = 7;  // Of a number's text; more would be rounded.
+
+/// a + times x b, exactly; nothing where the digits would not fit.
+std::optional<Decimal> AddTimes(Decimal a, std::int64_t times, Decimal b) {
+  if (a.Units == 0) a.Exponent = b.Exponent;
+  if (b.Units == 0 || times == 0) return a;
+  const int exponent = std::min(a.Exponent, b.Exponent);
+  const auto shifted = [&](const Decimal& d) -> std::optional<std::int64_t> {
+    std::int64_t units = d.Units;
+    for (int e = exponent; e < d.Exponent; ++e) {
+      if (__builtin_mul_overflow(units, 10, &units)) return std::nullopt;
+    }
+    return units;
+  };
+  const std::optional<std::int64_t> first = shifted(a);
+  const std::optional<std::int64_t> second = shifted(b);
+  std::int64_t product = 0;
+  std::int64_t sum = 0;
+  if (!first || !second || __builtin_mul_overflow(times, *second, &product) ||
+      __builtin_add_overflow(*first, product, &sum)) {
+    return std::nullopt;
+  }
+  return Decimal{.Units = sum, .Exponent = exponent};
+}
+
+/// Without trailing zeros, and its significant digits.
+int Significant(Decimal& number) {
+  if (number.Units == 0) return 0;
+  while (number.Units % 10 == 0) {
+    number.Units /= 10;
+    ++number.Exponent;
+  }
+  int digits = 0;
+  for (std::int64_t units = number.Units; units != 0; units /= 10) ++digits;
+  return digits;
 }
 
 /// A power of ten as a real.
@@ -42,68 +102,56 @@ double PowerOfTen(int exponent) { return std::pow(10.0, exponent); }
 /// The exponent of the leading digit of a value that is not 0.
 int LeadingExponent(double value) { return FloorToInt(std::log10(std::fabs(value))); }
 
-/// A positive value kept to two significant digits, rounded down or up.
-double TwoDigits(double value, bool up) {
-  const double unit = PowerOfTen(LeadingExponent(value) - 1);
-  constexpr double kNoise = 1e-6;  // Of a unit: what the decimal digits of a real do not hold.
-  const double units = up ? std::ceil(value / unit - kNoise) : std::floor(value / unit + kNoise);
-  return units * unit;
+/// The exact value at a tick, without trailing zeros, and its significant digits.
+std::optional<std::pair<Decimal, int>> ExactTickValue(const AxisRange& range, int tick) {
+  std::optional<Decimal> value = AddTimes(DecimalOf(range.Start), tick, DecimalOf(range.Interval));
+  if (!value) return std::nullopt;
+  const int digits = Significant(*value);
+  return std::pair{*value, digits};
 }
 
-/// The significant digits of a value as a label shows it: 3 for "12.8", 2 for "1200" and ".044".
-int SignificantDigits(double value) {
-  const std::string text = NumberText(value);
-  const std::string_view mantissa = std::string_view(text).substr(0, text.find('E'));
-  const std::size_t first = mantissa.find_first_of("123456789");
-  if (first == std::string_view::npos) return 0;
-  const std::size_t last = mantissa.find_last_of("123456789");
-  const auto digits = std::count_if(mantissa.begin() + static_cast<std::ptrdiff_t>(first),
-                                    mantissa.begin() + static_cast<std::ptrdiff_t>(last) + 1,
-                                    [](char c) { return c >= '0' && c <= '9'; });
-  return static_cast<int>(digits);
-}
-
-/// The steps that an axis may take, from the smallest: 1, 2, 4, 5, 6 and 8 in every decade, or,
-/// where the first of those that is large enough overshoots by more than a fifth, the finer steps
-/// of 0.2 in the first digit.
-class NiceSteps {
+/// The steps 1, 1.2, 1.4 and so on to 9.8 by 0.2 in every decade, from the smallest.
+class StepGrid {
  public:
-  explicit NiceSteps(double least) : exponent_(LeadingExponent(least)) {
-    const double mantissa = least / PowerOfTen(exponent_);
-    constexpr double kNoise = 1e-6;
-    const double preferred = PreferredFrom(mantissa - kNoise);
-    mantissa_ = preferred > 1.2 * mantissa ? std::ceil(mantissa * 5 - kNoise) / 5 : preferred;
+  explicit StepGrid(double least) : exponent_(LeadingExponent(least) - 1) {
+    constexpr double kNoise = 1e-9;
+    units_ = static_cast<int>(std::ceil(least / PowerOfTen(exponent_) - kNoise));
+    units_ += units_ % 2;
+    Settle();
   }
 
-  double Step() const { return mantissa_ * PowerOfTen(exponent_); }
+  double Step() const { return units_ * PowerOfTen(exponent_); }
 
-  /// On to the next of 1, 2, 4, 5, 6 and 8 above this step.
   void Next() {
-    mantissa_ = PreferredFrom(mantissa_ + 0.1);
-    if (mantissa_ >= 10) {
-      mantissa_ = 1;
-      ++exponent_;
-    }
+    units_ += 2;
+    Settle();
   }
 
  private:
-  static double PreferredFrom(double mantissa) {
-    for (const double nice : {1.0, 2.0, 4.0, 5.0, 6.0, 8.0}) {
-      if (nice >= mantissa) return nice;
+  void Settle() {
+    while (units_ >= 100) {
+      units_ = (units_ + 9) / 10;
+      units_ += units_ % 2;
+      ++exponent_;
     }
-    return 10;
+    units_ = std::max(units_, 10);
   }
 
+  int units_ = 10;  // Tenths of the leading digit: 10 to 98, even.
   int exponent_;
-  double mantissa_;
 };
 
-/// The start of a self-adjusted axis: 0 where the lowest value is at most a tenth of the highest,
-/// else the lowest value kept to two significant digits, rounded away from the values.
-double RoundStart(double lowest, double highest) {
-  if (lowest < 0) return -TwoDigits(-lowest, true);
-  if (lowest == 0 || lowest / highest <= 0.1) return 0;
-  return TwoDigits(lowest, false);
+constexpr int kMostStepTries = 500;  // Some eleven decades.
+constexpr std::array kLabelExponents = {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36};
+
+/// Where no room is known: labels of at most four significant digits.
+bool HasShortLabels(const AxisRange& range, float intervals) {
+  constexpr int kMostDigits = 4;
+  for (int tick = 0; tick <= FloorToInt(intervals); ++tick) {
+    const auto value = ExactTickValue(range, tick);
+    if (!value || value->second > kMostDigits) return false;
+  }
+  return true;
 }
 
 struct AxisLayout {
@@ -223,52 +271,110 @@ struct CurvePoint {
   }
 };
 
-/// Whether a label can stand at a row and column: on the screen, before the axis's column and on
-/// blank cells, with a blank before it when `apart`, so that it runs into no text already there.
-bool HasRoom(const Screen& text, int row, int column, int width, int last_column, bool apart) {
-  if (row < 1 || row > Screen::kRows || column < 1 || column + width - 1 > last_column) {
-    return false;
-  }
-  for (int c = apart ? std::max(column - 1, 1) : column; c < column + width; ++c) {
-    if (!text.CellAt(row, c).IsBlank()) return false;
-  }
-  return true;
+struct TickSpacing {
+  int Step = 0;         // Pixels between major ticks.
+  int Blocks = 0;       // Groups of five cells between them.
+  float Intervals = 0;  // Major intervals along the whole axis.
+};
+
+/// Whole groups of five cells between major ticks, about as many as the axis wants; nothing where
+/// the axis has no cells, no wish or no length.
+std::optional<TickSpacing> SpacingOf(const AxisLayout& axis) {
+  const int span = axis.Last - axis.First;
+  if (axis.Cell == 0 || axis.Wanted == 0) return std::nullopt;
+  int blocks = ToInt(static_cast<float>(span) / static_cast<float>(axis.Cell * axis.Wanted * 5));
+  if (blocks == 0) blocks = Sign(static_cast<float>(span));
+  const int step = axis.Cell * blocks * kCellsPerBlock;
+  if (step == 0) return std::nullopt;
+  return TickSpacing{.Step = step,
+                     .Blocks = blocks,
+                     .Intervals = static_cast<float>(span) / static_cast<float>(step)};
 }
 
-/// A value label left of a vertical axis whose line lies at `axis_column` (in cells, from 0): it
-/// ends just before the axis. Where that leaves too little room, or the label would run into text
-/// already written there (the vertical title), it moves up to the axis, then gives up the blank
-/// before it, then shows fewer decimals, then takes a row beside its tick.
-void PlaceLeftLabel(Screen& text, int row, float axis_column, double value) {
-  const int last_column = FloorToInt(axis_column);
-  std::vector<std::string> forms = {NumberText(value)};
-  for (int decimals = 6; decimals >= 0; --decimals) {
-    std::string shorter = NumberText(RoundToDecimals(static_cast<float>(value), decimals));
-    if (Width(shorter) < Width(forms.back())) forms.push_back(std::move(shorter));
-  }
-  for (const int r : {row, row - 1, row + 1, row - 2, row + 2}) {
-    for (const std::string& form : forms) {
-      const int width = Width(form);
-      for (const bool apart : {true, false}) {
-        for (const int column :
-             {ToInt(axis_column - static_cast<float>(width)), last_column - width + 1}) {
-          if (!HasRoom(text, r, column, width, last_column, apart)) continue;
-          text.PrintAt(r, column, form);
-          return;
-        }
+/// The pixels of the major ticks along an axis.
+std::vector<float> MajorTicks(const AxisLayout& axis, const TickSpacing& ticks) {
+  std::vector<float> positions;
+  CountFromTo(static_cast<float>(axis.First), static_cast<float>(axis.Last),
+              static_cast<float>(ticks.Step),
+              [&](float position) { positions.push_back(position); });
+  return positions;
+}
+
+/// The cells of the screen that texts take, rows and columns from 1.
+class TakenCells {
+ public:
+  explicit TakenCells(const Screen& text) : taken_(text.Columns(), Screen::kRows) {
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      for (int column = 1; column <= text.Columns(); ++column) {
+        if (!text.CellAt(row, column).IsBlank()) Take(row, column, 1);
       }
     }
   }
-}
 
-struct TickSpacing {
-  int Step = 0;    // Pixels between major ticks.
-  int Blocks = 0;  // Groups of five cells between them.
-  AxisRange Range;
+  /// On the screen and free, with the cell before it free where there is one.
+  bool HasRoom(int row, int column, int width) const {
+    if (!taken_.Contains(column - 1, row - 1) || !taken_.Contains(column + width - 2, row - 1)) {
+      return false;
+    }
+    for (int c = std::max(column - 1, 1); c < column + width; ++c) {
+      if (taken_.At(c - 1, row - 1) != 0) return false;
+    }
+    return true;
+  }
+
+  bool IsFree(int row, int column) const {
+    return !taken_.Contains(column - 1, row - 1) || taken_.At(column - 1, row - 1) == 0;
+  }
+
+  void Take(int row, int column, int width) {
+    for (int c = column; c < column + width; ++c) taken_.Set(c - 1, row - 1, 1);
+  }
+
+ private:
+  Grid<std::uint8_t> taken_;  // 1 where a text stands.
 };
 
+/// The labels of an axis at their ticks: below a horizontal axis, ending in the tick's column;
+/// left of a vertical one, on the tick's row and before the axis's column. Nothing where a label
+/// cannot be shown exactly or would run into a text that `taken` holds, or into another label.
+std::optional<std::vector<ChartText>> LabelsAtTicks(const ChartGeometry& geometry,
+                                                    const AxisLayout& axis,
+                                                    const TickSpacing& ticks,
+                                                    const AxisRange& range, TakenCells taken) {
+  std::vector<ChartText> labels;
+  const std::vector<float> positions = MajorTicks(axis, ticks);
+  for (int tick = 0; tick < std::ssize(positions); ++tick) {
+    std::optional<std::string> label = TickLabel(range, tick);
+    if (!label) return std::nullopt;
+    const int width = Width(*label);
+    const float position = positions[tick];
+    std::optional<ChartText> placed;
+    if (axis.Horizontal) {
+      const int row = ToInt(static_cast<float>(axis.Line) / geometry.Y.Cell + 1);
+      const int last = FloorToInt(position / geometry.X.Cell) + 1;
+      if (taken.HasRoom(row, last - width + 1, width)) {
+        placed = ChartText{.Row = row, .Column = last - width + 1, .Text = *label};
+      }
+    } else {
+      const int row = FloorToInt(position / geometry.Y.Cell) + 1;
+      const float axis_column = static_cast<float>(axis.Line) / geometry.X.Cell;
+      const int last = FloorToInt(axis_column);
+      for (const int column : {ToInt(axis_column - static_cast<float>(width)), last - width + 1}) {
+        if (column + width - 1 <= last && taken.HasRoom(row, column, width)) {
+          placed = ChartText{.Row = row, .Column = column, .Text = *label};
+          break;
+        }
+      }
+    }
+    if (!placed) return std::nullopt;
+    taken.Take(placed->Row, placed->Column, width);
+    labels.push_back(std::move(*placed));
+  }
+  return labels;
+}
+
 void DrawTicks(ChartCanvas canvas, const ChartGeometry& geometry, const AxisLayout& axis,
-               const TickSpacing& ticks, TickLabels labels) {
+               const TickSpacing& ticks, const AxisRange& range, TickLabels labels) {
   Graphics& pixels = canvas.Pixels;
   const auto tick = [&](float position, int length) {
     const auto line = static_cast<float>(axis.Line);
@@ -279,26 +385,26 @@ void DrawTicks(ChartCanvas canvas, const ChartGeometry& geometry, const AxisLayo
     }
   };
 
-  int text_position = ToInt(static_cast<float>(axis.First) / static_cast<float>(axis.Cell));
-  int tick_number = 0;
-  CountFromTo(static_cast<float>(axis.First), static_cast<float>(axis.Last),
-              static_cast<float>(ticks.Step), [&](float position) {
-                tick(position, axis.TickLength);
-                if (labels == TickLabels::kShown) {
-                  const double value =
-                      TickValue(ticks.Range.Start, ticks.Range.Interval, tick_number);
-                  const std::string label = NumberText(value);
-                  if (axis.Horizontal) {
-                    canvas.Text.PrintAt(ToInt(static_cast<float>(axis.Line) / geometry.Y.Cell + 1),
-                                        text_position - Width(label) + 2, label);
-                  } else {
-                    PlaceLeftLabel(canvas.Text, text_position + 1,
-                                   static_cast<float>(axis.Line) / geometry.X.Cell, value);
-                  }
-                }
-                text_position += ticks.Blocks * kCellsPerBlock;
-                ++tick_number;
-              });
+  const std::vector<float> positions = MajorTicks(axis, ticks);
+  for (int number = 0; number < std::ssize(positions); ++number) {
+    const float position = positions[number];
+    tick(position, axis.TickLength);
+    if (labels == TickLabels::kNone) continue;
+    const std::string label =
+        TickLabel(range, number)
+            .value_or(NumberText(static_cast<double>(range.Start) +
+                                 static_cast<double>(range.Interval) * number));
+    const int width = Width(label);
+    if (axis.Horizontal) {
+      canvas.Text.PrintAt(ToInt(static_cast<float>(axis.Line) / geometry.Y.Cell + 1),
+                          FloorToInt(position / geometry.X.Cell) + 2 - width, label);
+    } else {
+      canvas.Text.PrintAt(
+          FloorToInt(position / geometry.Y.Cell) + 1,
+          ToInt(static_cast<float>(axis.Line) / geometry.X.Cell - static_cast<float>(width)),
+          label);
+    }
+  }
 
   int counter = 0;
   CountFromTo(static_cast<float>(axis.First), static_cast<float>(axis.Last),
@@ -311,6 +417,137 @@ void DrawTicks(ChartCanvas canvas, const ChartGeometry& geometry, const AxisLayo
                 tick(position, Sign(static_cast<float>(axis.TickLength)) * length);
                 ++counter;
               });
+}
+
+/// Where the vertical title stands: down a column from a row.
+struct TitlePlace {
+  int Column = kVerticalTitleColumn;
+  int FirstRow = 1;
+};
+
+/// The places that a vertical title may take, the first where the chart kit's callers expect it:
+/// centred on row 12 in its column, then ever further up or down beside the box, then the same in
+/// column 1: beside the box, or else only places that reach beyond its rows.
+std::vector<TitlePlace> TitlePlaces(const ChartGeometry& geometry, int length, bool beside_box) {
+  const int box_top = FloorToInt(geometry.Y.MinEdge / geometry.Y.Cell) + 1;
+  const int box_bottom = FloorToInt(geometry.Y.MaxEdge / geometry.Y.Cell) + 1;
+  std::vector<TitlePlace> places;
+  const int centred = ToInt(12 - static_cast<float>(length) / 2) + 1;
+  for (const auto& [top, bottom] : {std::pair{box_top, box_bottom}, std::pair{1, Screen::kRows}}) {
+    if (beside_box != (top == box_top)) continue;
+    for (const int column : {kVerticalTitleColumn, 1}) {
+      for (int shift = 0; shift < Screen::kRows; ++shift) {
+        for (const int first : {centred - shift, centred + shift}) {
+          const bool inside = first >= top && first + length - 1 <= bottom;
+          const bool tried = first >= box_top && first + length - 1 <= box_bottom;
+          if (inside && (top == box_top || !tried)) {
+            places.push_back({.Column = column, .FirstRow = first});
+          }
+          if (shift == 0) break;
+        }
+      }
+    }
+  }
+  return places;
+}
+
+/// The vertical axis's labels and where its title stands.
+struct VerticalPlan {
+  TitlePlace Title;
+  std::vector<ChartText> Labels;
+};
+
+/// A title a blank apart from every text, and labels that fit beside it.
+std::optional<VerticalPlan> PlanVertical(const ChartGeometry& geometry, const AxisLayout& axis,
+                                         const TickSpacing& ticks, const AxisRange& range,
+                                         std::string_view title, const TakenCells& taken,
+                                         bool beside_box) {
+  const int length = Width(title) + Width(LabelScaleText(range.LabelExponent));
+  for (const TitlePlace& place : TitlePlaces(geometry, length, beside_box)) {
+    bool free = true;
+    for (int row = place.FirstRow; row < place.FirstRow + length && free; ++row) {
+      free = taken.IsFree(row, place.Column - 1) && taken.IsFree(row, place.Column) &&
+             taken.IsFree(row, place.Column + 1);
+    }
+    if (!free) continue;
+    TakenCells with_title = taken;
+    for (int row = place.FirstRow; row < place.FirstRow + length; ++row) {
+      with_title.Take(row, place.Column, 1);
+    }
+    if (auto labels = LabelsAtTicks(geometry, axis, ticks, range, with_title)) {
+      return VerticalPlan{.Title = place, .Labels = std::move(*labels)};
+    }
+  }
+  return std::nullopt;
+}
+
+/// The range of an axis of a frame: self-adjusted to the data where the frame has them, else the
+/// given one where its labels fit, else self-adjusted to the given span. `fits` tells whether a
+/// range's labels fit. Nothing where no range fits.
+std::optional<AxisRange> RangeForFrame(const ChartAxis& along, const TickSpacing& ticks,
+                                       const std::optional<DataRange>& data,
+                                       const LabelsFit& fits) {
+  if (!data) {
+    for (const int exponent : kLabelExponents) {
+      const AxisRange given{
+          .Start = along.Start, .Interval = along.Interval, .LabelExponent = exponent};
+      if (fits(given)) return given;
+    }
+  }
+  const float intervals = std::abs(ticks.Intervals);
+  const DataRange values = data.value_or(
+      DataRange{.Lowest = along.Start, .Highest = along.Start + intervals * along.Interval});
+  return SelfAdjustedRange(values.Lowest, values.Highest, intervals, fits);
+}
+
+/// The horizontal axis of a frame and its labels, none where they fit nowhere.
+struct AcrossPlan {
+  AxisRange Range;
+  std::vector<ChartText> Labels;
+};
+
+AcrossPlan PlanAcross(const ChartGeometry& geometry, const std::optional<DataRange>& data,
+                      const TakenCells& taken) {
+  AcrossPlan plan{.Range = {.Start = geometry.X.Start, .Interval = geometry.X.Interval}};
+  const AxisLayout bottom = LayOut(geometry, AxisSide::kBottom);
+  const std::optional<TickSpacing> ticks = SpacingOf(bottom);
+  if (!ticks) return plan;
+  const auto labels_of = [&](const AxisRange& range) {
+    return LabelsAtTicks(geometry, bottom, *ticks, range, taken);
+  };
+  plan.Range = RangeForFrame(geometry.X, *ticks, data, [&](const AxisRange& range) {
+                 return labels_of(range).has_value();
+               }).value_or(plan.Range);
+  plan.Labels = labels_of(plan.Range).value_or(std::vector<ChartText>{});
+  return plan;
+}
+
+/// The vertical axis of a frame, and its labels and title where they fit.
+struct UpPlan {
+  AxisRange Range;
+  std::optional<VerticalPlan> Vertical;
+};
+
+UpPlan PlanUp(const ChartGeometry& geometry, const std::optional<DataRange>& data,
+              std::string_view title, const TakenCells& taken) {
+  UpPlan plan{.Range = {.Start = geometry.Y.Start, .Interval = geometry.Y.Interval}};
+  const AxisLayout left = LayOut(geometry, AxisSide::kLeft);
+  const std::optional<TickSpacing> ticks = SpacingOf(left);
+  if (!ticks) return plan;
+  // The title beside the box where any range lets it stand there, else wherever it fits.
+  for (const bool beside_box : {true, false}) {
+    const auto plan_of = [&](const AxisRange& range) {
+      return PlanVertical(geometry, left, *ticks, range, title, taken, beside_box);
+    };
+    const std::optional<AxisRange> range =
+        RangeForFrame(geometry.Y, *ticks, data,
+                      [&](const AxisRange& candidate) { return plan_of(candidate).has_value(); });
+    if (!range) continue;
+    plan.Range = *range;
+    plan.Vertical = plan_of(*range);
+    break;
+  }
+  return plan;
 }
 
 }  // namespace
@@ -340,64 +577,70 @@ float& ChartAxis::Element(int k) {
   }
 }
 
+std::optional<std::string> TickLabel(const AxisRange& range, int tick) {
+  const auto value = ExactTickValue(range, tick);
+  if (!value || value->second > kMostLabelDigits) return std::nullopt;
+  const auto [number, digits] = *value;
+  return NumberText(static_cast<double>(number.Units) *
+                    PowerOfTen(number.Exponent - range.LabelExponent));
+}
+
+std::string LabelScaleText(int label_exponent) {
+  if (label_exponent == 0) return "";
+  return " x " + NumberText(PowerOfTen(label_exponent));
+}
+
 std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float intervals,
-                                           std::optional<int> widest_label) {
-  if (!std::isfinite(lowest) || !std::isfinite(highest) || !(intervals > 0)) return std::nullopt;
-  double low = std::min(lowest, highest);
-  double high = std::max(lowest, highest);
-  if (low == high) {  // A flat curve stands between 0 and its value.
-    low = std::min(low, 0.0);
-    high = std::max(high, low == 0 && high == 0 ? 1.0 : 0.0);
+                                           const LabelsFit& fits) {
+  if (!std::isfinite(lowest) || !std::isfinite(highest) || !(intervals > 0) ||
+      !std::isfinite(intervals)) {
+    return std::nullopt;
   }
-  const auto all_labels = [&](const AxisRange& range, const auto& holds) {
-    for (int tick = 0; tick <= FloorToInt(intervals); ++tick) {
-      if (!holds(TickValue(range.Start, range.Interval, tick))) return false;
-    }
-    return true;
-  };
-  const double round_start = RoundStart(low, high);
-  NiceSteps steps((high - round_start) / intervals);
-  std::optional<AxisRange> first_round;
-  int steps_since_first = 0;
+  const double low = std::min(lowest, highest);
+  const double high = std::max(lowest, highest);
+  // Values that differ only in the last digits of a real are one flat value.
+  constexpr double kRealNoise = 1e-6;
+  const bool flat = high - low <= kRealNoise * std::max(std::fabs(low), std::fabs(high));
+  // A flat value takes steps of a tenth of its leading digit's unit at the least.
+  const double least = !flat      ? (high - low) / intervals
+                       : low != 0 ? PowerOfTen(LeadingExponent(low) - 1)
+                                  : 0.1;
+  StepGrid steps(least);
   for (int i = 0; i < kMostStepTries; ++i, steps.Next()) {
-    const auto step = static_cast<float>(steps.Step());
-    if (!std::isfinite(step) || step <= 0) break;
-    // Where the round start gives labels of too many digits, a whole number of steps does not.
-    for (const double start_wanted : {round_start, std::floor(low / step) * step}) {
-      const AxisRange range{.Start = static_cast<float>(start_wanted), .Interval = step};
-      const double end = static_cast<double>(range.Start) + static_cast<double>(intervals) * step;
-      if (range.Start > low || end < high) continue;
-      if (!all_labels(range, [](double v) { return SignificantDigits(v) <= kMostLabelDigits; })) {
-        continue;
-      }
-      if (!widest_label ||
-          all_labels(range, [&](double v) { return Width(NumberText(v)) <= *widest_label; })) {
-        return range;
-      }
-      if (!first_round) first_round = range;
+    const double step = steps.Step();
+    const auto interval = static_cast<float>(step);
+    if (!std::isfinite(interval) || interval <= 0) break;
+    // The start on a whole step at or below the lowest value; below a flat one.
+    const double whole_steps = std::floor(low / step);
+    if (std::fabs(whole_steps) > 1e15) continue;
+    auto start = static_cast<float>(whole_steps * step);
+    if (start > low || (flat && start >= low - kRealNoise * step)) {
+      start = static_cast<float>((whole_steps - 1) * step);
     }
-    if (first_round && ++steps_since_first > kStepsForNarrowerLabels) break;
+    const double end = static_cast<double>(start) + static_cast<double>(intervals) * interval;
+    if (start > low || end < high) continue;
+    // A flat line stands a quarter of a step or more from either end of the axis.
+    if (flat && (low - start < step / 4 || end - high < step / 4)) continue;
+    for (const int exponent : kLabelExponents) {
+      const AxisRange range{.Start = start, .Interval = interval, .LabelExponent = exponent};
+      if (fits ? fits(range) : exponent == 0 && HasShortLabels(range, intervals)) return range;
+    }
   }
-  return first_round;
+  return std::nullopt;
 }
 
 bool ScaleAxis(ChartGeometry& geometry, AxisSide side, TickLabels labels,
                const ChartOptions& options, ChartCanvas* canvas) {
   const AxisLayout axis = LayOut(geometry, side);
   ChartAxis& along = axis.Horizontal ? geometry.X : geometry.Y;
-  const int span = axis.Last - axis.First;
-  if (axis.Cell == 0 || axis.Wanted == 0) return false;
-  int blocks = ToInt(static_cast<float>(span) / static_cast<float>(axis.Cell * axis.Wanted * 5));
-  if (blocks == 0) blocks = Sign(static_cast<float>(span));
-  const int step = axis.Cell * blocks * kCellsPerBlock;
-  if (step == 0) return false;
+  const std::optional<TickSpacing> ticks = SpacingOf(axis);
+  if (!ticks) return false;
 
   AxisRange range{.Start = along.Start, .Interval = along.Interval};
   if (options.Scaling == AxisScaling::kSelfAdjusted) {
-    const float intervals = static_cast<float>(span) / static_cast<float>(step);
-    range = SelfAdjustedRange(along.Start, along.Interval, intervals).value_or(range);
+    range = SelfAdjustedRange(along.Start, along.Interval, ticks->Intervals).value_or(range);
   }
-  const float scale = static_cast<float>(step) / range.Interval;
+  const float scale = static_cast<float>(ticks->Step) / range.Interval;
   if (range.Interval == 0 || !std::isfinite(scale)) return false;
   along.Scale = scale;
   along.ScaledStart = range.Start;
@@ -405,22 +648,61 @@ bool ScaleAxis(ChartGeometry& geometry, AxisSide side, TickLabels labels,
     return true;
   }
 
-  DrawTicks(*canvas, geometry, axis, {.Step = step, .Blocks = blocks, .Range = range}, labels);
+  DrawTicks(*canvas, geometry, axis, *ticks, range, labels);
   return true;
 }
 
 void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFrame& frame,
                     const ChartOptions& options) {
   canvas.Text.Clear();
-  // The vertical title first, so that the value labels beside it leave it whole.
-  PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, kVerticalTitleColumn,
-             frame.VerticalTitle, options);
-  ScaleAxis(geometry, AxisSide::kBottom, TickLabels::kShown, options, &canvas);
-  ScaleAxis(geometry, AxisSide::kTop, TickLabels::kNone, options, &canvas);
-  ScaleAxis(geometry, AxisSide::kLeft, TickLabels::kShown, options, &canvas);
-  ScaleAxis(geometry, AxisSide::kRight, TickLabels::kNone, options, &canvas);
-  PlaceLabel(canvas, geometry, LabelMode::kCentredLine, 23, 1, frame.HorizontalTitle, options);
   for (const ChartText& text : frame.Texts) canvas.Text.PrintAt(text.Row, text.Column, text.Text);
+  TakenCells taken(canvas.Text);
+  // With the self-adjusting switch, an axis runs from its start to the value it holds.
+  const bool self_adjusts = options.Scaling == AxisScaling::kSelfAdjusted;
+  const auto data_of = [&](const std::optional<DataRange>& data, const ChartAxis& axis) {
+    if (data || !self_adjusts) return data;
+    return std::optional<DataRange>{{.Lowest = axis.Start, .Highest = axis.Interval}};
+  };
+
+  // The labels below the box first: the vertical title and its labels keep clear of them.
+  const AcrossPlan across = PlanAcross(geometry, data_of(frame.HorizontalData, geometry.X), taken);
+  for (const ChartText& label : across.Labels) {
+    taken.Take(label.Row, label.Column, Width(label.Text));
+  }
+  const UpPlan up =
+      PlanUp(geometry, data_of(frame.VerticalData, geometry.Y), frame.VerticalTitle, taken);
+
+  geometry.X.Start = across.Range.Start;
+  geometry.X.Interval = across.Range.Interval;
+  geometry.Y.Start = up.Range.Start;
+  geometry.Y.Interval = up.Range.Interval;
+  const ChartOptions given = {.Plotting = options.Plotting,
+                              .RoundsCurveNameCell = options.RoundsCurveNameCell};
+  // Labels that fit nowhere are written at their ticks all the same, rather than left out.
+  ScaleAxis(geometry, AxisSide::kBottom,
+            across.Labels.empty() ? TickLabels::kShown : TickLabels::kNone, given, &canvas);
+  ScaleAxis(geometry, AxisSide::kTop, TickLabels::kNone, given, &canvas);
+  ScaleAxis(geometry, AxisSide::kLeft, up.Vertical ? TickLabels::kNone : TickLabels::kShown, given,
+            &canvas);
+  ScaleAxis(geometry, AxisSide::kRight, TickLabels::kNone, given, &canvas);
+  for (const ChartText& label : across.Labels) {
+    canvas.Text.PrintAt(label.Row, label.Column, label.Text);
+  }
+
+  const std::string vertical_title = frame.VerticalTitle + LabelScaleText(up.Range.LabelExponent);
+  if (up.Vertical) {
+    for (const ChartText& label : up.Vertical->Labels) {
+      canvas.Text.PrintAt(label.Row, label.Column, label.Text);
+    }
+    const TitlePlace& title = up.Vertical->Title;
+    PlaceLabel(canvas, geometry, LabelMode::kVerticalText, static_cast<float>(title.FirstRow - 1),
+               static_cast<float>(title.Column), vertical_title, options);
+  } else {
+    PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, kVerticalTitleColumn, vertical_title,
+               options);
+  }
+  PlaceLabel(canvas, geometry, LabelMode::kCentredLine, 23, 1,
+             frame.HorizontalTitle + LabelScaleText(across.Range.LabelExponent), options);
   canvas.Pixels.DrawBox({geometry.X.MinEdge, geometry.Y.MinEdge},
                         {geometry.X.MaxEdge, geometry.Y.MaxEdge}, kBoxColour);
 }

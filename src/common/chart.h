@@ -5,6 +5,7 @@
 // text count from 1.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,24 +87,36 @@ struct ChartOptions {
   bool RoundsCurveNameCell = false;
 };
 
-/// The start and the round interval that self-adjusted scaling chooses for the values from `lowest`
-/// to `highest` on an axis that holds `intervals` major intervals (a whole number or not): the
-/// start lies at or below the lowest value and the axis's end at or above the highest, so that
-/// every value lies inside the box; the interval is the smallest of 1, 2, 4, 5, 6 and 8 times a
-/// power of ten that reaches the end, or, where that overshoots by more than a fifth, the smallest
-/// step of 0.2 in its first digit that does; and no label has more than four significant digits.
-/// The start is 0 when the lowest value is at most a tenth of the highest, else the lowest value
-/// kept to two significant digits, rounded away from the values (or, where that gives labels of
-/// too many digits, a whole number of intervals). A flat range stands between 0 and its value.
-/// Where the labels may be no wider than `widest_label` characters and those of the first such
-/// axis are wider, an axis of the same step or the next whose labels fit is taken, if there is one.
-/// Nothing where no such axis is found.
+/// The start and interval of an axis. Its labels show the values divided by ten to the power
+/// `LabelExponent` (0, 3, 6 and so on), which the axis title then names ("x 1000").
 struct AxisRange {
   float Start = 0;
   float Interval = 0;
+  int LabelExponent = 0;
 };
+
+/// The label of a major tick, counted from 0 at the axis start: exactly the value start + tick x
+/// interval, each of the two taken as the shortest decimal that stands for it, in its shortest
+/// decimal form and divided by the label scale. Nothing where that takes more than seven
+/// significant digits.
+std::optional<std::string> TickLabel(const AxisRange& range, int tick);
+
+/// What the axis title adds for a label scale: "" or " x 1000", " x 1000000", " x 1E+09" and so on.
+std::string LabelScaleText(int label_exponent);
+
+/// Whether the labels of a candidate axis fit where they go.
+using LabelsFit = std::function<bool(const AxisRange&)>;
+
+/// The start and the interval that self-adjusted scaling chooses for the values from `lowest` to
+/// `highest` on an axis that holds `intervals` major intervals (a whole number or not): of the
+/// steps 1 to 9.8 by 0.2 times a power of ten, the smallest that holds every value and whose labels
+/// fit, the start on a whole step at most one step below the lowest value and the axis's end at or
+/// above the highest. At equal steps a label scale of 1 comes before 1000 and so on. Labels fit
+/// where `fits` says so, or, without it, where they have at most four significant digits. A flat
+/// range (values alike to a part in a million) stands a quarter of a step or more inside both ends
+/// of the axis. Nothing for values that are not finite, no intervals, or no step that fits.
 std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float intervals,
-                                           std::optional<int> widest_label = std::nullopt);
+                                           const LabelsFit& fits = {});
 
 /// Sets the scale and the start used of one axis and, unless it only scales, draws its ticks, with
 /// labels when asked. An axis that cannot be scaled (an interval, cell or span of 0) is left out
@@ -121,14 +134,29 @@ struct ChartText {
 /// The text column of a chart's vertical title.
 inline constexpr int kVerticalTitleColumn = 2;
 
+/// The lowest and the highest value that an axis must show.
+struct DataRange {
+  float Lowest = 0;
+  float Highest = 0;
+};
+
 struct ChartFrame {
   std::string HorizontalTitle;  ///< Centred on row 23.
-  std::string VerticalTitle;    ///< Down column kVerticalTitleColumn, centred on row 12.
+  /// Down column kVerticalTitleColumn, centred on row 12, where the labels beside it leave room;
+  /// else a few rows up or down, or in column 1.
+  std::string VerticalTitle;
   std::vector<ChartText> Texts;
+  /// An axis with a data range is self-adjusted to it; one without keeps the start and interval
+  /// that the geometry holds.
+  std::optional<DataRange> HorizontalData;
+  std::optional<DataRange> VerticalData;
 };
 
 /// Clears the screen and draws the texts, the axes (labelled at the bottom and on the left) and the
-/// box from the start and interval that the geometry holds.
+/// box. Every label shows exactly the value at its tick, on the tick's row or column, and stands a
+/// blank apart from every other text. An axis whose given labels could not be shown so is
+/// self-adjusted to the values from its start to its end instead; the start and interval used are
+/// left in the geometry.
 void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFrame& frame,
                     const ChartOptions& options);
 

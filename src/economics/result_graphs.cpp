@@ -1,8 +1,14 @@
 #include "economics/result_graphs.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "common/chart.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -10,6 +16,24 @@ namespace greenhouse::economics {
 namespace {
 
 constexpr int kValueTicks = 15;
+constexpr int kValueLabelWidth = 5;
+constexpr float kGlyph = 8;  // The lettering's cells, in world units.
+
+/// The value axis in thousands of dollars: 15 steps from a whole step at or below the smallest
+/// value to the largest or above, with labels of at most five characters.
+AxisRange ValueAxis(ValueRange range) {
+  const float lowest = range.Smallest / 1000;
+  const float highest = range.Largest / 1000;
+  const auto fits = [](const AxisRange& axis) {
+    for (int tick = 1; tick <= kValueTicks; ++tick) {
+      const std::optional<std::string> label = TickLabel(axis, tick);
+      if (!label || Width(*label) > kValueLabelWidth) return false;
+    }
+    return true;
+  };
+  return SelfAdjustedRange(lowest, highest, kValueTicks, fits)
+      .value_or(AxisRange{.Start = lowest, .Interval = 1});
+}
 
 /// The plot area and its two scales, in world units: pixels of the graphics extent.
 class GraphScale {
@@ -20,24 +44,14 @@ class GraphScale {
         right_(0.85F * extent.X),
         bottom_(0.9F * extent.Y),
         year_width_(std::abs(right_ - left_) / static_cast<float>(horizon)),
-        largest_(range.Largest),
-        smallest_(range.Smallest) {
-    // All values alike leave no scale: give them a band of $1000.
-    if (largest_ - smallest_ < 1) {
-      largest_ += 500;
-      smallest_ -= 500;
-    }
-    tick_height_ = bottom_ / kValueTicks;
-    tick_value_ = std::abs(largest_ - smallest_) / (kValueTicks * 1000.0F);
-    zero_height_ = 0 - (0 - bottom_) / (largest_ - smallest_) * largest_;
-  }
+        axis_(ValueAxis(range)),
+        tick_height_(bottom_ / kValueTicks) {}
 
   float Left() const { return left_; }
   float Right() const { return right_; }
   float Bottom() const { return bottom_; }
   float TickHeight() const { return tick_height_; }
-  float TickValue() const { return tick_value_; }
-  float Largest() const { return largest_; }
+  const AxisRange& Axis() const { return axis_; }
 
   /// The height of a row of text of the graphics mode, in world units.
   float TextRowHeight(const Graphics& graphics) const {
@@ -49,7 +63,12 @@ class GraphScale {
 
   /// Of a value in thousands of dollars.
   float ValueToY(float thousands) const {
-    return zero_height_ - thousands * tick_height_ / tick_value_;
+    return bottom_ - (thousands - axis_.Start) / axis_.Interval * tick_height_;
+  }
+
+  /// Whether a value in thousands lies on the axis.
+  bool Shows(float thousands) const {
+    return thousands >= axis_.Start && thousands <= axis_.Start + kValueTicks * axis_.Interval;
   }
 
  private:
@@ -58,11 +77,88 @@ class GraphScale {
   float right_;
   float bottom_;
   float year_width_;
-  float largest_;
-  float smallest_;
-  float tick_height_ = 0;
-  float tick_value_ = 0;
-  float zero_height_ = 0;
+  AxisRange axis_;
+  float tick_height_;
+};
+
+/// The lettering of a graph, each piece where no other stands: the pieces and the boxes that they
+/// take, in world units.
+class GraphLettering {
+ public:
+  GraphLettering(Graphics& graphics, Point extent) : graphics_(graphics), extent_(extent) {}
+
+  /// Across from a point, as `DrawFontText` writes it.
+  void Across(Point at, std::string_view text, int colour) {
+    DrawFontText(graphics_, at, text, colour, TextDirection::kAcross);
+    taken_.push_back(BoxAcross(at, text));
+  }
+
+  /// Down from a point, a character to each step.
+  void Down(Point at, std::string_view text, int colour, float step) {
+    DrawFontText(graphics_, at, text, colour, TextDirection::kDown, step);
+    const float height = step * static_cast<float>(text.size() - 1) + kGlyph;
+    taken_.push_back({.Left = at.X, .Top = at.Y, .Right = at.X + kGlyph, .Bottom = at.Y + height});
+  }
+
+  /// Lines across, one under another `spacing` apart, at the free place on the screen nearest to
+  /// `wanted` in the same column: up or down a unit at a time.
+  void AcrossNear(Point wanted, std::span<const std::string_view> lines, float spacing,
+                  std::span<const int> colours) {
+    const auto block_at = [&](float y) {
+      std::vector<Box> boxes;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        boxes.push_back(BoxAcross({wanted.X, y + spacing * static_cast<float>(i)}, lines[i]));
+      }
+      return boxes;
+    };
+    const auto free = [&](float y) {
+      return std::ranges::all_of(block_at(y), [&](const Box& box) {
+        return box.Top >= 0 && box.Bottom <= extent_.Y && box.Right <= extent_.X + 1 &&
+               std::ranges::none_of(taken_, [&](const Box& other) { return box.Meets(other); });
+      });
+    };
+    float y = wanted.Y;
+    for (int shift = 0; shift <= ToInt(extent_.Y); ++shift) {
+      if (free(wanted.Y - static_cast<float>(shift))) {
+        y = wanted.Y - static_cast<float>(shift);
+        break;
+      }
+      if (free(wanted.Y + static_cast<float>(shift))) {
+        y = wanted.Y + static_cast<float>(shift);
+        break;
+      }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      Across({wanted.X, y + spacing * static_cast<float>(i)}, lines[i], colours[i]);
+    }
+  }
+
+ private:
+  struct Box {
+    float Left = 0;
+    float Top = 0;
+    float Right = 0;
+    float Bottom = 0;
+
+    /// With a unit between them, so that two pieces never touch.
+    bool Meets(const Box& other) const {
+      return Left < other.Right + 1 && other.Left < Right + 1 && Top < other.Bottom + 1 &&
+             other.Top < Bottom + 1;
+    }
+  };
+
+  static Box BoxAcross(Point at, std::string_view text) {
+    const std::string_view shown = TrimRight(text);
+    const auto blanks = static_cast<float>(shown.size() - Trim(shown).size());
+    return {.Left = at.X + kGlyph * (1 + blanks),
+            .Top = at.Y,
+            .Right = at.X + kGlyph * (1 + static_cast<float>(shown.size())),
+            .Bottom = at.Y + kGlyph};
+  }
+
+  Graphics& graphics_;
+  Point extent_;
+  std::vector<Box> taken_;
 };
 
 /// Beside "ROI =": the trial rate, or, as the tables say, that the basis has none.
@@ -81,7 +177,7 @@ std::string RateText(const BasisOutcome& outcome, float rate) {
 }
 
 /// From the top down, right of the plot area: the basis, its rate and the legend.
-void DrawMargin(Graphics& graphics, const ColourSet& colours, float right, Basis basis,
+void DrawMargin(GraphLettering& lettering, const ColourSet& colours, float right, Basis basis,
                 const std::string& rate) {
   struct MarginLine {
     std::string Text;
@@ -101,13 +197,13 @@ void DrawMargin(Graphics& graphics, const ColourSet& colours, float right, Basis
   };
   float y = 8;
   for (const MarginLine& line : margin) {
-    DrawFontText(graphics, {right - 7, y}, line.Text, line.Colour, TextDirection::kAcross);
+    if (!line.Text.empty()) lettering.Across({right - 7, y}, line.Text, line.Colour);
     y += 14;
   }
 }
 
-void DrawFrame(Graphics& graphics, const ColourSet& colours, const GraphScale& scale, int horizon,
-               Basis basis, const std::string& rate) {
+void DrawFrame(Graphics& graphics, GraphLettering& lettering, const ColourSet& colours,
+               const GraphScale& scale, int horizon, Basis basis, const std::string& rate) {
   const int frame = colours.Foreground(3);
   const float left = scale.Left();
   const float right = scale.Right();
@@ -120,34 +216,37 @@ void DrawFrame(Graphics& graphics, const ColourSet& colours, const GraphScale& s
     graphics.DrawLine({x, 0}, {x, 5}, frame);
   }
   for (int year = 1; year <= horizon; ++year) {
-    DrawFontText(graphics, {scale.YearToX(static_cast<float>(year)) - 10, bottom + 5},
-                 NumberText(year), frame, TextDirection::kAcross);
+    lettering.Across({scale.YearToX(static_cast<float>(year)) - 10, bottom + 5}, NumberText(year),
+                     frame);
   }
 
+  // Each label is the value at its tick, in thousands: the top tick has the fifteenth step.
   for (int tick = 1; tick <= kValueTicks; ++tick) {
     const float y = static_cast<float>(tick - 1) * scale.TickHeight();
     graphics.DrawLine({left, y}, {left + 5, y}, frame);
     graphics.DrawLine({right, y}, {right - 5, y}, frame);
-    const int label =
-        FloorToInt(scale.Largest() / 1000 - static_cast<float>(tick - 1) * scale.TickValue());
+    const std::string label = TickLabel(scale.Axis(), kValueTicks + 1 - tick).value_or("");
     const int label_y = FloorToInt(y);
-    DrawFontText(graphics, {left - 60, static_cast<float>(label_y + label_y % 2)},
-                 AlignRight(NumberText(label), 5), frame, TextDirection::kAcross);
+    lettering.Across({left - 60, static_cast<float>(label_y + label_y % 2)},
+                     AlignRight(label, kValueLabelWidth), frame);
   }
 
-  const float zero = scale.ValueToY(0);
-  graphics.DrawLine({left, zero}, {right, zero}, colours.Foreground(1));
-  DrawFontText(graphics, {left - 18, zero - 4}, "0", colours.Foreground(4), TextDirection::kAcross);
+  if (scale.Shows(0)) {
+    const float zero = scale.ValueToY(0);
+    graphics.DrawLine({left, zero}, {right, zero}, colours.Foreground(1));
+    lettering.Across({left - 18, zero - 4}, "0", colours.Foreground(4));
+  }
 
   // Shown as characters, a graph has one text row below its box, so the axis title stands on the
   // line of the year numbers, before the first, and the vertical title has a character to a row.
-  DrawFontText(graphics, {-6, bottom + 5}, "Y e a r", frame, TextDirection::kAcross);
-  constexpr std::string_view kValueTitle = "Thousand  Dollars";
-  const float text_row = scale.TextRowHeight(graphics);
-  DrawFontText(graphics, {2, (bottom - text_row * static_cast<float>(kValueTitle.size())) / 2},
-               kValueTitle, frame, TextDirection::kDown, text_row);
+  lettering.Across({-6, bottom + 5}, "Y e a r", frame);
+  const std::string value_title = "Thousand  Dollars" + LabelScaleText(scale.Axis().LabelExponent);
+  const auto letters = static_cast<float>(value_title.size());
+  const float text_row = std::min(scale.TextRowHeight(graphics), (bottom - kGlyph) / letters);
+  lettering.Down({2, std::max((bottom - text_row * letters) / 2, 0.0F)}, value_title, frame,
+                 text_row);
 
-  DrawMargin(graphics, colours, right, basis, rate);
+  DrawMargin(lettering, colours, right, basis, rate);
 }
 
 }  // namespace
@@ -197,7 +296,9 @@ void DrawResultGraph(Console& console, const ColourSet& colours, Basis basis,
   graphics.SetWindow({0, extent.Y}, {extent.X, 0});
   const CashFlows& flows = trial.Of(basis);
   const GraphScale scale(extent, horizon, RangeOfTable(flows, horizon));
-  DrawFrame(graphics, colours, scale, horizon, basis, RateText(search.Outcome(basis), trial.Rate));
+  GraphLettering lettering(graphics, extent);
+  DrawFrame(graphics, lettering, colours, scale, horizon, basis,
+            RateText(search.Outcome(basis), trial.Rate));
 
   struct Curve {
     const YearlyValues& Values;
@@ -215,19 +316,22 @@ void DrawResultGraph(Console& console, const ColourSet& colours, Basis basis,
     for (const Curve& curve : curves) {
       graphics.DrawLine(point_of(curve.Values, year), point_of(curve.Values, year + 1),
                         curve.Colour);
-      if (year == horizon / 2) {
-        DrawFontText(graphics, point_of(curve.Values, year), curve.Number, curve.Colour,
-                     TextDirection::kAcross);
-      }
     }
+  }
+  // The curve numbers at the middle year, each clear of the others where curves meet.
+  for (const Curve& curve : curves) {
+    lettering.AcrossNear(point_of(curve.Values, horizon / 2), std::array{curve.Number}, 0,
+                         std::array{curve.Colour});
   }
   const Point end = point_of(flows.PresentWorth, horizon);
   graphics.DrawLine(end, {end.X + 0.5F, end.Y}, colours.Foreground(4));
-  const float final_worth = RoundToDecimals(flows.PresentWorth[horizon] / 1000, 2);
-  DrawFontText(graphics, {end.X, end.Y - 4}, NumberText(final_worth), colours.Foreground(2),
-               TextDirection::kAcross);
-  DrawFontText(graphics, {end.X, end.Y + 6}, "x 1000 $", colours.Foreground(2),
-               TextDirection::kAcross);
+  // Beside the end of the curve, or as near to it as the margin's lettering leaves room.
+  const std::string final_worth =
+      NumberText(RoundToDecimals(flows.PresentWorth[horizon] / 1000, 2));
+  const std::array<std::string_view, 2> worth = {final_worth, "x 1000 $"};
+  const int worth_colour = colours.Foreground(2);
+  lettering.AcrossNear({end.X, end.Y - 4}, worth, kGlyph + 1,
+                       std::array{worth_colour, worth_colour});
 
   console.ReadKey();
   console.SetTextMode();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/chart.h"
@@ -40,58 +42,38 @@ ChartOptions OptionsFor(const Sweep& sweep, int quantity) {
                        .RoundsClippedPixels = true}};
 }
 
-/// The widest value label that fits between the vertical title, a blank apart, and the box's left
-/// edge.
-int RoomBesideVerticalTitle(const ChartGeometry& geometry) {
-  return FloorToInt(geometry.X.MinEdge / geometry.X.Cell) - kVerticalTitleColumn - 1;
-}
-
-/// A round start and interval by the self-adjusting rule that show the values from `lowest` to
-/// `highest` inside the box, with labels no wider than `widest_label` where such an axis is near.
-void AdjustToData(ChartGeometry& geometry, ChartAxis& axis, AxisSide scale_side, float lowest,
-                  float highest, std::optional<int> widest_label = std::nullopt) {
-  // The intervals that the box holds, from a trial scale of one unit to an interval.
-  axis.Start = lowest;
-  axis.Interval = 1;
-  if (!ScaleAxis(geometry, scale_side, TickLabels::kNone, {})) return;
-  const float intervals_in_box = (axis.MaxEdge - axis.MinEdge) / std::abs(axis.Scale);
-  if (const std::optional<AxisRange> range =
-          SelfAdjustedRange(lowest, highest, intervals_in_box, widest_label)) {
-    axis.Start = range->Start;
-    axis.Interval = range->Interval;
-  } else {  // No round one: the box just holds the values.
-    axis.Interval = (highest - lowest) / intervals_in_box;
-  }
-}
-
-void SetAxes(StudyData& data, const Sweep& sweep, int quantity) {
-  ChartGeometry& geometry = data.Chart;
-  if (data.Switches.Scaling == 1) {
-    geometry.X.Start = sweep.Along.Initial;
-    geometry.X.Interval = sweep.Along.Interval;
-    geometry.Y.Start = data.AxisRangeOf(quantity).Start;
-    geometry.Y.Interval = data.AxisRangeOf(quantity).Interval;
-  } else {
-    AdjustToData(geometry, geometry.X, AxisSide::kHorizontalScale, sweep.Along.Initial,
-                 sweep.Along.Last());
-    float lowest = sweep.Values[0][0];
-    float highest = lowest;
-    for (const auto& curve : sweep.Values) {
-      lowest = std::min(lowest, *std::ranges::min_element(curve));
-      highest = std::max(highest, *std::ranges::max_element(curve));
+/// The lowest and the highest finite value of the sweep; 0 to 1 where there is none.
+DataRange RangeOfValues(const Sweep& sweep) {
+  std::optional<DataRange> range;
+  for (const auto& curve : sweep.Values) {
+    for (const float value : curve) {
+      if (!std::isfinite(value)) continue;
+      if (!range) range = DataRange{.Lowest = value, .Highest = value};
+      range->Lowest = std::min(range->Lowest, value);
+      range->Highest = std::max(range->Highest, value);
     }
-    AdjustToData(geometry, geometry.Y, AxisSide::kVerticalScale, lowest, highest,
-                 RoomBesideVerticalTitle(geometry));
   }
-  const ChartOptions options = {};
-  if (!ScaleAxis(geometry, AxisSide::kHorizontalScale, TickLabels::kNone, options) ||
-      !ScaleAxis(geometry, AxisSide::kVerticalScale, TickLabels::kNone, options)) {
+  return range.value_or(DataRange{.Lowest = 0, .Highest = 1});
+}
+
+/// The given axes; self-adjusted ones are chosen with the frame, where their labels are known.
+void SetGivenAxes(StudyData& data, const Sweep& sweep, int quantity) {
+  if (data.Switches.Scaling != 1) return;
+  ChartGeometry& geometry = data.Chart;
+  geometry.X.Start = sweep.Along.Initial;
+  geometry.X.Interval = sweep.Along.Interval;
+  geometry.Y.Start = data.AxisRangeOf(quantity).Start;
+  geometry.Y.Interval = data.AxisRangeOf(quantity).Interval;
+  if (!ScaleAxis(geometry, AxisSide::kHorizontalScale, TickLabels::kNone, {}) ||
+      !ScaleAxis(geometry, AxisSide::kVerticalScale, TickLabels::kNone, {})) {
     throw ValueError("This chart has an axis interval of 0: change the axis range");
   }
 }
 
 ChartFrame FrameOf(const StudyData& data, const Sweep& sweep, int quantity) {
   const bool k1_along = sweep.K1Along;
+  const bool self_adjusted = data.Switches.Scaling != 1;
+  const DataRange along{.Lowest = sweep.Along.Initial, .Highest = sweep.Along.Last()};
   return {
       .HorizontalTitle = k1_along ? "K1: No of benches/row" : "K2: No. of bays/block",
       .VerticalTitle = std::string(kTitles[quantity - 1].ShortLabel),
@@ -100,7 +82,9 @@ ChartFrame FrameOf(const StudyData& data, const Sweep& sweep, int quantity) {
                 {2, 71, data.Switches.Fixed == 2 ? "X,A fixed" : "L,W fixed"},
                 {3, 55, k1_along ? "K2: N_bay/block" : "K1: N_bch/row"},
                 {4, 55,
-                 "from" + FreeForm(sweep.Curves.Initial) + " to" + FreeForm(sweep.Curves.Last())}}};
+                 "from" + FreeForm(sweep.Curves.Initial) + " to" + FreeForm(sweep.Curves.Last())}},
+      .HorizontalData = self_adjusted ? std::optional(along) : std::nullopt,
+      .VerticalData = self_adjusted ? std::optional(RangeOfValues(sweep)) : std::nullopt};
 }
 
 /// The name of a curve, its K value, and the last point of it that was drawn, in pixels.
@@ -213,7 +197,7 @@ void PrepareScales(StudyData& data) {
 }
 
 void DrawStudyChart(Console& console, StudyData& data, const Sweep& sweep, int quantity) {
-  SetAxes(data, sweep, quantity);
+  SetGivenAxes(data, sweep, quantity);
   const ChartOptions options = OptionsFor(sweep, quantity);
   const ChartFrame frame = FrameOf(data, sweep, quantity);
   ChartCanvas canvas{console, console.SetGraphicsMode(data.ChartMode())};

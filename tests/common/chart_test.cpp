@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "support/scripted_console.h"
+#include "text/numbers.h"
+#include "text/strings.h"
 
 namespace greenhouse {
 namespace {
@@ -96,6 +100,20 @@ TEST(ScaleAxis, RunsAVerticalAxisUpwardFromTheBottomEdge) {
   EXPECT_EQ(chart.Console.Row(6), "    30");
 }
 
+TEST(ScaleAxis, ALabelStandsOnTheRowOfItsTick) {
+  // Eight-pixel rows and a box from 14 to 166 down: the ticks at 166, 126, 86 and 46 lie in rows
+  // 21, 16, 11 and 6 (pixels 160 to 167, 120 to 127 and so on), not in the rows below them.
+  Chart chart(GraphicsMode::kTwoColour);
+  chart.Geometry.Y = {
+      .Start = 0, .Interval = 10, .MinEdge = 14, .MaxEdge = 166, .Cell = 8, .WantedIntervals = 4};
+  ASSERT_TRUE(ScaleAxis(chart.Geometry, AxisSide::kLeft, TickLabels::kShown, {}, &chart.Canvas));
+  EXPECT_THAT(chart.LitAlongColumn(57), ElementsAre(46, 86, 126, 166));
+  EXPECT_EQ(chart.Console.Row(21), "     0");
+  EXPECT_EQ(chart.Console.Row(16), "    10");
+  EXPECT_EQ(chart.Console.Row(11), "    20");
+  EXPECT_EQ(chart.Console.Row(6), "    30");
+}
+
 TEST(ScaleAxis, ATopOrRightAxisHasInwardTicksAndNoLabels) {
   Chart chart;
   ASSERT_TRUE(ScaleAxis(chart.Geometry, AxisSide::kTop, TickLabels::kNone, {}, &chart.Canvas));
@@ -119,82 +137,157 @@ TEST(ScaleAxis, LeavesOutAnAxisThatCannotBeScaled) {
   }
 }
 
-TEST(SelfAdjustedRange, ChoosesARoundStartAndInterval) {
+TEST(SelfAdjustedRange, TakesTheSmallestStepThatHoldsTheValuesFromAWholeStep) {
   struct Case {
     float Lowest, Highest, Intervals;
     float Start, Interval;
   };
-  // 0.5 to 7.3 over 5: the start is small beside the range, so 0; 1.46 a step at the least, which
-  // 2 overshoots by more than a fifth, so the next fifth step, 1.6.
-  // 23.45 to 80: two digits, 23; 11.4 at the least, so 12 rather than 20.
-  // 65.52 to 84.7 over 3.9: 65 and not 66, which lies above the lowest value; 5.05 at the least, 6.
-  // 3 to 12 over 7.125: 1.26 at the least, so 1.4, and the axis ends at 12.98, not at 17.
-  // -3 to 7: from -3 by 2, which ends at 7 exactly. -5 to -2 over 5: from -5 by 0.6.
-  // 5 down to 0.5 is 0.5 to 5: from 0 by 1.
-  // A flat 3 stands between 0 and 3; 1200 to 1200.5 takes steps of 1, as 1200.2 has five digits.
-  for (const Case& c :
-       {Case{0.5F, 7.3F, 5, 0, 1.6F}, Case{23.45F, 80, 5, 23, 12}, Case{65.52F, 84.7F, 3.9F, 65, 6},
-        Case{3, 12, 7.125F, 3, 1.4F}, Case{-3, 7, 5, -3, 2}, Case{-5, -2, 5, -5, 0.6F},
-        Case{5, 0.5F, 5, 0, 1}, Case{3, 3, 5, 0, 0.6F}, Case{1200, 1200.5F, 3.9F, 1200, 1}}) {
+  // 0.5 to 7.3 over 5: 1.36 a step at the least, so 1.4 from 0, which ends at 7, short of 7.3; so
+  // 1.6, to 8. 23.45 to 80 over 5: 12 from 12 ends at 72; 14 from 14 ends at 84.
+  // 65.52 to 84.7 over 3.9: 5 from 65 ends at 84.5; 5.2 from 62.4 at 82.68; 5.4 from 64.8 at 85.86.
+  // -3 to 7 over 5: 2 from -4 ends at 6, 2.2 from -4.4 at 6.6, 2.4 from -4.8 at 7.2.
+  // -5 to -2 over 5: .6 from -5.4 ends at -2.4, .62 from -5.58 at -2.48, .64 from -5.12 at -1.92.
+  // 5 down to 0.5 is 0.5 to 5: .9 from 0 ends at 4.5, 1 from 0 at 5.
+  // A flat 3 takes steps of a tenth from 2.9, below it, to 3.4. 1200 to 1200.5 over 3.9: steps
+  // below 1 give labels of five digits or more, such as 1200.2, so 1 from 1200.
+  for (const Case& c : {Case{0.5F, 7.3F, 5, 0, 1.6F}, Case{23.45F, 80, 5, 14, 14},
+                        Case{65.52F, 84.7F, 3.9F, 64.8F, 5.4F}, Case{-3, 7, 5, -4.8F, 2.4F},
+                        Case{-5, -2, 5, -5.12F, 0.64F}, Case{5, 0.5F, 5, 0, 1},
+                        Case{3, 3, 5, 2.9F, 0.1F}, Case{1200, 1200.5F, 3.9F, 1200, 1}}) {
     const std::optional<AxisRange> range = SelfAdjustedRange(c.Lowest, c.Highest, c.Intervals);
     ASSERT_TRUE(range) << c.Lowest;
     EXPECT_NEAR(range->Start, c.Start, 1e-4) << c.Lowest;
     EXPECT_NEAR(range->Interval, c.Interval, 1e-4) << c.Lowest;
+    EXPECT_EQ(range->LabelExponent, 0) << c.Lowest;
   }
 }
 
-/// Whether a value is a whole number of a power of ten with at most four digits, found without
-/// the text of numbers.
-bool IsRoundLabel(double value) {
-  for (int exponent = -8; exponent <= 8; ++exponent) {
-    const double units = value / std::pow(10.0, exponent);
-    if (std::fabs(units) < 10000 && std::fabs(units - std::round(units)) < 1e-6) return true;
+/// A label read back as a number, without the code that wrote it.
+double ValueOfLabel(const std::string& label) { return std::strtod(label.c_str(), nullptr); }
+
+/// Checks a self-adjusted range against properties worked out apart from the chart kit: each label
+/// reads as the value at its tick and they step evenly by the interval, the start lies on a whole
+/// step at most one step below the lowest value, the end at or above the highest, a flat value
+/// strictly inside, and the interval is a fifth step of its leading digit.
+void ExpectSoundRange(float lowest, float highest, float intervals, const AxisRange& range) {
+  const double low = std::min(lowest, highest);
+  const double high = std::max(lowest, highest);
+  const double start = range.Start;
+  const double interval = range.Interval;
+  const double scale = std::pow(10.0, range.LabelExponent);
+  EXPECT_GT(interval, 0);
+  EXPECT_LE(start, low);
+  EXPECT_GT(start, low - interval * (1 + 1e-6));
+  const double end = start + intervals * interval;
+  EXPECT_GE(end, high);
+  if (low == high) {
+    EXPECT_GE(low - start, interval / 4);
+    EXPECT_GE(end - high, interval / 4);
   }
-  return false;
+  const double whole_steps = start / interval;
+  EXPECT_NEAR(whole_steps, std::round(whole_steps), 1e-3) << start << " by " << interval;
+  const double mantissa = interval / std::pow(10.0, std::floor(std::log10(interval)));
+  EXPECT_NEAR(mantissa * 5, std::round(mantissa * 5), 1e-4) << interval;
+  const double step_label = ValueOfLabel(NumberText(range.Interval)) / scale;
+  const std::optional<std::string> first = TickLabel(range, 0);
+  ASSERT_TRUE(first);
+  for (int tick = 0; tick <= static_cast<int>(intervals); ++tick) {
+    const std::optional<std::string> label = TickLabel(range, tick);
+    ASSERT_TRUE(label) << tick;
+    const double shown = ValueOfLabel(*label);
+    // The reals of the start and the interval are within a part in ten million of their decimals.
+    const double expected = (start + tick * interval) / scale;
+    const double reach = std::max({std::fabs(start), std::fabs(end), interval}) / scale;
+    EXPECT_NEAR(shown, expected, 1e-6 * reach) << *label;
+    // Even steps in the labels' own digits: exact, up to the last digit of a double.
+    const double stepped = ValueOfLabel(*first) + tick * step_label;
+    EXPECT_NEAR(shown, stepped, 1e-9 * std::max({1.0, std::fabs(shown), std::fabs(stepped)}))
+        << *label;
+  }
 }
 
-TEST(SelfAdjustedRange, EveryValueLiesInsideTheBoxAndEveryLabelIsRound) {
+TEST(SelfAdjustedRange, HoldsEveryKindOfRangeWithLabelsThatAreTheValuesAtTheirTicks) {
   struct Case {
     float Lowest, Highest, Intervals;
   };
-  for (const Case& c : {Case{65.52123F, 84.69816F, 3.9F}, Case{7.95F, 24.6F, 3.9F},
-                        Case{0.0123F, 0.0456F, 4}, Case{-0.437F, 12.9F, 3.9F}, Case{-250, -17, 5},
-                        Case{99999, 100001, 3.9F}, Case{0.5F, 0.5001F, 8}, Case{1, 1e6F, 7.125F},
-                        Case{-1e-4F, 1e-4F, 4}, Case{19.9F, 20.1F, 4}, Case{2, 20, 7.125F},
-                        Case{9.6F, 67.2F, 3.9F}, Case{0, 0, 4}, Case{123.456F, 123.457F, 3.9F}}) {
-    const std::optional<AxisRange> range = SelfAdjustedRange(c.Lowest, c.Highest, c.Intervals);
-    ASSERT_TRUE(range) << c.Lowest << " to " << c.Highest;
-    EXPECT_LE(range->Start, c.Lowest) << c.Lowest;
-    EXPECT_GE(range->Start + c.Intervals * range->Interval, c.Highest) << c.Lowest;
-    EXPECT_GT(range->Interval, 0) << c.Lowest;
-    for (int tick = 0; tick <= static_cast<int>(c.Intervals); ++tick) {
-      const double label = static_cast<double>(range->Start) + range->Interval * tick;
-      EXPECT_TRUE(IsRoundLabel(label)) << c.Lowest << " to " << c.Highest << ": " << label;
-    }
-    // The first digit of the interval is 1, 2, 4, 5, 6 or 8, or a fifth step of it.
-    const double mantissa =
-        range->Interval / std::pow(10.0, std::floor(std::log10(range->Interval)));
-    EXPECT_NEAR(mantissa * 5, std::round(mantissa * 5), 1e-4) << c.Lowest;
+  // Flat, tiny, huge, negative, across 0 and near-flat.
+  const Case cases[] = {{3, 3, 3.9F},
+                        {0, 0, 4},
+                        {-7.25F, -7.25F, 3.9F},
+                        {1e-9F, 1e-9F, 4},
+                        {92.72F, 92.72F, 3.9F},
+                        {1.6628e7F, 1.6628e7F, 3.9F},
+                        {.0026F, .0081F, 3.9F},
+                        {1e-6F, 3e-6F, 4},
+                        {0.0123F, 0.0456F, 4},
+                        {99999, 100001, 3.9F},
+                        {1, 1e6F, 7.125F},
+                        {1.6e7F, 9.9e8F, 3.9F},
+                        {2e9F, 3e12F, 3.9F},
+                        {-250, -17, 5},
+                        {-1e7F, -9e6F, 3.9F},
+                        {-3.6F, -.5F, 3.9F},
+                        {-.437F, 12.9F, 3.9F},
+                        {-1e-4F, 1e-4F, 4},
+                        {-92.81F, 92.72F, 5},
+                        {92.72F, 92.81F, 3.9F},
+                        {123.456F, 123.457F, 3.9F},
+                        {1200, 1200.0001F, 4},
+                        {19.9F, 20.1F, 4},
+                        {0.5F, 0.5001F, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Lowest << " to " << c.Highest);
+    // Without a room, and with labels of at most three characters.
+    const std::optional<AxisRange> free = SelfAdjustedRange(c.Lowest, c.Highest, c.Intervals);
+    ASSERT_TRUE(free);
+    ExpectSoundRange(c.Lowest, c.Highest, c.Intervals, *free);
+    const auto narrow = [&](const AxisRange& range) {
+      for (int tick = 0; tick <= static_cast<int>(c.Intervals); ++tick) {
+        const std::optional<std::string> label = TickLabel(range, tick);
+        if (!label || Width(*label) > 3) return false;
+      }
+      return true;
+    };
+    const std::optional<AxisRange> fitted =
+        SelfAdjustedRange(c.Lowest, c.Highest, c.Intervals, narrow);
+    ASSERT_TRUE(fitted);
+    ExpectSoundRange(c.Lowest, c.Highest, c.Intervals, *fitted);
+    EXPECT_TRUE(narrow(*fitted));
   }
 }
 
-TEST(SelfAdjustedRange, TakesANearAxisWhoseLabelsFitTheRoom) {
-  struct Case {
-    float Lowest, Highest, Intervals;
-    float Start, Interval;
-  };
-  // Labels of at most three characters. 7.95 to 24.6 over 3.9: from 7.9 by 5 the labels 12.9 to
-  // 22.9 have four; 5 by 5 ends at 24.5, short of 24.6; so the next step, 6, from 6.
-  // -0.437 to 12.9: from -.44 by 4 (four characters); -4 by 4 ends at 11.6; so -5 by 5.
-  // 65.52 to 84.7: 65, 71, 77, 83 fit as they are.
-  // 1200 to 1500 over 4: no label of that size has three characters, so 1200 by 80 stays.
-  for (const Case& c : {Case{7.95F, 24.6F, 3.9F, 6, 6}, Case{-0.437F, 12.9F, 3.9F, -5, 5},
-                        Case{65.52F, 84.7F, 3.9F, 65, 6}, Case{1200, 1500, 4, 1200, 80}}) {
-    const std::optional<AxisRange> range = SelfAdjustedRange(c.Lowest, c.Highest, c.Intervals, 3);
-    ASSERT_TRUE(range) << c.Lowest;
-    EXPECT_NEAR(range->Start, c.Start, 1e-4) << c.Lowest;
-    EXPECT_NEAR(range->Interval, c.Interval, 1e-4) << c.Lowest;
+TEST(SelfAdjustedRange, RandomRangesAreSound) {
+  std::mt19937 random(21);
+  std::uniform_real_distribution<float> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-6, 9);
+  std::uniform_real_distribution<float> spread(0, 1);
+  int checked = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const float scale = std::pow(10.0F, static_cast<float>(exponent(random)));
+    const float a = mantissa(random) * scale;
+    // Some ranges are wide, some a hair apart.
+    const float b = a + spread(random) * scale * (i % 3 == 0 ? 1e-4F : 5);
+    const float intervals = i % 2 == 0 ? 3.9F : 7.125F;
+    const std::optional<AxisRange> range = SelfAdjustedRange(a, b, intervals);
+    ASSERT_TRUE(range) << a << " to " << b;
+    SCOPED_TRACE(testing::Message() << a << " to " << b);
+    ExpectSoundRange(a, b, intervals, *range);
+    ++checked;
   }
+  EXPECT_EQ(checked, 2000);
+}
+
+TEST(TickLabel, ShowsTheExactValueOrNothing) {
+  // .1 and .2 as reals add up to .30000000000000004 in double precision; the label is ".3".
+  EXPECT_EQ(TickLabel({.Start = .1F, .Interval = .1F}, 2), ".3");
+  EXPECT_EQ(TickLabel({.Start = 92, .Interval = .22F}, 3), "92.66");
+  EXPECT_EQ(TickLabel({.Start = 0, .Interval = 2.6e-3F}, 2), ".0052");
+  EXPECT_EQ(TickLabel({.Start = 1.6e7F, .Interval = 2e5F, .LabelExponent = 3}, 3), "16600");
+  EXPECT_EQ(TickLabel({.Start = -4.8F, .Interval = 1.2F}, 4), "0");
+  // 10000.125 + 3 x 10 needs eight digits.
+  EXPECT_EQ(TickLabel({.Start = 10000.125F, .Interval = 10}, 3), std::nullopt);
+  EXPECT_EQ(LabelScaleText(0), "");
+  EXPECT_EQ(LabelScaleText(3), " x 1000");
 }
 
 TEST(SelfAdjustedRange, FindsNoneWithoutIntervalsOrFiniteValues) {
@@ -212,12 +305,119 @@ TEST(ScaleAxis, SelfAdjustsFromTheAxisStartToItsEnd) {
       ScaleAxis(chart.Geometry, AxisSide::kHorizontalScale, TickLabels::kNone, self_adjusted));
   EXPECT_FLOAT_EQ(chart.Geometry.X.Scale, 90 / 1.4F);
   EXPECT_FLOAT_EQ(chart.Geometry.X.ScaledStart, 0);
-  // A flat -2 stands between -2 and 0: 0.336 a step, so 0.4.
+  // A flat -2 takes steps of a tenth, from -2.1 below it.
   chart.Geometry.X.Start = chart.Geometry.X.Interval = -2;
   ASSERT_TRUE(
       ScaleAxis(chart.Geometry, AxisSide::kHorizontalScale, TickLabels::kNone, self_adjusted));
-  EXPECT_FLOAT_EQ(chart.Geometry.X.Scale, 225);
-  EXPECT_FLOAT_EQ(chart.Geometry.X.ScaledStart, -2);
+  EXPECT_FLOAT_EQ(chart.Geometry.X.Scale, 900);
+  EXPECT_FLOAT_EQ(chart.Geometry.X.ScaledStart, -2.1F);
+}
+
+/// A chart frame of random data as a person reads it off the screen, against what the geometry
+/// says without the chart kit: the ticks every five cells up from the bottom edge, each label on
+/// its tick's row, the values of the labels stepping evenly from at most a step below the lowest
+/// value to an end at or above the highest, and the vertical title whole, a blank from each label.
+TEST(DrawChartFrame, RandomDataGetTrueLabelsApartFromTheTitle) {
+  struct Layout {
+    GraphicsMode Mode;
+    ChartAxis X, Y;
+    std::vector<std::string> Titles;
+  };
+  const std::vector<std::string> study_titles = {"Space Util., %", "L: m", " ", "L*W:100 sq m",
+                                                 "X*A:sq m"};
+  const Layout layouts[] = {
+      {GraphicsMode::kSixteenColour,  // The layout study in colour.
+       {.MinEdge = 52, .MaxEdge = 622, .Cell = 8, .WantedIntervals = 8},
+       {.MinEdge = 14, .MaxEdge = 287, .Cell = 14, .WantedIntervals = 8},
+       study_titles},
+      {GraphicsMode::kMonochrome,
+       {.MinEdge = 52, .MaxEdge = 622, .Cell = 9, .WantedIntervals = 8},
+       {.MinEdge = 14, .MaxEdge = 287, .Cell = 14, .WantedIntervals = 8},
+       study_titles},
+      {GraphicsMode::kTwoColour,
+       {.MinEdge = 52, .MaxEdge = 622, .Cell = 8, .WantedIntervals = 8},
+       {.MinEdge = 14, .MaxEdge = 166, .Cell = 8, .WantedIntervals = 8},
+       study_titles},
+      {GraphicsMode::kSixteenColour,  // The device comparison.
+       {.MinEdge = 80, .MaxEdge = 600, .Cell = 8, .WantedIntervals = 5},
+       {.MinEdge = 42, .MaxEdge = 287, .Cell = 14, .WantedIntervals = 4},
+       {"Labor saving,$/m2 ", "Payoff years"}},
+  };
+  std::mt19937 random(2021);
+  std::uniform_real_distribution<float> mantissa(-9.99F, 9.99F);
+  std::uniform_int_distribution<int> exponent(-4, 8);
+  std::uniform_real_distribution<float> spread(0, 3);
+  int charts = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Layout& layout = layouts[i % 4];
+    const std::string& title = layout.Titles[(i / 4) % layout.Titles.size()];
+    const float scale = std::pow(10.0F, static_cast<float>(exponent(random)));
+    const float low = mantissa(random) * scale;
+    const float high = i % 10 == 0 ? low : low + spread(random) * scale;  // Some flat.
+    Chart chart(layout.Mode);
+    chart.Geometry.X = layout.X;
+    chart.Geometry.Y = layout.Y;
+    DrawChartFrame(chart.Canvas, chart.Geometry,
+                   {.HorizontalTitle = "across",
+                    .VerticalTitle = title,
+                    .HorizontalData = DataRange{.Lowest = 2, .Highest = 20},
+                    .VerticalData = DataRange{.Lowest = low, .Highest = high}},
+                   {});
+    SCOPED_TRACE(testing::Message()
+                 << "layout " << i % 4 << ", '" << title << "', " << low << " to " << high);
+    // Ticks from the bottom edge up, every five cells.
+    const int cell = ToInt(layout.Y.Cell);
+    const int span = ToInt(layout.Y.MaxEdge - layout.Y.MinEdge);
+    int blocks = ToInt(static_cast<double>(span) / (cell * ToInt(layout.Y.WantedIntervals) * 5));
+    blocks = std::max(blocks, 1);
+    const int step_pixels = cell * blocks * 5;
+    const int axis_column = ToInt(layout.X.MinEdge) / ToInt(layout.X.Cell) + 1;
+    std::vector<double> labels;
+    for (int pixel = ToInt(layout.Y.MaxEdge); pixel >= ToInt(layout.Y.MinEdge);
+         pixel -= step_pixels) {
+      const int row = pixel / cell + 1;
+      const std::string left(TrimRight(Fit(chart.Console.Row(row), axis_column - 1)));
+      const std::size_t start = left.find_last_of(' ') + 1;
+      const std::string label = left.substr(start);
+      ASSERT_FALSE(label.empty()) << "row " << row << "\n" << chart.Console.Text();
+      char* end = nullptr;
+      labels.push_back(std::strtod(label.c_str(), &end));
+      EXPECT_EQ(*end, '\0') << label;
+    }
+    // The title down column 1 or 2, whole and with its scale.
+    std::string scale_text;
+    bool title_found = false;
+    for (const int column : {1, 2}) {
+      std::string down;
+      for (int row = 1; row <= Screen::kRows; ++row) {
+        down += Skip(Fit(chart.Console.Row(row), column), column - 1);
+      }
+      // The longest that matches, as the title of a blank stands in any blank column.
+      for (const std::string suffix : {"", " x 1000", " x 1000000", " x 1E+09", " x 1E+12"}) {
+        if (down.find(title + suffix) != std::string::npos && suffix.size() >= scale_text.size()) {
+          title_found = true;
+          scale_text = suffix;
+        }
+      }
+    }
+    EXPECT_TRUE(title_found);
+    const double times = scale_text.empty() ? 1 : std::strtod(scale_text.c_str() + 3, nullptr);
+    const double step = (labels[1] - labels[0]) * times;
+    ASSERT_GT(step, 0);
+    for (std::size_t k = 1; k < labels.size(); ++k) {
+      EXPECT_NEAR((labels[k] - labels[k - 1]) * times, step, 1e-6 * step);
+    }
+    const double first = labels[0] * times;
+    EXPECT_LE(first, low + 1e-6 * std::fabs(step));
+    EXPECT_GE(first, low - step * (1 + 1e-6));
+    EXPECT_GE(first + span / static_cast<double>(step_pixels) * step,
+              high - 1e-6 * std::fabs(step));
+    // And the geometry that the curves are plotted by agrees with the labels.
+    EXPECT_NEAR(chart.Geometry.Y.Start, first, 1e-6 * std::max(std::fabs(first), step));
+    EXPECT_NEAR(chart.Geometry.Y.Scale * step, -step_pixels, 1e-3);
+    ++charts;
+  }
+  EXPECT_EQ(charts, 400);
 }
 
 // The plots below use one pixel a unit: x = 0 is the left edge, y = 0 the bottom edge.
@@ -382,19 +582,23 @@ TEST(DrawChartFrame, DrawsTitlesAxesAndTheBox) {
   EXPECT_EQ(chart.Pixels.Dots().At(154, 8).Colour, 1);  // A tick of the top axis.
 }
 
-TEST(DrawChartFrame, AWideValueLabelKeepsOffTheAxisAndTheVerticalTitle) {
+TEST(DrawChartFrame, GivenLabelsTooWideForTheirRoomGiveWayToASelfAdjustedAxis) {
   Chart chart;
   chart.Geometry.Y.Start = 1000.125F;
   DrawChartFrame(chart.Canvas, chart.Geometry, {.VerticalTitle = "Labor"}, {});
   // The axis lies in column 8 (pixel 64 of 9-pixel cells), so a label has columns 1 to 7; the
-  // title stands in column 2, rows 11 to 15. Ticks every 10 from rows 21, 16, 11 and 6.
-  EXPECT_EQ(chart.Console.Row(21), "1000.13");
-  EXPECT_EQ(chart.Console.Row(16), "1010.13");
+  // title stands in column 2, rows 11 to 15. "1000.125" has eight characters, so the axis holds
+  // 1000.125 to 1000.125 + 3.857 x 10 = 1038.70 in steps of its own: 10 from 1000 ends at 1038.57,
+  // 12 from 996 at 1042.3. Ticks from rows 21, 16, 11 and 6.
+  EXPECT_EQ(chart.Console.Row(21), "   996");
+  EXPECT_EQ(chart.Console.Row(16), "  1008");
   EXPECT_EQ(chart.Console.Row(11), " L 1020");  // Against the axis, a blank apart from the title.
-  EXPECT_EQ(chart.Console.Row(6), "1030.13");
+  EXPECT_EQ(chart.Console.Row(6), "  1032");
   for (int row = 11; row <= 15; ++row) {
     EXPECT_EQ(chart.Console.Row(row).substr(1, 1), std::string(1, "Labor"[row - 11])) << row;
   }
+  EXPECT_FLOAT_EQ(chart.Geometry.Y.Start, 996);
+  EXPECT_FLOAT_EQ(chart.Geometry.Y.Scale, -70.0F / 12);
 }
 
 }  // namespace

@@ -129,8 +129,9 @@ TEST_F(DeviceComparison, ChartsTakeTheModeOfAMonochromeDisplay) {
   Run("3");
   ASSERT_NE(pc_.Console.Picture(), nullptr);
   EXPECT_EQ(pc_.Console.Picture()->Mode(), GraphicsMode::kMonochrome);
-  // 9-pixel cells: 90 pixels between the ticks at the bottom, one per 10 000 pots.
-  EXPECT_EQ(Row(22), "         0        10        20        30        40        50");
+  // 9-pixel cells: 90 pixels between the ticks at the bottom, one per 10 000 pots. The first tick,
+  // at pixel 80, lies in column 9 (pixels 72 to 80), and each label ends in its tick's column.
+  EXPECT_EQ(Row(22), "        0        10        20        30        40        50");
 }
 
 TEST_F(DeviceComparison, ListsBothSweepsOnTheScreenAndThePrinter) {

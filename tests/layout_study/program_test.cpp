@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
+#include "layout_study/constants_file.h"
+#include "layout_study/layout_quantity.h"
 #include "layout_study/main_menu.h"
 #include "support/bad_input.h"
 #include "support/test_pc.h"
@@ -172,18 +176,18 @@ TEST_F(LayoutStudy, GivenScalesAndSelfAdjustedScalesAreLabelled) {
   }
   EXPECT_THAT(names, testing::ElementsAre("20", "18", "16", "14", "12", "10", "8", "6", "4", "2"));
 
-  // The growing width from 9.6 to 67.2 over 3.9 intervals: 14.8 a step at the least, which 20
-  // overshoots by more than a fifth, so 16, from 9.6; but its labels 25.6 to 57.6 are wider than
-  // the three characters beside the vertical title, and 0 by 16 ends at 62.4, so the next step, 20,
-  // from 0. K1 from 2 to 20 over 7.125: from 0, as 2 is small beside 20, 2.8 a step at the least,
-  // so 3.
+  // The growing width from 9.6 to 67.2 over 3.9 intervals: 14.77 a step at the least, so 16, but
+  // 16 from 0 ends at 62.4; 18 from 0 ends at 70.2. Its labels have room beside the title
+  // "Width: m", rows 9 to 16. K1 from 2 to 20 over 7.125: 2.53 at the least; 2.6 and 2.8 from 0
+  // end at 18.5 and 19.95, 3 at 21.375.
   Restart();
   Run(kSelfAdjusted + "44");
   ASSERT_NE(pc_->Console.Picture(), nullptr);
   EXPECT_EQ(pc_->Console.Picture()->Mode(), GraphicsMode::kSixteenColour);
   EXPECT_THAT(Row(21), StartsWith("     0"));
-  EXPECT_THAT(Row(16), StartsWith(" m 20"));
-  EXPECT_THAT(Row(6), testing::MatchesRegex("   60( .*)?"));
+  EXPECT_THAT(Row(16), StartsWith(" m 18"));
+  EXPECT_THAT(Row(11), StartsWith(" d 36"));
+  EXPECT_THAT(Row(6), testing::MatchesRegex("   54( .*)?"));
   EXPECT_THAT(Row(22), EndsWith(" 18        21"));
   EXPECT_THAT(Row(4), HasSubstr("from 2  to 20"));
 }
@@ -195,21 +199,23 @@ TEST_F(LayoutStudy, SelfAdjustedAxesHoldEveryCurveAndHaveRoundLabels) {
       "1148.5\n236.8\n32.4\n4.55\n535\n6.62\n7.75\n8.48\n94.2\na1.85\nb3\nc1\nd1\ne3\n"
       "f47.5\ng3\nh.8\n\n" +
       kSelfAdjusted;
-  // Space utilisation: 15.54 K1 / ((1.85 K1 + 2.4) x 8.95) x 100, from 65.52 at K1 = 3 to 84.70
-  // at 12. The box holds 273 / 70 = 3.9 intervals: from 65 (65.52 to two digits, downward) it takes
-  // 5.05 a step, so 6, and ends at 88.4.
+  // Space utilisation: 15.54 K1 / ((1.85 K1 + 2.4) x 8.95) x 100, from 65.52 at K1 = 3 to 84.698
+  // at 12. The box holds 273 / 70 = 3.9 intervals: 4.92 a step at the least. 5 from 65 ends at
+  // 84.5, 5.2 from 62.4 at 82.68, 5.4 from 64.8 at 85.86. Labels of four characters do not fit
+  // between the rows of the title "Space Util., %" in column 2, so the title takes column 1, rows 6
+  // to 19, and the labels end in column 6, a blank after it.
   pc_->Run(RunMainMenu, keys + "42");
-  EXPECT_EQ(Row(21), "   65");
-  EXPECT_EQ(Row(16), " . 71");  // Beside the vertical title "Space Util., %", rows 6 to 19.
-  EXPECT_EQ(Row(11), "   77");
-  EXPECT_EQ(Row(6).substr(0, 5), " S 83");
-  // K1 from 3 to 12 over 570 / 80 = 7.125 intervals: 1.26 a step, so 1.4; the axis ends at 12.98.
-  EXPECT_EQ(Row(22).substr(0, 17), "      3       4.4");
-  EXPECT_THAT(Row(22), EndsWith("11.4      12.8"));
+  EXPECT_EQ(Row(21), " 64.8");
+  EXPECT_EQ(Row(16), ". 70.2");
+  EXPECT_EQ(Row(11), "  75.6");
+  EXPECT_EQ(Row(6).substr(0, 5), "S  81");
+  // K1 from 3 to 12 over 570 / 80 = 7.125 intervals: 1.26 a step, so 1.4 from 2.8, to 12.78.
+  EXPECT_EQ(Row(22).substr(0, 17), "    2.8       4.2");
+  EXPECT_THAT(Row(22), EndsWith("11.2      12.6"));
 
   // In the picture the curves stay inside the box, from pixel 52 to 622 across and 14 to 287
-  // down; the end at K1 = 12 stands at 52 + 9 / 1.4 x 80 = 566 across and 287 - 19.70 / 6 x 70 =
-  // 57 down.
+  // down; the end at K1 = 12 stands at 52 + 9.2 / 1.4 x 80 = 577.7 across and
+  // 287 - 19.898 / 5.4 x 70 = 29.1 down.
   const Graphics* picture = pc_->Console.Picture();
   ASSERT_NE(picture, nullptr);
   const auto is_curve = [&](int x, int y) {
@@ -223,19 +229,167 @@ TEST_F(LayoutStudy, SelfAdjustedAxesHoldEveryCurveAndHaveRoundLabels) {
       }
     }
   }
-  EXPECT_TRUE(is_curve(566, 57) || is_curve(566, 56) || is_curve(566, 58));
-  for (int y = 14; y < 55; ++y) EXPECT_FALSE(is_curve(566, y)) << y;
+  EXPECT_TRUE(is_curve(578, 29) || is_curve(578, 28) || is_curve(578, 30));
+  for (int y = 14; y < 27; ++y) EXPECT_FALSE(is_curve(578, y)) << y;
 
-  // The width of the growing area, 1.85 K1 + 2.4: from 7.95 to 24.6. From 7.9 by 5 to 27.4 the
-  // labels 12.9 and 17.9 would run into the title "Width: m" (column 2, rows 9 to 16): the axis
-  // left of column 7 has room for three characters after the title and a blank. Steps of 5 from
-  // 5 end at 24.5, below 24.6, so the next step, 6, from 6: 6, 12, 18 and 24, to 29.4.
+  // The width of the growing area, 1.85 K1 + 2.4: from 7.95 to 24.6, 4.27 a step at the least.
+  // From 4.4, 4.6, 4.8 and 5 by themselves the axis ends short of 24.6; 5.2 from 5.2 ends at
+  // 25.48. The labels of four characters on rows 16, 11 and 6 leave no eight rows for the title
+  // "Width: m" in column 2, so it takes column 1, rows 9 to 16.
   Restart();
   pc_->Run(RunMainMenu, keys + "44");
-  EXPECT_EQ(Row(21), "     6");
-  EXPECT_EQ(Row(16), " m 12");
-  EXPECT_EQ(Row(11), " d 18");
-  EXPECT_EQ(Row(6).substr(0, 6), "   24 ");
+  EXPECT_EQ(Row(21), "   5.2");
+  EXPECT_EQ(Row(16), "m 10.4");
+  EXPECT_EQ(Row(11), "d 15.6");
+  EXPECT_EQ(Row(6).substr(0, 5), " 20.8");
+}
+
+/// A chart as a person reads it: the labels left of the box on the rows of its major ticks, the
+/// vertical title, and the curves' pixels.
+struct ChartReading {
+  std::vector<double> Labels;  ///< From the bottom tick up.
+  int HighestPixel = 0;        ///< The topmost pixel row of a curve.
+  int LowestPixel = 0;         ///< The lowest.
+  double Scale = 1;            ///< That the title names.
+};
+
+class ChartOfAStudy : public LayoutStudy {
+ protected:
+  /// The lowest and the highest value of the sweep that `settings` and `quantity` choose, from the
+  /// model, with the settings as the program saves them.
+  std::pair<float, float> SweepRange(const std::string& settings, int quantity) {
+    TestPc saver;
+    if (!display_.empty()) saver.Folder.WriteText("CRT.DRV", display_);
+    saver.Run(RunMainMenu, "x\n" + std::to_string(layout_) + settings + "9");
+    StudyData data = LoadDefaultsFile(saver.Folder, StudyData{});
+    data.Layout = layout_;  // Chosen at the start, and not saved.
+    const Sweep sweep =
+        ComputeSweep(quantity, data.Switches.HorizontalVariable == 1, data.Inputs());
+    float lowest = sweep.Values[0][0];
+    float highest = lowest;
+    for (const auto& curve : sweep.Values) {
+      for (const float value : curve) {
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+      }
+    }
+    return {lowest, highest};
+  }
+
+  /// Draws the chart and checks that it tells the truth: each label is a number on its tick's row,
+  /// a blank apart from the title, the labels step evenly, the axis starts on a whole step at most
+  /// one step below the lowest value and ends at or above the highest, and the curves stand where
+  /// the labels say, inside the box.
+  ChartReading ExpectTrueChart(const std::string& settings, int quantity) {
+    Restart();
+    if (!display_.empty()) pc_->Folder.WriteText("CRT.DRV", display_);
+    pc_->Run(RunMainMenu,
+             "x\n" + std::to_string(layout_) + settings + "4" + std::to_string(quantity));
+    const Graphics* picture = pc_->Console.Picture();
+    EXPECT_NE(picture, nullptr);
+    if (picture == nullptr) return {};
+    // The box from pixel 14 to 287 down, ticks every 70 pixels from the bottom: rows 21, 16, 11, 6.
+    const int cell = picture->Mode() == GraphicsMode::kMonochrome ? 9 : 8;
+    const int axis_column = 52 / cell + 1;
+    ChartReading reading;
+    for (const int row : {21, 16, 11, 6}) {
+      const std::string left(TrimRight(Fit(Row(row), axis_column - 1)));
+      const std::size_t start = left.find_last_of(' ') + 1;
+      const std::string label = left.substr(start);
+      EXPECT_FALSE(label.empty()) << "row " << row << ": " << left;
+      if (label.empty()) return reading;
+      char* end = nullptr;
+      reading.Labels.push_back(std::strtod(label.c_str(), &end));
+      EXPECT_EQ(*end, '\0') << label;
+      // Whatever stands left of the label (a letter of the title) has a blank after it.
+      if (start > 0) EXPECT_EQ(left[start - 1], ' ') << left;
+    }
+    // A scale at the end of the title down column 1 or 2, such as "x 1000".
+    for (const int column : {1, 2}) {
+      std::string title;
+      for (int row = 1; row <= 24; ++row) title += Skip(Fit(Row(row), column), column - 1);
+      const std::size_t times = TrimRight(title).rfind("x 1");
+      if (times == std::string::npos) continue;
+      reading.Scale = std::strtod(title.c_str() + times + 2, nullptr);
+      for (double& label : reading.Labels) label *= reading.Scale;
+    }
+    const std::vector<double>& labels = reading.Labels;
+    const double step = labels[1] - labels[0];
+    EXPECT_GT(step, 0);
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+      EXPECT_NEAR(labels[i] - labels[i - 1], step, 1e-6 * std::fabs(step)) << labels[i];
+    }
+    const auto [lowest, highest] = SweepRange(settings, quantity);
+    const double end = labels[0] + 273.0 / 70 * step;
+    EXPECT_LE(labels[0], lowest);
+    EXPECT_GE(labels[0], lowest - step - 1e-6 * std::max<double>(std::fabs(lowest), step));
+    EXPECT_GE(end, highest);
+
+    // In colour the curves have colours of their own, and none lies outside the box. Their
+    // highest and lowest pixels strictly inside the box, in any mode, are where the labels say.
+    reading.HighestPixel = picture->Height();
+    const bool monochrome = picture->Mode() == GraphicsMode::kMonochrome;
+    for (int x = 0; x < picture->Width(); ++x) {
+      for (int y = 0; y < picture->Height(); ++y) {
+        const int colour = picture->Dots().At(x, y).Colour;
+        const bool inside = x > 52 && x < 622 && y > 14 && y < 287;
+        if (!monochrome && colour != 0 && colour != 1 && colour != 3) {
+          EXPECT_TRUE(x >= 52 && x <= 622 && y >= 14 && y <= 287) << x << ", " << y;
+        }
+        if (!inside || colour == 0) continue;
+        reading.HighestPixel = std::min(reading.HighestPixel, y);
+        reading.LowestPixel = std::max(reading.LowestPixel, y);
+      }
+    }
+    const auto pixel_of = [&](double value) { return 287 - (value - labels[0]) / step * 70; };
+    EXPECT_NEAR(reading.HighestPixel, pixel_of(highest), 1.5);
+    EXPECT_NEAR(reading.LowestPixel, pixel_of(lowest), 1.5);
+    return reading;
+  }
+
+  std::string display_;
+  int layout_ = 1;
+};
+
+// The cases that a new user met, with labels that were not the values at their ticks.
+TEST_F(ChartOfAStudy, LabelsAreTheValuesAtTheirTicks) {
+  const std::string self_adjusted = "262\n\n";
+  const std::string bench_fixed = "272\n\n";
+  // Layout 1, X,A fixed, K1 and K2 from 90 by 1: the space utilisation runs from 92.72 to 92.81,
+  // which read "92", "92.2", "92.44", "92.7" at ticks 92 to 92.66.
+  ChartReading reading = ExpectTrueChart(bench_fixed + self_adjusted + "1b90\nc1\nd90\ne1\n\n", 2);
+  // Beside the title "Space Util., %" four characters are left: 92.7 by .1.
+  EXPECT_THAT(reading.Labels, testing::ElementsAre(92.7, 92.8, 92.9, 93));
+  // Monochrome, aisle .1, K1 and K2 from 1 by 1: ticks 93 to 94.8 read "93", "94", "94.2", "95".
+  display_ = "MONO";
+  ExpectTrueChart(self_adjusted + "14.1\nb1\nc1\nd1\ne1\n\n", 2);
+  // Benches of .1 by .1 in layout 3, K2 along: the bench area's ticks .0026 and .0052 read ".003"
+  // and ".005". Here the area is flat: .01 everywhere.
+  display_.clear();
+  layout_ = 3;
+  reading = ExpectTrueChart(bench_fixed + self_adjusted + "212\n\n" + "19.1\na.1\n\n", 8);
+  // A flat line stands a quarter of a step (70 / 4 pixels) or more inside the box.
+  EXPECT_GE(reading.HighestPixel, 14 + 17);
+  EXPECT_LE(reading.LowestPixel, 287 - 17);
+  EXPECT_EQ(reading.HighestPixel, reading.LowestPixel);
+  // The built-in benches of layout 1, X and A fixed: the bench area is flat too, where it stood on
+  // the box's top edge.
+  layout_ = 1;
+  reading = ExpectTrueChart(bench_fixed + self_adjusted, 8);
+  EXPECT_GE(reading.HighestPixel, 14 + 17);
+  EXPECT_LE(reading.LowestPixel, 287 - 17);
+}
+
+TEST_F(ChartOfAStudy, LargeValuesTakeAScaleInTheTitle) {
+  // K1 and K2 from 99 by 99, benches of 99 by 99 m: the operating time runs to tens of millions of
+  // hours, and the axis showed only "0".
+  const std::string settings =
+      "262\n\n"
+      "19"
+      "99\na99\nb99\nc99\nd99\ne99\n\n";
+  const ChartReading reading = ExpectTrueChart(settings, 1);
+  EXPECT_GE(reading.Scale, 1000);
+  EXPECT_GT(SweepRange(settings, 1).second, 1e6F);
 }
 
 TEST_F(LayoutStudy, CurveNamesReadInTheOrderOfTheirCurves) {

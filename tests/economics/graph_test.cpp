@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "economics/result_graphs.h"
+#include "support/scripted_console.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace greenhouse::economics {
+namespace {
+
+/// A loan of $50000 at 8 % over 5 years, paid monthly, a tax of 30 %, buildings of $100000 over 10
+/// years, straight line, labour of $1000 and sales of $30000 a month: the final present worth is
+/// the largest value of the capital table, at the top of the graph.
+EconomicDataSet GrowingWorth() {
+  EconomicDataSet data;
+  data.Loan = {.Amount = 50000,
+               .Interest = 8,
+               .Life = 5,
+               .PaymentsPerYear = 12,
+               .TaxRate = 30,
+               .ExpectedReturn = 10};
+  data.Investments[0] = {
+      .Cost = 100000, .ServiceLife = 10, .DepreciationLife = 10, .DepreciationSchedule = 1};
+  data.Costs[2].Amounts.fill(1000);
+  data.Revenues[0].Amounts.fill(30000);
+  return data;
+}
+
+/// Twenty years of a greenhouse that loses money: the final present worth is the smallest value,
+/// at the bottom, beside the year numbers.
+EconomicDataSet ShrinkingWorth() {
+  EconomicDataSet data = GrowingWorth();
+  data.Investments[0].ServiceLife = 20;
+  data.Investments[0].DepreciationLife = 20;
+  data.Costs[2].Amounts.fill(3000);
+  data.Revenues[0].Amounts.fill(1000);
+  return data;
+}
+
+/// The box of pixels that a piece of lettering takes: 8 x 8 pixels a character.
+struct LetterBox {
+  int Left, Top, Right, Bottom;  // Inclusive.
+  std::string Text;
+};
+
+std::vector<LetterBox> BoxesOf(const Graphics& picture) {
+  std::vector<LetterBox> boxes;
+  for (const Graphics::Caption& caption : picture.Captions()) {
+    const std::string_view shown = TrimRight(caption.Text);
+    const int blanks = static_cast<int>(shown.size() - Trim(shown).size());
+    if (Trim(shown).empty()) continue;
+    const int left = caption.Position.X - 4 + 8 * blanks;
+    const int top = caption.Position.Y - 4;
+    boxes.push_back({left, top, caption.Position.X - 4 + 8 * static_cast<int>(shown.size()) - 1,
+                     top + 7, std::string(Trim(shown))});
+  }
+  return boxes;
+}
+
+/// Each graph that the search shows, on both bases and both kinds of display.
+template <typename Check>
+void ForEachGraph(const EconomicDataSet& data, const Check& check) {
+  const AnalysisPlan plan = PrepareAnalysis(data);
+  RateOfReturnSearch search(data, plan);
+  do {
+    search.Evaluate();
+    if (!search.ShowsTables()) continue;
+    for (const Basis basis : {Basis::kCapital, Basis::kEquity}) {
+      for (const DisplayKind display : {DisplayKind::kEga, DisplayKind::kMonochrome}) {
+        ScriptedConsole console;
+        try {
+          DrawResultGraph(console, ColourSet{.Display = display}, basis, search, plan.Horizon);
+        } catch (const ConsoleClosed&) {  // The graph stays, waiting for its key.
+        }
+        ASSERT_NE(console.Picture(), nullptr);
+        SCOPED_TRACE(testing::Message()
+                     << "trial " << search.Iteration() << ", basis " << static_cast<int>(basis)
+                     << ", display " << static_cast<int>(display));
+        check(*console.Picture(), search.Results().Of(basis), plan.Horizon);
+      }
+    }
+  } while (search.Advance());
+}
+
+TEST(ResultGraph, NoLetteringIsCutOrRunsIntoOther) {
+  for (const EconomicDataSet& data : {GrowingWorth(), ShrinkingWorth()}) {
+    int graphs = 0;
+    ForEachGraph(data, [&](const Graphics& picture, const CashFlows&, int) {
+      ++graphs;
+      const std::vector<LetterBox> boxes = BoxesOf(picture);
+      for (const LetterBox& box : boxes) {
+        EXPECT_TRUE(box.Left >= 0 && box.Top >= 0 && box.Right < picture.Width() &&
+                    box.Bottom < picture.Height())
+            << "'" << box.Text << "' at " << box.Left << ", " << box.Top;
+      }
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+          const LetterBox& a = boxes[i];
+          const LetterBox& b = boxes[j];
+          const bool meet =
+              a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
+          EXPECT_FALSE(meet) << "'" << a.Text << "' and '" << b.Text << "' at " << a.Left << ", "
+                             << a.Top;
+        }
+      }
+      // The final present worth and its unit, one under the other.
+      const auto unit = std::ranges::find(boxes, "x 1000 $", &LetterBox::Text);
+      ASSERT_NE(unit, boxes.end());
+      EXPECT_GT(unit->Top, (unit - 1)->Bottom);
+      EXPECT_EQ(unit->Left, (unit - 1)->Left);
+    });
+    EXPECT_GE(graphs, 8);
+  }
+}
+
+TEST(ResultGraph, ValueLabelsAreTheValuesAtTheirTicks) {
+  ForEachGraph(GrowingWorth(), [](const Graphics& picture, const CashFlows& flows, int horizon) {
+    // The fifteen labels left of the box, from the top down, in thousands of dollars.
+    std::vector<double> labels;
+    std::vector<int> rows;
+    for (const Graphics::Caption& caption : picture.Captions()) {
+      if (caption.Text.size() != 5 || Trim(caption.Text).empty()) continue;
+      char* end = nullptr;
+      const std::string text(Trim(caption.Text));
+      const double value = std::strtod(text.c_str(), &end);
+      if (*end != '\0') continue;
+      labels.push_back(value);
+      rows.push_back(caption.Position.Y);
+    }
+    ASSERT_EQ(labels.size(), 15U);
+    const double step = labels[0] - labels[1];
+    EXPECT_GT(step, 0);
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+      EXPECT_NEAR(labels[i - 1] - labels[i], step, 1e-9 * step) << labels[i];
+    }
+    // The box's bottom edge, a step below the last label, lies at or below the smallest value and
+    // less than a step below it; the top label at or above the largest.
+    double largest = -1e30;
+    double smallest = 1e30;
+    for (const YearlyValues* values :
+         {&flows.Revenue, &flows.Expense, &flows.Return, &flows.PresentWorth}) {
+      for (int year = 0; year <= horizon; ++year) {
+        largest = std::max<double>(largest, (*values)[year] / 1000);
+        smallest = std::min<double>(smallest, (*values)[year] / 1000);
+      }
+    }
+    const double bottom = labels.back() - step;
+    EXPECT_LE(bottom, smallest + 1e-3);
+    EXPECT_GT(bottom, smallest - step);
+    EXPECT_GE(labels.front(), largest - 1e-3);
+    // The curve of the present worth ends where the labels put its final value: between the ticks
+    // of the labels around it, each a fifteenth of the box apart.
+    if (picture.Mode() == GraphicsMode::kMonochrome) return;  // Where every curve is white.
+    const double final_worth = flows.PresentWorth[horizon] / 1000.0;
+    const int right = ToInt(0.85F * static_cast<float>(picture.Width())) - 2;
+    const int worth_colour = ColourSet{}.Foreground(4);
+    int end_y = -1;
+    for (int y = 0; y < picture.Height(); ++y) {
+      if (picture.Dots().At(right, y).Colour == worth_colour && end_y < 0) end_y = y;
+    }
+    const double tick_pixels = (rows[1] - rows[0]);
+    const double expected = rows[0] - 4 + (labels[0] - final_worth) / step * tick_pixels;
+    EXPECT_NEAR(end_y, expected, 3) << final_worth;
+  });
+}
+
+}  // namespace
+}  // namespace greenhouse::economics
