@@ -291,12 +291,12 @@ void EditBankLoan(Console& console, const ColourSet& colours, LoanTerms& loan) {
     Limits Range;
   };
   const std::array<LoanLine, 6> lines = {{
-      {"1.  LOAN FROM BANK ($)", &loan.Amount, kLoanAmount},
-      {"2.  INTEREST  (%)", &loan.Interest, kInterest},
-      {"3.  LOAN LIFE (YEARS) ", &loan.Life, kYears},
-      {"4.  PAYMENT SCHEDULE (payments/year) ", &loan.PaymentsPerYear, WholeNumber(1, 12)},
-      {"5.  TAX RATE ON NET PROFIT (%)       ", &loan.TaxRate, kTaxRate},
-      {"6.  EXPECTED RATE OF RETURN ON INVESTMENT ", &loan.ExpectedReturn, kExpectedReturn},
+      {"1.  LOAN FROM BANK ($)", &loan.Amount, kLoanLimits[0]},
+      {"2.  INTEREST  (%)", &loan.Interest, kLoanLimits[1]},
+      {"3.  LOAN LIFE (YEARS) ", &loan.Life, kLoanLimits[2]},
+      {"4.  PAYMENT SCHEDULE (payments/year) ", &loan.PaymentsPerYear, kLoanLimits[3]},
+      {"5.  TAX RATE ON NET PROFIT (%)       ", &loan.TaxRate, kLoanLimits[4]},
+      {"6.  EXPECTED RATE OF RETURN ON INVESTMENT ", &loan.ExpectedReturn, kLoanLimits[5]},
   }};
   console.SetColour(colours.NormalText());
   DrawTitleBox(console, colours, "EDIT SCREEN FOR INITIAL BANK LOAN ");
@@ -317,8 +317,8 @@ void EditBankLoan(Console& console, const ColourSet& colours, LoanTerms& loan) {
     console.Locate(10 + number, 57);
     if (line.Value == &loan.PaymentsPerYear) {
       const auto objection = [](const std::string& text) -> std::optional<std::string> {
-        if (Trim(text).empty() || IsPaymentSchedule(LeadingNumber(text))) return std::nullopt;
-        return "Payments a year: " + PaymentSchedulesText();
+        if (Trim(text).empty()) return std::nullopt;
+        return PaymentsObjection(LeadingNumber(text));
       };
       const std::string typed = console.ReadLine({.Objection = objection});
       if (!Trim(typed).empty()) loan.PaymentsPerYear = LeadingNumber(typed);

@@ -85,6 +85,11 @@ std::string PaymentSchedulesText() {
   return text;
 }
 
+std::optional<std::string> PaymentsObjection(float payments_per_year) {
+  if (IsPaymentSchedule(payments_per_year)) return std::nullopt;
+  return "Payments a year: " + PaymentSchedulesText();
+}
+
 void CheckAnalysisInputs(const EconomicDataSet& data) {
   if (!IsWholeBetween(data.Investments[0].ServiceLife, 1, kLongestHorizon)) {
     throw ValueError("The horizon, the buildings' SERVICE LIFE: whole years, 1 to 20");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/economic_data.h"
@@ -20,6 +21,9 @@ bool IsPaymentSchedule(float payments_per_year);
 
 /// "1, 2, 3, 4, 6 or 12"
 std::string PaymentSchedulesText();
+
+/// Why a number of payments a year cannot be taken, if it cannot.
+std::optional<std::string> PaymentsObjection(float payments_per_year);
 
 /// One value for each year, with year 0 at index 0.
 using YearlyValues = std::array<float, kLongestHorizon + 1>;

@@ -24,6 +24,10 @@ inline constexpr Limits kTaxRate = Between(0, 100);
 inline constexpr Limits kExpectedReturn = Between(-50, 1000);
 inline constexpr Limits kYears = Between(0, 1000);
 inline constexpr Limits kSchedule = WholeNumber(0, 2);
+/// Amount, interest, life, payments a year, tax rate and expected return. The payments a year are
+/// further held to the schedules of `PaymentsObjection`.
+inline constexpr std::array<Limits, 6> kLoanLimits = {kLoanAmount, kInterest, kYears,
+                                                      kAnyValue,   kTaxRate,  kExpectedReturn};
 /// Cost, inflation rate, service life, salvage value, depreciation life and schedule.
 inline constexpr std::array<Limits, 6> kInvestmentLimits = {kAmount, kInflation, kYears,
                                                             kAmount, kYears,     kSchedule};

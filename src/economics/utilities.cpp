@@ -31,12 +31,9 @@ constexpr std::array<MonthlyImport, 4> kMonthlyImports = {{
 
 /// A data set is imported only when each value is one that the editors would take.
 DataSetRules EditorRules() {
-  return {.Loan = {kLoanAmount, kInterest, kYears, kAnyValue, kTaxRate, kExpectedReturn},
+  return {.Loan = kLoanLimits,
           .Investment = kInvestmentLimits,
-          .Payments = [](float payments) -> std::optional<std::string> {
-            if (IsPaymentSchedule(payments)) return std::nullopt;
-            return "Payments a year: " + PaymentSchedulesText();
-          },
+          .Payments = PaymentsObjection,
           .Amount = kAmount,
           .Inflation = kInflation};
 }

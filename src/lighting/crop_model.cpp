@@ -57,8 +57,14 @@ bool WalkBackFromLastDays(const CropPlanInputs& inputs, DayPar& par, Crop& crop)
   const float cycle = inputs.CycleDays;
   const float most_steps = cycle - 40;
 
-  // Under the formula method the days fold at mid-year, whose light is the brightest.
+  // The day on which the last 60 days begin, from the sowing day of the nominal cycle. It lies a
+  // whole number of years from 60 days before the harvest, a whole day; the cycle's fraction must
+  // not leave a rounding error in it, which would put the walk between two days, where the data
+  // method finds no month and takes the light of another crop's day.
   float day = crop.StartDay + cycle - kLastDays;
+  const float last_days_from = crop.HarvestDay - kLastDays;
+  day = last_days_from + kYearDays * std::round((day - last_days_from) / kYearDays);
+  // Under the formula method the days fold at mid-year, whose light is the brightest.
   if (formula && day > 183) day = std::abs(kYearDays - day);
   if (!formula && day > kYearDays) day -= kYearDays;
 
@@ -87,7 +93,7 @@ bool WalkBackFromLastDays(const CropPlanInputs& inputs, DayPar& par, Crop& crop)
   // Light so bright that fewer than no days would do: the crop is sown when its last 60 days
   // begin, and never after.
   growth = std::max(growth, 0.0F);
-  crop.StartDay = WrapDay(crop.StartDay - growth + cycle - kLastDays);
+  crop.StartDay = WrapDay(crop.HarvestDay - kLastDays - growth);
   return true;
 }
 

@@ -50,6 +50,20 @@ TEST(CropPlan, MovesTheStartBackByTheGrowthThatTheLightAllows) {
   EXPECT_EQ(crop.Yield, 795);  // .821 x 1220 - 194 = 807.6, above the most a plant gives
 }
 
+TEST(CropPlan, ACycleWithAFractionWalksBackFromAWholeDay) {
+  // Two crops of 76.8 days from day 357: the second is harvested on day 357 + 182 + 1 - 365 = 175,
+  // and its last 60 days begin on day 115, in April (10 mol/m² a day). Back through 25 days of
+  // April (250 mol/m²) and then March at 40 a day, the walk stops at 35 days, when 35 > 76.8 - 12
+  // - .049 x (250 + 10 x 40) = 32.95: the crop is sown on day 175 - 60 - 32.95 = 82.05. Taken
+  // from its nominal start, 98.2 + 76.8 - 60, that first day would carry a rounding error, lie
+  // in no month and see the light of the first crop's last day instead.
+  CropPlanInputs inputs = DataMethod(0, 2, 76.8F, 357);
+  inputs.MeasuredPar = {20, 20, 40, 10, 40, 20, 80, 40, 10, 20, 10, 80};
+  const Crop crop = PlanCrops(inputs).Crops.at(1);
+  EXPECT_EQ(crop.Schedule[kTransplant12], 115);
+  EXPECT_EQ(crop.Schedule[kSow], 82);
+}
+
 TEST(CropPlan, UnderTheDataMethodADarkCropTakesTwentyMoreDays) {
   // 5 mol/m²: the walk runs to its limit of 60 days.
   const Crop crop = PlanCrops(DataMethod(5, 1, 100, 200)).Crops.front();
