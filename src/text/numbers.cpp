@@ -16,12 +16,12 @@ namespace {
 constexpr int kSignificantDigits = 7;
 
 /// The value is Digits[0].Digits[1...] times ten to the Exponent; Digits ends in no zero.
-struct Decimal {
+struct DigitForm {
   std::string Digits;
   int Exponent = 0;
 };
 
-Decimal ToDecimal(double magnitude) {
+DigitForm ToDecimal(double magnitude) {
   std::array<char, 32> buffer{};
   std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::scientific,
                 kSignificantDigits - 1);
@@ -32,7 +32,7 @@ Decimal ToDecimal(double magnitude) {
   return {.Digits = digits, .Exponent = std::stoi(text.substr(mark + 1))};
 }
 
-std::string ExponentForm(const Decimal& number) {
+std::string ExponentForm(const DigitForm& number) {
   std::string text = number.Digits;
   if (text.size() > 1) text.insert(1, 1, '.');
   text += number.Exponent < 0 ? "E-" : "E+";
@@ -40,7 +40,7 @@ std::string ExponentForm(const Decimal& number) {
   return text + std::to_string(std::abs(number.Exponent));
 }
 
-std::string PlainForm(const Decimal& number) {
+std::string PlainForm(const DigitForm& number) {
   if (number.Exponent < 0) return '.' + Repeat("0", -number.Exponent - 1) + number.Digits;
   const int whole_digits = number.Exponent + 1;
   const int missing = whole_digits - Width(number.Digits);
@@ -103,7 +103,7 @@ void RequireFinite(double value) {
 std::string NumberText(double value) {
   RequireFinite(value);
   if (value == 0) return "0";
-  const Decimal number = ToDecimal(std::abs(value));
+  const DigitForm number = ToDecimal(std::abs(value));
   const bool plain = number.Exponent >= -kSignificantDigits && number.Exponent < kSignificantDigits;
   return (value < 0 ? "-" : "") + (plain ? PlainForm(number) : ExponentForm(number));
 }
