@@ -1,6 +1,7 @@
 #include "common/reduced_model.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -10,6 +11,9 @@ namespace greenhouse {
 namespace {
 
 constexpr int kMostRows = 1000;
+/// Any single-precision figure: a capacity or a return may pass the largest typed value.
+constexpr Limits kModelFigure = Between(-std::numeric_limits<float>::max(),
+                                        std::numeric_limits<float>::max());
 
 std::string CountField(int count) { return Fit(SignedText(count), 10); }
 
@@ -73,13 +77,13 @@ ReducedModel ReadReducedModel(const Folder& folder) {
                 : i < at_most + at_least ? RowSense::kAtLeast
                                          : RowSense::kEqual;
     row.Coefficients.resize(model.VariableCount);
-    for (double& coefficient : row.Coefficients) coefficient = file.DoubleNumber();
-    file.DoubleNumber();  // The 0 that stands between the coefficients and the limit.
-    row.Limit = file.DoubleNumber();
+    for (double& coefficient : row.Coefficients) coefficient = file.DoubleNumber(kModelFigure);
+    file.DoubleNumber(kModelFigure);  // The 0 that stands between the coefficients and the limit.
+    row.Limit = file.DoubleNumber(kModelFigure);
     model.Rows.push_back(std::move(row));
   }
   model.Objective.resize(model.VariableCount);
-  for (double& coefficient : model.Objective) coefficient = file.DoubleNumber();
+  for (double& coefficient : model.Objective) coefficient = file.DoubleNumber(kModelFigure);
   return model;
 }
 

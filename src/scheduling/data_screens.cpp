@@ -107,8 +107,8 @@ void ShowConstraintOptions(Console& console, const ScheduleData& data) {
       OnOff(options.UserMode), OnOff(options.Maximise), OnOff(options.Budget),
       OnOff(options.Labour),   OnOff(options.Market),   TechniqueText(options.Method)};
   for (int i = 0; i < 6; ++i) PrintReversed(console, 12 + i, 70, texts[i]);
-  console.PrintAt(18, 69, FreeForm(data.Budget.LabourIncluded));
-  console.PrintAt(19, 69, FreeForm(data.Budget.LabourExcluded));
+  console.PrintAt(18, 69, ' ' + FullNumberText(data.Budget.LabourIncluded) + ' ');
+  console.PrintAt(19, 69, ' ' + FullNumberText(data.Budget.LabourExcluded) + ' ');
 }
 
 void AskOvertime(Console& console, ConstraintOptions& options) {
@@ -165,7 +165,7 @@ void ChangeOption(Console& console, ScheduleData& data, int item) {
       break;
     case 7:
     case 8: {
-      float& budget = item == 7 ? data.Budget.LabourIncluded : data.Budget.LabourExcluded;
+      double& budget = item == 7 ? data.Budget.LabourIncluded : data.Budget.LabourExcluded;
       console.Locate(11 + item, 68);
       if (EditNumber(console, budget, kAmount)) data.Changed = true;
       break;
@@ -334,7 +334,8 @@ void ShowInformationCenter(Console& console, const ScheduleData& data) {
   if (options.Budget) {
     console.PrintAt(
         23, 14,
-        "AVAILABLE BUDGET                     <$> :      " + FreeForm(data.Budget.LabourIncluded));
+        "AVAILABLE BUDGET                     <$> :      " + std::string(" ") +
+            FullNumberText(data.Budget.LabourIncluded) + ' ');
   }
   console.ReadKey();
 }

@@ -127,7 +127,12 @@ Decimal Decimal::OfDouble(double value) {
   return *Parse(std::string_view(buffer.data(), end));
 }
 
-Decimal Decimal::OfFigure(float value) { return *Parse(NumberText(value)); }
+Decimal Decimal::OfFigure(float value) {
+  RequireFinite(value);
+  std::array<char, 40> buffer{};
+  const auto [end, error] = std::to_chars(buffer.begin(), buffer.end(), value);
+  return *Parse(std::string_view(buffer.data(), end));
+}
 
 std::optional<Decimal> Decimal::Parse(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -174,6 +179,16 @@ Decimal Decimal::CutTo(int exponent, Cut cut) const {
   return Of(whole, exponent);
 }
 
+int Decimal::LeadingPlace() const {
+  int place = exponent_ - 1;
+  for (WideInteger m = Magnitude(units_); m != 0; m /= 10) ++place;
+  return units_ == 0 ? 0 : place;
+}
+
+Decimal Decimal::WithDigits(int digits, Cut cut) const {
+  return CutTo(LeadingPlace() - digits + 1, cut);
+}
+
 double Decimal::ToDouble() const {
   const std::string text = Text();
   return std::strtod(text.c_str(), nullptr);
@@ -214,13 +229,8 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
   if (a.Sign() != b.Sign()) return a.Sign() <=> b.Sign();
   if (a.units_ == 0) return std::strong_ordering::equal;
   // Same sign: the one whose digits reach higher is larger in magnitude.
-  const auto digits = [](const Decimal& d) {
-    int count = 0;
-    for (WideInteger m = Magnitude(d.units_); m != 0; m /= 10) ++count;
-    return count + d.exponent_;
-  };
-  const int top_a = digits(a);
-  const int top_b = digits(b);
+  const int top_a = a.LeadingPlace();
+  const int top_b = b.LeadingPlace();
   if (top_a != top_b) return a.Sign() > 0 ? top_a <=> top_b : top_b <=> top_a;
   const int exponent = std::min(a.exponent_, b.exponent_);
   return a.UnitsAt(exponent) <=> b.UnitsAt(exponent);

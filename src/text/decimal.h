@@ -25,8 +25,8 @@ class Decimal {
   /// The shortest decimal that reads back as this double: the decimal that a text of up to 15
   /// significant digits gave it.
   static Decimal OfDouble(double value);
-  /// The decimal of a single-precision figure as its free form shows it and the files hold it:
-  /// seven significant digits.
+  /// The shortest decimal that reads back as this single-precision figure: the decimal that was
+  /// typed or read for it ("62.4", not 62.400002).
   static Decimal OfFigure(float value);
   /// The exact value of a text that is one number ("-1.5", ".25", "3E+02"), blanks around it
   /// allowed; nothing otherwise.
@@ -44,6 +44,10 @@ class Decimal {
 
   /// A whole multiple of 10^exponent, on the side asked for (a half goes away from zero).
   Decimal CutTo(int exponent, Cut cut) const;
+  /// The value with at most so many significant digits, cut on the side asked for.
+  Decimal WithDigits(int digits, Cut cut) const;
+  /// The place of its leading digit: 0 for 1 to 9, -1 for .1 to .9; 0 for zero.
+  int LeadingPlace() const;
   /// The largest whole number not above the value, and the smallest not below it.
   Decimal Floor() const { return CutTo(0, Cut::kDown); }
   Decimal Ceil() const { return CutTo(0, Cut::kUp); }

@@ -117,6 +117,23 @@ float LeadingNumber(std::string_view text) {
   return ToSingle(ValueOf(text.substr(0, NumberLength(text))));
 }
 
+double LeadingDouble(std::string_view text) {
+  text = Trim(text);
+  const double value = ValueOf(text.substr(0, NumberLength(text)));
+  return std::isfinite(value) ? value : ToSingle(value);
+}
+
+std::string FullNumberText(double value) {
+  const std::string text = NumberText(value);
+  if (ValueOf(text) == value) return text;
+  std::array<char, 40> buffer{};
+  const auto end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed).ptr;
+  std::string digits(buffer.data(), end);
+  const std::size_t sign = value < 0 ? 1 : 0;
+  if (digits.compare(sign, 2, "0.") == 0) digits.erase(sign, 1);  // No zero before the point.
+  return digits;
+}
+
 std::optional<double> ParseNumber(std::string_view text) {
   text = Trim(text);
   if (text.empty() || NumberLength(text) != text.size()) return std::nullopt;

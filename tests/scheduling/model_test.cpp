@@ -119,7 +119,7 @@ TEST(ModelMatrix, ALongCoefficientIsRoundedUpAndALimitDown) {
   EXPECT_EQ(Lines(ModelMatrixText(data))[2], "1.2346 2      0        4000.001");
 }
 
-ModelMatrix MatrixOf(std::vector<std::vector<float>> rows) {
+ModelMatrix MatrixOf(std::vector<std::vector<double>> rows) {
   return {.CropCount = static_cast<int>(rows[0].size()) - 1, .Rows = std::move(rows)};
 }
 
@@ -230,7 +230,7 @@ TEST(Results, PaysTheWholeRegularCapacity) {
   // 52 weeks of 80 hours at 5, 20 hours at 7.5, 10 hours at 8.
   EXPECT_EQ(result.LabourCost, 20800 + 150 + 80);
   EXPECT_EQ(result.TotalOperatingCost, 21030 + 100);  // and the crop's operating cost
-  EXPECT_FLOAT_EQ(result.LabourShare, 21030.0F * 100 / 21130);
+  EXPECT_DOUBLE_EQ(result.LabourShare, 21030.0 * 100 / 21130);
 }
 
 TEST(Results, SpaceFailsOnlyFromAWholePercentAbove) {
@@ -240,7 +240,7 @@ TEST(Results, SpaceFailsOnlyFromAWholePercentAbove) {
     data.Planning.GrowingArea = 1000;
     const Results result = ComputeResults(data);
     EXPECT_EQ(result.SpaceFits, fits) << area;
-    EXPECT_FLOAT_EQ(result.AverageUtilisation, area / 10 / 52);
+    EXPECT_DOUBLE_EQ(result.AverageUtilisation, area / 10.0 / 52);
   }
 }
 

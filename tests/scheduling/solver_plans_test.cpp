@@ -4,7 +4,7 @@
 #include <random>
 
 #include "scheduling/results.h"
-#include "scheduling/row_check.h"
+#include "text/decimal.h"
 #include "scheduling/search.h"
 #include "scheduling/ten_crop_fixture.h"
 #include "tools/ilp/solver.h"
@@ -91,18 +91,16 @@ TEST(SolverPlans, TheIntegerPlanIsTheOptimum) {
     const std::optional<SearchPoint> best =
         SearchBestPoint(model, std::vector<SearchRange>(crops, {.From = 0, .To = kMost}));
     ASSERT_TRUE(best);
-    double worth = 0;
+    // In tenths, exactly: the plans may differ where worths tie, never in worth.
+    long worth = 0;
     for (int crop = 0; crop < crops; ++crop)
-      worth += static_cast<float>(answer.Values[crop]) * static_cast<float>(model.Objective[crop]);
-    // Plans of equal worth in decimals may differ in the last binary digits of their worth; the
-    // least loss by a lost unit is far larger.
-    EXPECT_NEAR(worth, best->Objective, 1e-6 * best->Objective) << "trial " << trial;
+      worth += std::lround(model.Objective[crop] * 10) * std::lround(answer.Values[crop]);
+    EXPECT_EQ(static_cast<double>(worth) / 10, best->Objective) << "trial " << trial;
     for (const ModelRow& row : model.Rows) {
-      RowSum sum;
+      long sum = 0;
       for (int crop = 0; crop < crops; ++crop)
-        sum.Add(static_cast<double>(static_cast<float>(answer.Values[crop])) *
-                static_cast<float>(row.Coefficients[crop]));
-      EXPECT_TRUE(sum.Within(static_cast<float>(row.Limit))) << "trial " << trial;
+        sum += std::lround(row.Coefficients[crop] * 10) * std::lround(answer.Values[crop]);
+      EXPECT_LE(sum, std::lround(row.Limit * 10)) << "trial " << trial;
     }
   }
 }
