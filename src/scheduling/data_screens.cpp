@@ -332,10 +332,9 @@ void ShowInformationCenter(Console& console, const ScheduleData& data) {
     console.PrintAt(row++, 63, text);
   }
   if (options.Budget) {
-    console.PrintAt(
-        23, 14,
-        "AVAILABLE BUDGET                     <$> :      " + std::string(" ") +
-            FullNumberText(data.Budget.LabourIncluded) + ' ');
+    console.PrintAt(23, 14,
+                    "AVAILABLE BUDGET                     <$> :      " + std::string(" ") +
+                        FullNumberText(data.Budget.LabourIncluded) + ' ');
   }
   console.ReadKey();
 }

@@ -243,8 +243,9 @@ void ShowProfitTable(Console& console, const ScheduleData& data, TableMode mode)
     total += Decimal::OfDouble(result.Returns[crop]);
   }
   console.PrintAt(row, 5, Border("└", "┴", "┘", widths));
-  console.PrintAt(22, 5,
-                  FormatMask("      PROFIT (labor cost EXcluded): $ ##############.## ", total.ToDouble()));
+  console.PrintAt(
+      22, 5,
+      FormatMask("      PROFIT (labor cost EXcluded): $ ##############.## ", total.ToDouble()));
   Pause(console);
 }
 

@@ -26,7 +26,7 @@ LabourSplit SplitLabour(const ScheduleData& data, int week, const Decimal& need)
                     .Overtime = workers * Figure(data.Planning.OvertimeHours)};
   const Decimal extra = need - split.Regular;
   split.RegularUsed = extra <= Decimal() ? need : split.Regular;
-  split.OvertimeUsed = extra <= Decimal()       ? Decimal()
+  split.OvertimeUsed = extra <= Decimal()        ? Decimal()
                        : extra <= split.Overtime ? extra
                                                  : split.Overtime;
   split.NewHired = extra > split.Overtime ? extra - split.Overtime : Decimal();
@@ -109,7 +109,8 @@ Results ComputeResults(const ScheduleData& data) {
   result.CropsOperatingCost = crops_cost.ToDouble();
   result.Profit = profit.ToDouble();
   result.TotalOperatingCost = total_cost.ToDouble();
-  if (total_cost > Decimal()) result.LabourShare = result.LabourCost * 100 / result.TotalOperatingCost;
+  if (total_cost > Decimal())
+    result.LabourShare = result.LabourCost * 100 / result.TotalOperatingCost;
   result.ProfitPerArea = result.Profit / Figure(planning.GrowingArea).ToDouble();
   result.AverageUtilisation = sums.Utilisation / kWeeks;
   result.CropsWithinBudget = crops_cost <= Decimal::OfDouble(data.Budget.LabourExcluded);

@@ -63,8 +63,8 @@ struct WideHash {
   std::size_t operator()(const std::vector<Wide>& key) const {
     std::size_t hash = 1469598103934665603U;
     for (const Wide value : key) {
-      for (const auto part : {static_cast<std::uint64_t>(value),
-                              static_cast<std::uint64_t>(value >> 64)}) {
+      for (const auto part :
+           {static_cast<std::uint64_t>(value), static_cast<std::uint64_t>(value >> 64)}) {
         hash = (hash ^ part) * 1099511628211U;
       }
     }
@@ -98,9 +98,9 @@ class Search {
     target_ = best_;
     target_point_ = best_point_;
     FindFirstOfBestWorth(0, 0, true);
-    SearchPoint result{.Quantities = {}, .Objective = Decimal::Of(best_, objective_exponent_ +
-                                                                           value_exponent_)
-                                                          .ToDouble()};
+    SearchPoint result{
+        .Quantities = {},
+        .Objective = Decimal::Of(best_, objective_exponent_ + value_exponent_).ToDouble()};
     for (const Wide value : best_point_)
       result.Quantities.push_back(ToSingle(Decimal::Of(value, value_exponent_).ToDouble()));
     return result;
@@ -325,7 +325,8 @@ class Search {
       const std::size_t i = row_order_[k];
       if (plans_[i].LastCrop < crop) continue;
       const double bound = RowGain(plans_[i], i, crop);
-      if (std::abs(bound) > kLargestBound || !Below(objective, OnSteps(bound, crop), worth, or_equal))
+      if (std::abs(bound) > kLargestBound ||
+          !Below(objective, OnSteps(bound, crop), worth, or_equal))
         continue;
       // The row that showed it is tried first next time.
       std::rotate(row_order_.begin(), row_order_.begin() + static_cast<long>(k),

@@ -166,8 +166,8 @@ TEST(Search, OfEqualObjectivesTheFirstInOrderWins) {
   EXPECT_THAT(best->Quantities, ElementsAre(0, 0, 0, 0, 0, 0, 10, 10, 10, 10));
   // .3 x1 + .1 x2 under 3 x1 + x2 <= 3: (0, 3) and (1, 0) are both worth .3, and (0, 3) comes
   // first, though the two worths differ in binary.
-  best = SearchBestPoint(ModelOf({{.Coefficients = {3, 1}, .Limit = 3}}, {.3, .1}),
-                         {{0, 3}, {0, 3}});
+  best =
+      SearchBestPoint(ModelOf({{.Coefficients = {3, 1}, .Limit = 3}}, {.3, .1}), {{0, 3}, {0, 3}});
   ASSERT_TRUE(best);
   EXPECT_THAT(best->Quantities, ElementsAre(0, 3));
 }
@@ -220,8 +220,8 @@ TEST(Search, AgreesWithTryingEveryPointInExactFigures) {
       Int128 at_point = 0;  // The row's sum at a random point, in millionths
       for (int crop = 0; crop < crops; ++crop) {
         const Exact a = pick(0, 3) == 0 ? Exact{0, 0}
-                        : large        ? Exact{pick(100000, 999999), 2}
-                                       : Exact{pick(-100, 400), 1};
+                        : large         ? Exact{pick(100000, 999999), 2}
+                                        : Exact{pick(-100, 400), 1};
         row.push_back(a);
         at_point += a.At(6) * (model.FromHalves[crop] + 2 * pick(0, model.Steps[crop]));
       }
@@ -253,8 +253,8 @@ TEST(Search, AgreesWithTryingEveryPointInExactFigures) {
 }
 
 TEST(Search, StopsWhenAsked) {
-  const ReducedModel model =
-      ModelOf({{.Coefficients = std::vector<double>(7, 1.7), .Limit = 60}}, std::vector<double>(7, 1));
+  const ReducedModel model = ModelOf({{.Coefficients = std::vector<double>(7, 1.7), .Limit = 60}},
+                                     std::vector<double>(7, 1));
   const std::vector<SearchRange> ranges(7, {0, 20});
   EXPECT_THROW(SearchBestPoint(model, ranges, [] { return true; }), Error);
   EXPECT_TRUE(SearchBestPoint(model, ranges, [] { return false; }));

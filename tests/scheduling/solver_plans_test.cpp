@@ -4,9 +4,9 @@
 #include <random>
 
 #include "scheduling/results.h"
-#include "text/decimal.h"
 #include "scheduling/search.h"
 #include "scheduling/ten_crop_fixture.h"
+#include "text/decimal.h"
 #include "tools/ilp/solver.h"
 
 namespace greenhouse::scheduling {
@@ -83,7 +83,8 @@ TEST(SolverPlans, TheIntegerPlanIsTheOptimum) {
         row.Coefficients.push_back(pick(1, 400) / 10.0);
         tenths += std::lround(row.Coefficients.back() * 10) * pick(0, kMost);
       }
-      row.Limit = static_cast<double>(tenths) / 10;
+      // Met exactly, or a hair below: x.999999.
+      row.Limit = (static_cast<double>(tenths) * 100000 - pick(0, 1)) / 1e6;
       model.Rows.push_back(row);
     }
     const SolverAnswer answer = ilp::Solve(model);
@@ -100,7 +101,7 @@ TEST(SolverPlans, TheIntegerPlanIsTheOptimum) {
       long sum = 0;
       for (int crop = 0; crop < crops; ++crop)
         sum += std::lround(row.Coefficients[crop] * 10) * std::lround(answer.Values[crop]);
-      EXPECT_LE(sum, std::lround(row.Limit * 10)) << "trial " << trial;
+      EXPECT_LE(sum * 100000, std::llround(row.Limit * 1e6)) << "trial " << trial;
     }
   }
 }
