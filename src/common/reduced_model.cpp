@@ -1,7 +1,6 @@
 #include "common/reduced_model.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -11,9 +10,6 @@ namespace greenhouse {
 namespace {
 
 constexpr int kMostRows = 1000;
-/// Any single-precision figure: a capacity or a return may pass the largest typed value.
-constexpr Limits kModelFigure = Between(-std::numeric_limits<float>::max(),
-                                        std::numeric_limits<float>::max());
 
 std::string CountField(int count) { return Fit(SignedText(count), 10); }
 

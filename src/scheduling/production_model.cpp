@@ -125,7 +125,7 @@ ModelMatrix ReadModelMatrix(const Folder& folder) {
     file.Fail("The counts of crops and rows are out of range");
   matrix.Rows.assign(rows, std::vector<double>(matrix.CropCount + 1));
   for (std::vector<double>& row : matrix.Rows) {
-    for (double& value : row) value = file.DoubleNumber();
+    for (double& value : row) value = file.DoubleNumber(kModelFigure);
   }
   return matrix;
 }

@@ -58,6 +58,27 @@ TEST(SolverPlans, AreNeverJudgedInfeasibleByTheirOwnRows) {
   }
 }
 
+// A return of 99999 $ a week and m2 on 1E+08 m2 is an objective of about 1E+13, and two
+// workers of a thousand million hours have a capacity above 1E+09: the solver takes such a model.
+TEST(SolverPlans, LargeFiguresThatTheProgramAcceptsAreSolved) {
+  ScheduleData data;
+  SetSystemDefaults(data);
+  Crop crop{.Name = "big", .GrossMargin = 99999};
+  crop.Area[1] = 1e8F;
+  crop.Labour[1] = 1;
+  data.Crops = {crop};
+  data.Planning.GrowingArea = 1e9;
+  data.Planning.RegularHours = 1e9;
+  data.Options = {.UserMode = false, .Maximise = true, .Labour = true};
+  for (const greenhouse::Technique method :
+       {greenhouse::Technique::kLinear, greenhouse::Technique::kInteger}) {
+    const SolverAnswer answer = ilp::Solve(ReducedModelOf(data, method));
+    ASSERT_TRUE(answer.Solved()) << answer.Failure;
+    // 1E+09 / 1E+08.
+    EXPECT_EQ(answer.Values[0], 10);
+  }
+}
+
 // On random small models whose rows whole numbers often meet exactly, the solver's integer plan is
 // worth as much as the best point that the search finds by trying every one of a box that holds
 // every feasible plan, and it meets every row.
