@@ -15,8 +15,10 @@ namespace {
 using Wide = WideInteger;
 
 constexpr long kNodesBetweenStopRequests = 1 << 16;
-/// States remembered at most, some hundred megabytes.
-constexpr std::size_t kMostRemembered = std::size_t{1} << 21;
+/// Bytes of the states remembered, at most.
+constexpr std::size_t kMostRemembered = std::size_t{256} << 20;
+/// What a state costs besides its key.
+constexpr std::size_t kStateCost = 64;
 /// Of a bound that is worked in double precision: far above its rounding.
 constexpr double kBoundSlack = 1e-9;
 /// Beyond this magnitude a bound in double precision is not used.
@@ -269,7 +271,7 @@ class Search {
   }
 
   bool Remembers(int crop) const {
-    return crop >= 1 && crop + 2 <= crops_ && known_.size() < kMostRemembered;
+    return crop >= 1 && crop + 2 <= crops_ && remembered_ < kMostRemembered;
   }
 
   /// Whether the rows that `crop` takes part in are met, or can still be met by the crops after
@@ -397,6 +399,7 @@ class Search {
       const Wide gain = best_ - objective;
       const auto [entry, added] =
           known_.try_emplace(state, Known{.AnyFeasible = found_, .MostGain = gain});
+      if (added) remembered_ += state.size() * sizeof(Wide) + kStateCost;
       if (!added && entry->second.AnyFeasible)
         entry->second.MostGain = std::min(entry->second.MostGain, gain);
     }
@@ -438,6 +441,7 @@ class Search {
     if (!found && !state.empty()) {
       // No point under the state reaches the target from this worth, nor from a smaller one.
       const auto [entry, added] = failed_.try_emplace(state, objective);
+      if (added) remembered_ += state.size() * sizeof(Wide) + kStateCost;
       if (!added) entry->second = std::max(entry->second, objective);
     }
     return found;
@@ -466,6 +470,7 @@ class Search {
   std::vector<std::vector<std::vector<std::size_t>>> groups_;
   std::unordered_map<std::vector<Wide>, Known, WideHash> known_;
   std::unordered_map<std::vector<Wide>, Wide, WideHash> failed_;
+  std::size_t remembered_ = 0;                 ///< Bytes
   std::vector<Wide> sums_;                     ///< Of each row, over the crops that have a value.
   std::vector<std::vector<Wide>> saved_sums_;  ///< At each depth, for the rows of its crop.
   std::vector<Wide> point_;

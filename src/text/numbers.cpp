@@ -124,8 +124,7 @@ double LeadingDouble(std::string_view text) {
 }
 
 std::string FullNumberText(double value) {
-  const std::string text = NumberText(value);
-  if (ValueOf(text) == value) return text;
+  if (std::string text = NumberText(value); ValueOf(text) == value) return text;
   std::array<char, 40> buffer{};
   const auto end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed).ptr;
   std::string digits(buffer.data(), end);

@@ -254,8 +254,9 @@ Attempt Run(const ReducedModel& model, const Bounds& bounds, int time_limit_ms,
 }
 
 std::vector<double> MadeWhole(const std::vector<double>& raw) {
-  std::vector<double> values;
-  for (const double value : raw) values.push_back(std::max(std::nearbyint(value), 0.0));
+  std::vector<double> values(raw.size());
+  std::ranges::transform(raw, values.begin(),
+                         [](double value) { return std::max(std::nearbyint(value), 0.0); });
   return values;
 }
 
