@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "scheduling/number_fields.h"
 #include "scheduling/production_model.h"
 #include "scheduling/result_tables.h"
@@ -127,6 +129,41 @@ TEST(ModelMatrix, ACapacityIsTheExactProductOfItsFigures) {
   data.Options.Budget = true;
   data.Budget.LabourExcluded = 139999.99;
   EXPECT_EQ(Lines(ModelMatrixText(data))[54], "100 100 100   139999.9");
+}
+
+TEST(ModelMatrix, RandomFractionalWorkersGiveExactCapacities) {
+  std::mt19937 random(2026);
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  ScheduleData data = ThreeCrops();
+  data.Options.Labour = true;
+  for (int trial = 0; trial < 200; ++trial) {
+    // Workers and hours in tenths; the capacity in hundredths, written without a zero before
+    // the point and without trailing zeros.
+    std::array<int, kWeeks + 1> workers{};
+    for (int week = 1; week <= kWeeks; ++week) {
+      workers[week] = pick(1, 99);
+      data.Workers[week] = static_cast<float>(workers[week]) / 10;
+    }
+    const int regular = pick(100, 500);
+    const int overtime = pick(0, 300);
+    data.Planning.RegularHours = static_cast<float>(regular) / 10;
+    data.Planning.OvertimeHours = static_cast<float>(overtime) / 10;
+    const std::vector<std::string> lines = Lines(ModelMatrixText(data));
+    for (int week = 1; week <= kWeeks; ++week) {
+      const int hundredths = workers[week] * (regular + overtime);
+      std::string expected = std::to_string(hundredths / 100);
+      if (expected == "0") expected.clear();
+      if (hundredths % 100 != 0) {
+        std::string decimals = std::to_string(100 + hundredths % 100).substr(1);
+        if (decimals.back() == '0') decimals.pop_back();
+        expected += "." + decimals;
+      }
+      ASSERT_THAT(lines[53 + week], testing::EndsWith(" " + expected))
+          << workers[week] << " x " << regular << " + " << overtime;
+    }
+  }
 }
 
 TEST(ModelMatrix, ALongCoefficientIsRoundedUpAndALimitDown) {
