@@ -35,6 +35,7 @@ LabourSplit SplitLabour(const ScheduleData& data, int week, const Decimal& need)
 
 /// Sums over the year, exact.
 struct YearSums {
+  std::array<Decimal, kMostCrops> Quantities{};
   std::array<Decimal, kMostCrops> AreaWeeks{};
   Decimal Regular;
   Decimal Overtime;
@@ -48,7 +49,7 @@ void AddWeek(const ScheduleData& data, int week, Results& result, YearSums& sums
   Decimal need;
   for (int crop = 0; crop < data.CropCount(); ++crop) {
     const Crop& figures = data.Crops[crop];
-    const Decimal quantity = Figure(data.Quantities[crop]);
+    const Decimal& quantity = sums.Quantities[crop];
     const Decimal occupied = Figure(figures.Area[week]) * quantity;
     result.Occupied[crop][week] = occupied.ToDouble();
     sums.AreaWeeks[crop] += occupied;
@@ -85,6 +86,7 @@ Results ComputeResults(const ScheduleData& data) {
   Decimal crops_cost;
   for (int crop = 0; crop < crops; ++crop) {
     const Decimal quantity = Figure(data.Quantities[crop]);
+    sums.Quantities[crop] = quantity;
     const Decimal cost = Figure(data.Crops[crop].OperatingCost) * quantity;
     result.OperatingCosts[crop] = cost.ToDouble();
     result.Plants[crop] = (Figure(data.Crops[crop].Plants) * quantity).ToDouble();

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "text/errors.h"
 #include "text/numbers.h"
@@ -111,6 +112,14 @@ Decimal Decimal::Of(WideInteger units, int exponent) {
   if (Magnitude(units) >= PowerOfTen(kMostDigits)) TooManyDigits();
   Decimal result;
   if (units == 0) return result;
+  if (Magnitude(units) <= std::numeric_limits<std::int64_t>::max()) {
+    auto small = static_cast<std::int64_t>(units);  // Faster to divide
+    while (small % 10 == 0) {
+      small /= 10;
+      ++exponent;
+    }
+    units = small;
+  }
   while (units % 10 == 0) {
     units /= 10;
     ++exponent;
@@ -122,6 +131,8 @@ Decimal Decimal::Of(WideInteger units, int exponent) {
 
 Decimal Decimal::OfDouble(double value) {
   RequireFinite(value);
+  if (std::abs(value) < 1e15 && value == std::trunc(value))
+    return Of(static_cast<WideInteger>(value));  // A whole number, the most common figure
   std::array<char, 40> buffer{};
   const auto [end, error] = std::to_chars(buffer.begin(), buffer.end(), value);
   return *Parse(std::string_view(buffer.data(), end));
@@ -129,6 +140,8 @@ Decimal Decimal::OfDouble(double value) {
 
 Decimal Decimal::OfFigure(float value) {
   RequireFinite(value);
+  if (std::abs(value) < 1e7F && value == std::trunc(value))
+    return Of(static_cast<WideInteger>(value));
   std::array<char, 40> buffer{};
   const auto [end, error] = std::to_chars(buffer.begin(), buffer.end(), value);
   return *Parse(std::string_view(buffer.data(), end));
@@ -190,6 +203,14 @@ Decimal Decimal::WithDigits(int digits, Cut cut) const {
 }
 
 double Decimal::ToDouble() const {
+  // Both parts exact in double precision: one correctly rounded step, as from the digits.
+  constexpr WideInteger kExactWhole = WideInteger{1} << 53;
+  constexpr int kExactPowers = 22;
+  if (Magnitude(units_) < kExactWhole && std::abs(exponent_) <= kExactPowers) {
+    const auto units = static_cast<double>(units_);
+    const auto power = static_cast<double>(PowerOfTen(std::abs(exponent_)));
+    return exponent_ < 0 ? units / power : units * power;
+  }
   const std::string text = Text();
   return std::strtod(text.c_str(), nullptr);
 }

@@ -46,6 +46,13 @@ TEST(Decimal, AddsMultipliesAndComparesWithoutRounding) {
   EXPECT_LT(D("0.000000000000000000001"), D("1E+30"));
 }
 
+TEST(Decimal, GivesTheNearestDouble) {
+  for (const double value : {0.1, 139999.99, 532586.88, 1e30, 2.5e-8, -62.4, 0.045140625, 1e-300,
+                             123456789012345678.0}) {
+    EXPECT_EQ(Decimal::OfDouble(value).ToDouble(), value) << value;
+  }
+}
+
 TEST(Decimal, CutsOnTheSideAsked) {
   EXPECT_EQ(D("2.999999").Floor(), D("2"));
   EXPECT_EQ(D("2.000001").Ceil(), D("3"));
