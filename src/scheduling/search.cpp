@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <unordered_map>
 
@@ -19,12 +20,23 @@ constexpr long kNodesBetweenStopRequests = 1 << 16;
 constexpr std::size_t kMostRemembered = std::size_t{256} << 20;
 /// What a state costs besides its key.
 constexpr std::size_t kStateCost = 64;
+/// Of so many looks at the states, one in so many must save a search for them to be kept.
+constexpr long kLooksToJudge = 1 << 16;
+constexpr long kLeastSavedPart = 10;
 /// Of a bound that is worked in double precision: far above its rounding.
 constexpr double kBoundSlack = 1e-9;
 /// Beyond this magnitude a bound in double precision is not used.
 constexpr double kLargestBound = 1e30;
 /// Stands for a row that no later value can break.
 constexpr Wide kFree = std::numeric_limits<long>::max();
+
+/// The nearest double, quickly where the value has at most 63 bits.
+double AsDouble(Wide value) {
+  constexpr Wide kSmall = std::numeric_limits<std::int64_t>::max();
+  if (value <= kSmall && value >= -kSmall)
+    return static_cast<double>(static_cast<std::int64_t>(value));
+  return static_cast<double>(value);
+}
 
 /// The largest integer not above a / b, for b > 0.
 Wide FloorDivide(Wide a, Wide b) {
@@ -271,7 +283,16 @@ class Search {
   }
 
   bool Remembers(int crop) const {
-    return crop >= 1 && crop + 2 <= crops_ && remembered_ < kMostRemembered;
+    return crop >= 1 && crop + 2 <= crops_ && remembered_ < kMostRemembered && !pointless_;
+  }
+
+  /// Counts a look at the states; where they seldom save a search, they are given up.
+  void CountLook(bool saved) {
+    ++looks_;
+    if (saved) ++saved_;
+    if (looks_ % kLooksToJudge != 0) return;
+    if (saved_ * kLeastSavedPart < kLooksToJudge) pointless_ = true;
+    saved_ = 0;
   }
 
   /// Whether the rows that `crop` takes part in are met, or can still be met by the crops after
@@ -289,7 +310,7 @@ class Search {
   /// the row filled first by the crops that gain most for what they take of it; in double
   /// precision.
   double RowGain(const RowPlan& plan, std::size_t i, int crop) const {
-    double room = static_cast<double>(plan.Limit - sums_[i] - plan.LeastAfter[crop]);
+    double room = AsDouble(plan.Limit - sums_[i] - plan.LeastAfter[crop]);
     double gain = plan.FreeGainAfter[crop] + plan.StartGainAfter[crop];
     for (const RowPlan::Mover& mover : plan.Movers) {
       if (room <= 0) break;
@@ -366,9 +387,11 @@ class Search {
     if (Remembers(crop)) {
       state = StateAt(crop);
       const auto known = known_.find(state);
-      if (known != known_.end() &&
-          (!known->second.AnyFeasible || (found_ && known->second.MostGain + objective <= best_)))
-        return;
+      const bool saved =
+          known != known_.end() &&
+          (!known->second.AnyFeasible || (found_ && known->second.MostGain + objective <= best_));
+      CountLook(saved);
+      if (saved) return;
     }
     const Wide c = objective_[crop];
     Save(crop);
@@ -412,7 +435,9 @@ class Search {
     if (!on_target && Remembers(crop)) {
       state = StateAt(crop);
       const auto failed = failed_.find(state);
-      if (failed != failed_.end() && objective <= failed->second) return false;
+      const bool saved = failed != failed_.end() && objective <= failed->second;
+      CountLook(saved);
+      if (saved) return false;
     }
     const Wide c = objective_[crop];
     Save(crop);
@@ -470,7 +495,10 @@ class Search {
   std::vector<std::vector<std::vector<std::size_t>>> groups_;
   std::unordered_map<std::vector<Wide>, Known, WideHash> known_;
   std::unordered_map<std::vector<Wide>, Wide, WideHash> failed_;
-  std::size_t remembered_ = 0;                 ///< Bytes
+  std::size_t remembered_ = 0;  ///< Bytes
+  long looks_ = 0;
+  long saved_ = 0;
+  bool pointless_ = false;
   std::vector<Wide> sums_;                     ///< Of each row, over the crops that have a value.
   std::vector<std::vector<Wide>> saved_sums_;  ///< At each depth, for the rows of its crop.
   std::vector<Wide> point_;
