@@ -176,6 +176,18 @@ TEST(DefaultsFile, TheStarterFileReadsAndWritesBackTheSame) {
   EXPECT_EQ(folder.ReadText(kDefaultsFile), original);
 }
 
+TEST(DefaultsFile, KeepsEveryCentOfABudget) {
+  MemoryFolder folder;
+  ScheduleData data;
+  SetSystemDefaults(data);
+  data.Budget = {.LabourIncluded = 139999.99, .LabourExcluded = 1000000.01};
+  WriteDefaultsFile(folder, data);
+  EXPECT_THAT(folder.ReadText(kDefaultsFile), HasSubstr("\n 139999.99     1000000.01 \n"));
+  ScheduleData read;
+  ReadDefaultsFile(folder, read);
+  EXPECT_EQ(read.Budget, data.Budget);
+}
+
 TEST(DefaultsFile, ItsNumberOfCropsGivesWayToTheCropsInMemory) {
   MemoryFolder folder;
   ScheduleData data;
