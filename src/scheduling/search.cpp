@@ -472,17 +472,14 @@ class Search {
     return found;
   }
 
-  StopRequest stop_;
-  int crops_;
-  bool possible_ = false;
   // Values: crop j takes first_[j] + k unit_ for k from 0 to count_[j] - 1, in units of
-  // 10^value_exponent_.
-  int value_exponent_ = 0;
+  // 10^value_exponent_. The objective is in units of 10^objective_exponent_ for a unit of value.
   Wide unit_ = 1;
+  Wide best_ = 0;
+  Wide target_ = 0;
+  StopRequest stop_;
   std::vector<Wide> first_;
   std::vector<long> count_;
-  // The objective in units of 10^objective_exponent_ for a unit of value.
-  int objective_exponent_ = 0;
   std::vector<Wide> objective_;
   double size_ = 0;  ///< The largest magnitude of the objective's terms, summed.
   std::vector<Wide> most_;
@@ -498,16 +495,18 @@ class Search {
   std::size_t remembered_ = 0;  ///< Bytes
   long looks_ = 0;
   long saved_ = 0;
-  bool pointless_ = false;
+  long nodes_ = 0;
   std::vector<Wide> sums_;                     ///< Of each row, over the crops that have a value.
   std::vector<std::vector<Wide>> saved_sums_;  ///< At each depth, for the rows of its crop.
   std::vector<Wide> point_;
-  bool found_ = false;
-  Wide best_ = 0;
   std::vector<Wide> best_point_;
-  Wide target_ = 0;
   std::vector<Wide> target_point_;
-  long nodes_ = 0;
+  int crops_;
+  int value_exponent_ = 0;
+  int objective_exponent_ = 0;
+  bool possible_ = false;
+  bool pointless_ = false;
+  bool found_ = false;
 };
 
 }  // namespace
