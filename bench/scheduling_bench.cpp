@@ -54,16 +54,32 @@ ScheduleData TenCropsAlike() {
   return data;
 }
 
+/// Nine crops alike, 36 m2 in week 1 for 4798.08 $, and one apart, 28 m2 (and 4 in week 2) for
+/// 3199.68 $, on 4000 m2: of the plans of 111 of the nine, all best, the first leaves five at 0.
+ScheduleData NineAlikeOneApart() {
+  ScheduleData data = TenCropsAlike();
+  for (Crop& crop : data.Crops) {
+    crop.Area = {};
+    crop.Area[1] = 36;
+    crop.GrossMargin = 133.28F;
+  }
+  Crop& apart = data.Crops.back();
+  apart.Area[1] = 28;
+  apart.Area[2] = 4;
+  apart.GrossMargin = 99.99F;
+  return data;
+}
+
 /// Item 7 of the main menu from the program's start to the first result table, with the model
 /// files of an LP run of the data and the ranges typed.
-void SearchThroughTheProgram(benchmark::State& state, ScheduleData (*make_data)(),
-                             bool around_the_solution) {
+/// The ranges are around the real solution, or from 0 to `top`.
+void SearchThroughTheProgram(benchmark::State& state, ScheduleData (*make_data)(), float top) {
   const ScheduleData data = make_data();
   const ReducedModel model = ReducedModelOf(data, greenhouse::Technique::kLinear);
   const SolverAnswer answer = ilp::Solve(model);
   const std::vector<SearchRange> ranges =
-      around_the_solution ? RangesAround(answer)
-                          : std::vector<SearchRange>(data.Crops.size(), {.From = 0, .To = 10});
+      top == 0 ? RangesAround(answer)
+               : std::vector<SearchRange>(data.Crops.size(), {.From = 0, .To = top});
   std::string keys = " 7\n";
   for (const SearchRange& range : ranges)
     keys += NumberText(range.From) + "\n" + NumberText(range.To) + "\n";
@@ -76,9 +92,11 @@ void SearchThroughTheProgram(benchmark::State& state, ScheduleData (*make_data)(
     if (pc.Console.Row(1) != "OUTPUT TABLE  I :") state.SkipWithError("No result table");
   }
 }
-BENCHMARK_CAPTURE(SearchThroughTheProgram, ten_distinct_crops, TenCropData, true)
+BENCHMARK_CAPTURE(SearchThroughTheProgram, ten_distinct_crops, TenCropData, 0)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchThroughTheProgram, ten_crops_alike, TenCropsAlike, false)
+BENCHMARK_CAPTURE(SearchThroughTheProgram, ten_crops_alike, TenCropsAlike, 10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchThroughTheProgram, nine_alike_one_apart, NineAlikeOneApart, 30)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -73,13 +73,13 @@ ReducedModel ReadReducedModel(const Folder& folder) {
                 : i < at_most + at_least ? RowSense::kAtLeast
                                          : RowSense::kEqual;
     row.Coefficients.resize(model.VariableCount);
-    for (double& coefficient : row.Coefficients) coefficient = file.DoubleNumber();
-    file.DoubleNumber();  // The 0 that stands between the coefficients and the limit.
-    row.Limit = file.DoubleNumber();
+    for (double& coefficient : row.Coefficients) coefficient = file.DoubleNumber(kModelFigure);
+    file.DoubleNumber(kModelFigure);  // The 0 that stands between the coefficients and the limit.
+    row.Limit = file.DoubleNumber(kModelFigure);
     model.Rows.push_back(std::move(row));
   }
   model.Objective.resize(model.VariableCount);
-  for (double& coefficient : model.Objective) coefficient = file.DoubleNumber();
+  for (double& coefficient : model.Objective) coefficient = file.DoubleNumber(kModelFigure);
   return model;
 }
 

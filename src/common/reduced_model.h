@@ -2,17 +2,23 @@
 // and the solver's answer, "aft_ilp.dat".
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/folder.h"
+#include "text/limits.h"
 
 namespace greenhouse {
 
 inline constexpr std::string_view kReducedModelFile = "aft_sort.dat";
 inline constexpr std::string_view kSolutionFile = "aft_ilp.dat";
 inline constexpr int kMostVariables = 10;
+
+/// Any single-precision figure: a capacity or a return may pass the largest value typed.
+inline constexpr Limits kModelFigure =
+    Between(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
 
 enum class Technique { kLinear, kInteger };
 enum class RowSense { kAtMost, kAtLeast, kEqual };

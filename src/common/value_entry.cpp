@@ -41,6 +41,17 @@ bool EditNumber(Console& console, float& value, const Limits& limits, const Entr
   return number.has_value();
 }
 
+bool EditNumber(Console& console, double& value, const Limits& limits) {
+  const auto objection = [&](const std::string& line) -> std::optional<std::string> {
+    if (Trim(line).empty()) return std::nullopt;
+    return Objection(LeadingNumber(line), limits);
+  };
+  const std::string line = console.ReadLine({.Objection = objection});
+  if (Trim(line).empty()) return false;
+  value = LeadingDouble(line);
+  return true;
+}
+
 float ReadNumber(Console& console, const Limits& limits) {
   const auto objection = [&](const std::string& line) -> std::optional<std::string> {
     if (!Trim(line).empty() && !ParseNumber(line)) return "Redo from start";

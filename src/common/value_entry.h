@@ -45,6 +45,9 @@ Answer AskNumberOrWord(Console& console, const Limits& limits,
 bool EditNumber(Console& console, float& value, const Limits& limits);
 bool EditNumber(Console& console, float& value, const Limits& limits, const EntryOptions& options);
 
+/// The same for a figure kept in double precision, such as a budget to the cent.
+bool EditNumber(Console& console, double& value, const Limits& limits);
+
 /// Takes nothing but a number; an empty line counts as 0.
 float ReadNumber(Console& console, const Limits& limits);
 

@@ -130,8 +130,11 @@ std::vector<Crop> ReadCropFile(const Folder& folder, std::string_view name) {
   std::vector<Crop> crops;
   while (!file.AtEnd()) {
     const std::string& line = file.Take();
-    if (Holds(line, "EOF")) break;
-    if (!IsCropHeader(line)) continue;
+    // A crop's name may hold the letters of the end line.
+    if (!IsCropHeader(line)) {
+      if (Holds(line, "EOF")) break;
+      continue;
+    }
     if (std::ssize(crops) == kMostCrops) file.FailLast("A file holds at most 10 crops");
     crops.push_back(ReadCrop(file, line));
   }

@@ -1,6 +1,7 @@
 #include "scheduling/data_screens.h"
 
 #include <array>
+#include <cmath>
 
 #include "common/menus.h"
 #include "common/value_entry.h"
@@ -90,6 +91,13 @@ void EnterGroups(Console& console, WeeklyValues& workers) {
 
 // The constraint options.
 
+/// A budget as typed, to the cent, in the `width` columns that it has; with fewer digits only
+/// where the typed ones cannot fit.
+std::string BudgetText(double budget, int width) {
+  std::string text = (budget < 0 ? "-" : " ") + FullNumberText(std::abs(budget)) + ' ';
+  return Width(text) <= width ? text : FreeFormWithin(budget, width);
+}
+
 void ShowConstraintOptions(Console& console, const ScheduleData& data) {
   DrawMenuScreen(console, {.Header = ProgramHeader("about CONSTRAINTS"),
                            .Items = {"1. USER assign-MODE  (feasibility checking)     ",
@@ -109,8 +117,8 @@ void ShowConstraintOptions(Console& console, const ScheduleData& data) {
   for (int i = 0; i < 6; ++i) PrintReversed(console, 12 + i, 70, texts[i]);
   constexpr int kBudgetColumn = 69;
   const int width = Screen::kColumns + 1 - kBudgetColumn;
-  console.PrintAt(18, kBudgetColumn, FreeFormWithin(data.Budget.LabourIncluded, width));
-  console.PrintAt(19, kBudgetColumn, FreeFormWithin(data.Budget.LabourExcluded, width));
+  console.PrintAt(18, kBudgetColumn, BudgetText(data.Budget.LabourIncluded, width));
+  console.PrintAt(19, kBudgetColumn, BudgetText(data.Budget.LabourExcluded, width));
 }
 
 void AskOvertime(Console& console, ConstraintOptions& options) {
@@ -167,7 +175,7 @@ void ChangeOption(Console& console, ScheduleData& data, int item) {
       break;
     case 7:
     case 8: {
-      float& budget = item == 7 ? data.Budget.LabourIncluded : data.Budget.LabourExcluded;
+      double& budget = item == 7 ? data.Budget.LabourIncluded : data.Budget.LabourExcluded;
       console.Locate(11 + item, 68);
       if (EditNumber(console, budget, kAmount)) data.Changed = true;
       break;
@@ -334,9 +342,9 @@ void ShowInformationCenter(Console& console, const ScheduleData& data) {
     console.PrintAt(row++, 63, text);
   }
   if (options.Budget) {
-    console.PrintAt(
-        23, 14,
-        "AVAILABLE BUDGET                     <$> :      " + FreeForm(data.Budget.LabourIncluded));
+    console.PrintAt(23, 14,
+                    "AVAILABLE BUDGET                     <$> :      " + std::string(" ") +
+                        FullNumberText(data.Budget.LabourIncluded) + ' ');
   }
   console.ReadKey();
 }

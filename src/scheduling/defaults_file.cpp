@@ -48,8 +48,8 @@ void ReadDefaultsFile(const Folder& folder, ScheduleData& data) {
   }
   WeeklyValues workers{};
   file.Numbers(std::span(workers).subspan(1), kAmount);
-  const Budgets budget{.LabourIncluded = file.Number(kAmount),
-                       .LabourExcluded = file.Number(kAmount)};
+  const Budgets budget{.LabourIncluded = file.DoubleNumber(kAmount),
+                       .LabourExcluded = file.DoubleNumber(kAmount)};
   std::array<float, kMostCrops> quantities{};
   std::array<float, kMostCrops> market_limits{};
   file.Numbers(quantities, kAmount);
@@ -82,9 +82,10 @@ void WriteDefaultsFile(Folder& folder, const ScheduleData& data) {
     file.Print(FreeForm(data.Workers[week]) + "  ");
     if (week % kWorkersPerLine == 0) file.PrintLine();
   }
-  file.Print(FreeForm(data.Budget.LabourIncluded));
+  // Every cent of a budget, where seven digits cannot hold it.
+  file.Print(' ' + FullNumberText(data.Budget.LabourIncluded) + ' ');
   file.NextZone();
-  file.PrintLine(FreeForm(data.Budget.LabourExcluded));
+  file.PrintLine(' ' + FullNumberText(data.Budget.LabourExcluded) + ' ');
   for (const float quantity : data.Quantities) file.PrintLine(FreeForm(quantity));
   for (const float limit : data.MarketLimits) file.PrintLine(FreeForm(limit));
   folder.WriteText(kDefaultsFile, file.Text());

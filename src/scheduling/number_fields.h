@@ -4,13 +4,18 @@
 
 #include <string>
 
+#include "text/decimal.h"
+
 namespace greenhouse::scheduling {
 
-enum class Rounding { kNearest, kUp, kDown };
+using Rounding = Cut;
 
-/// The shortest text, without blanks, of the value rounded to as many significant digits (at most
+/// The shortest text, without blanks, of the value cut to as many significant digits (at most
 /// seven) as fit in `width` characters. With kUp the text reads back as a value not below this
-/// one, with kDown not above it.
+/// one, with kDown not above it; a value that fits stays exact.
+std::string FittedNumber(const Decimal& value, int width, Rounding rounding = Rounding::kNearest);
+
+/// The same for a figure, taken as the decimal that its free form shows.
 std::string FittedNumber(float value, int width, Rounding rounding = Rounding::kNearest);
 
 }  // namespace greenhouse::scheduling

@@ -135,7 +135,7 @@ void PrepareOptimizationFiles(Pc& pc, const ScheduleData& data) {
     console.Print(dominated[i] ? "*" : "");
     console.NextZone();
     std::string numbers;
-    for (const float value : matrix.Rows[i]) numbers += FreeForm(value);
+    for (const double value : matrix.Rows[i]) numbers += FreeForm(value);
     console.PrintLine(numbers);
   }
   const ReducedModel model = ReduceModel(matrix, dominated, Objective(data), SolverTechnique(data));

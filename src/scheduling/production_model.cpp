@@ -32,9 +32,12 @@ std::string LabourCoefficient(float value) {
 }
 
 /// One blank after the row's last field, then the limit in free form with its own sign place.
-std::string Limit(float value) {
-  return std::string(value < 0 ? " " : "  ") + FittedNumber(value, kWideField, Rounding::kDown);
+std::string Limit(const Decimal& value) {
+  return std::string(value.Sign() < 0 ? " " : "  ") +
+         FittedNumber(value, kWideField, Rounding::kDown);
 }
+
+Decimal Figure(float value) { return Decimal::OfFigure(value); }
 
 void PrintRows(TextWriter& file, const ScheduleData& data, const auto& coefficient_of,
                const auto& limit_of, int count) {
@@ -83,14 +86,14 @@ std::string ModelMatrixText(const ScheduleData& data) {
   PrintRows(
       file, data,
       [&](int crop, int week) { return Field(Coefficient(data.Crops[crop].Area[week])); },
-      [&](int) { return data.Planning.GrowingArea; }, kWeeks);
+      [&](int) { return Figure(data.Planning.GrowingArea); }, kWeeks);
   if (options.Budget) {
     PrintRows(
         file, data,
         [&](int crop, int) {
           return FittedNumber(data.Crops[crop].OperatingCost, kWideField, Rounding::kUp) + ' ';
         },
-        [&](int) { return data.Budget.LabourExcluded; }, 1);
+        [&](int) { return Decimal::OfDouble(data.Budget.LabourExcluded); }, 1);
   }
   if (options.Labour) {
     const bool overtime = options.OvertimeChoice != Overtime::kNotAllowed;
@@ -98,14 +101,17 @@ std::string ModelMatrixText(const ScheduleData& data) {
         file, data,
         [&](int crop, int week) { return Field(LabourCoefficient(data.Crops[crop].Labour[week])); },
         [&](int week) {
-          return RegularCapacity(data, week) + (overtime ? OvertimeCapacity(data, week) : 0);
+          // In the decimals of the figures: 1.3 workers of 38 and 10 hours have 62.4 hours.
+          const Decimal workers = Figure(data.Workers[week]);
+          const Decimal regular = workers * Figure(data.Planning.RegularHours);
+          return overtime ? regular + workers * Figure(data.Planning.OvertimeHours) : regular;
         },
         kWeeks);
   }
   if (options.Market) {
     PrintRows(
         file, data, [&](int crop, int row) { return Field(crop + 1 == row ? "1" : "0"); },
-        [&](int row) { return data.MarketLimits[row - 1]; }, crops);
+        [&](int row) { return Figure(data.MarketLimits[row - 1]); }, crops);
   }
   return file.Text();
 }
@@ -117,8 +123,10 @@ ModelMatrix ReadModelMatrix(const Folder& folder) {
   const int rows = ToInt(LeadingNumber(Left(file.Line(), 5)));
   if (matrix.CropCount < 0 || matrix.CropCount > kMostCrops || rows < 0)
     file.Fail("The counts of crops and rows are out of range");
-  matrix.Rows.assign(rows, std::vector<float>(matrix.CropCount + 1));
-  for (std::vector<float>& row : matrix.Rows) file.Numbers(row);
+  matrix.Rows.assign(rows, std::vector<double>(matrix.CropCount + 1));
+  for (std::vector<double>& row : matrix.Rows) {
+    for (double& value : row) value = file.DoubleNumber(kModelFigure);
+  }
   return matrix;
 }
 
@@ -143,7 +151,7 @@ ReducedModel ReduceModel(const ModelMatrix& matrix, const std::vector<bool>& dom
   ReducedModel model{.Method = method, .VariableCount = matrix.CropCount, .Objective = objective};
   for (std::size_t i = 0; i < matrix.Rows.size(); ++i) {
     if (dominated[i]) continue;
-    const std::vector<float>& row = matrix.Rows[i];
+    const std::vector<double>& row = matrix.Rows[i];
     model.Rows.push_back({.Coefficients = {row.begin(), row.end() - 1}, .Limit = row.back()});
   }
   return model;
@@ -151,7 +159,9 @@ ReducedModel ReduceModel(const ModelMatrix& matrix, const std::vector<bool>& dom
 
 std::vector<double> Objective(const ScheduleData& data) {
   std::vector<double> objective;
-  for (const Crop& crop : data.Crops) objective.push_back(ObjectiveCoefficient(crop));
+  // As the file's seven digits hold it.
+  for (const Crop& crop : data.Crops)
+    objective.push_back(ObjectiveCoefficient(crop).WithDigits(7, Cut::kNearest).ToDouble());
   return objective;
 }
 

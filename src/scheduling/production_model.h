@@ -33,14 +33,16 @@ float CropOperatingCost(const ScheduleData& data, int crop);
 /// The part of the growing area that an area takes, in %.
 float PercentOfGrowingArea(const ScheduleData& data, float area);
 
-/// The text of "bef_sort.dat". A coefficient that its field cannot hold is rounded up and a
-/// right-hand side rounded down, so that a plan that meets the file's rows meets the data's.
+/// The text of "bef_sort.dat". Every figure is the exact decimal of the data's figures (a
+/// capacity is workers times hours); one that its field cannot hold is rounded up as a
+/// coefficient and down as a right-hand side, so that a plan that meets the file's rows meets the
+/// data's.
 std::string ModelMatrixText(const ScheduleData& data);
 
 /// Row by row, the coefficients of the crops and then the right-hand side.
 struct ModelMatrix {
   int CropCount = 0;
-  std::vector<std::vector<float>> Rows;
+  std::vector<std::vector<double>> Rows;
 };
 
 ModelMatrix ReadModelMatrix(const Folder& folder);

@@ -59,7 +59,7 @@ struct Scales {
 };
 
 Scales ScalesOf(const ScheduleData& data) {
-  Scales scales{.Budget = 50 / data.Budget.LabourExcluded};
+  Scales scales{.Budget = static_cast<float>(50 / data.Budget.LabourExcluded)};
   float most_overtime = 0;
   for (int week = 1; week <= kWeeks; ++week) {
     scales.MostRegular = std::max(scales.MostRegular, RegularCapacity(data, week));

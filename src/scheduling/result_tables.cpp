@@ -5,6 +5,7 @@
 
 #include "common/header_box.h"
 #include "scheduling/screens.h"
+#include "text/decimal.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -47,7 +48,7 @@ constexpr std::array<int, 4> kPageStarts = {1, 19, 37, kWeeks + 1};
 constexpr std::string_view kAreaRow =
     "│ ###│#######.##│#######.##│#######.##│#######.##│#######.##│";
 
-float OccupiedIn(const Results& result, int slot, int week) {
+double OccupiedIn(const Results& result, int slot, int week) {
   return slot < kMostCrops ? result.Occupied[slot][week] : 0;
 }
 
@@ -113,19 +114,19 @@ void ShowLabourPage(Console& console, const ScheduleData& data, TableMode mode, 
                    result.OvertimeUsed[week], result.NewHired[week]));
   }
   if (page == 2) {
-    float regular = 0;
-    float overtime = 0;
-    float new_hired = 0;
+    Decimal regular;
+    Decimal overtime;
+    Decimal new_hired;
     for (int week = 1; week <= kWeeks; ++week) {
-      regular += result.RegularCapacity[week];
-      overtime += result.OvertimeUsed[week];
-      new_hired += result.NewHired[week];
+      regular += Decimal::OfDouble(result.RegularCapacity[week]);
+      overtime += Decimal::OfDouble(result.OvertimeUsed[week]);
+      new_hired += Decimal::OfDouble(result.NewHired[week]);
     }
     console.PrintAt(row++, 5,
                     "└────┴─────────────┴──────────────┴───────────────┴────────────────┘");
     console.PrintAt(row, 5,
                     FormatMask("  SUM #########.##                  ##########.##   ###########.##",
-                               regular, overtime, new_hired));
+                               regular.ToDouble(), overtime.ToDouble(), new_hired.ToDouble()));
   }
   Pause(console);
 }
@@ -148,7 +149,7 @@ void ShowProfitPage(Console& console, const ScheduleData& data, TableMode mode) 
               FormatMask("│  PROFITs    (P)    │ (LC  EXcluded)  │  ##########.##   $    │ ",
                          result.TotalReturn),
               FormatMask("│  PROFITs    (P-LC) │ (LC  INcluded)  │  ##########.##   $    │ ",
-                         result.TotalReturn - result.LabourCost),
+                         result.Profit),
               FormatMask("│  PROFITs per sq. m │ (LC  INcluded)  │  ##########.## $/sq m │ ",
                          result.ProfitPerArea),
               FormatMask("│  SPACE UTILIZATION │                 │       #####.##   %    │ ",
@@ -232,18 +233,19 @@ void ShowProfitTable(Console& console, const ScheduleData& data, TableMode mode)
               Border("├", "┼", "┤", widths)});
   const Results& result = data.Result;
   int row = 6;
-  float total = 0;
+  Decimal total;
   for (int crop = 0; crop < data.CropCount(); ++crop) {
     console.PrintAt(
         row++, 5,
         FormatMask("│\\                      \\│ #######.## │ ############.## │ ########## │",
                    data.Crops[crop].Name, data.Quantities[crop], result.Returns[crop],
                    result.Plants[crop]));
-    total += result.Returns[crop];
+    total += Decimal::OfDouble(result.Returns[crop]);
   }
   console.PrintAt(row, 5, Border("└", "┴", "┘", widths));
-  console.PrintAt(22, 5,
-                  FormatMask("      PROFIT (labor cost EXcluded): $ ##############.## ", total));
+  console.PrintAt(
+      22, 5,
+      FormatMask("      PROFIT (labor cost EXcluded): $ ##############.## ", total.ToDouble()));
   Pause(console);
 }
 

@@ -2,67 +2,76 @@
 
 #include <array>
 
-#include "scheduling/production_model.h"
-#include "scheduling/row_check.h"
+#include "text/decimal.h"
 #include "text/errors.h"
 
 namespace greenhouse::scheduling {
 namespace {
 
-/// Overtime is used before new-hired hours, whether the options allow it or not.
-void SplitLabour(const ScheduleData& data, Results& result, int week) {
-  const float regular = RegularCapacity(data, week);
-  const float overtime = OvertimeCapacity(data, week);
-  const float need = result.LabourNeed[week];
-  const float extra = need - regular;
-  result.RegularCapacity[week] = regular;
-  result.OvertimeCapacity[week] = overtime;
-  result.RegularUsed[week] = extra <= 0 ? need : regular;
-  result.OvertimeUsed[week] = extra <= 0 ? 0 : extra <= overtime ? extra : overtime;
-  result.NewHired[week] = extra > overtime ? extra - overtime : 0;
+Decimal Figure(float value) { return Decimal::OfFigure(value); }
+
+/// The labour of a week, split: overtime is used before new-hired hours, whether the options
+/// allow it or not.
+struct LabourSplit {
+  Decimal Regular;  ///< Capacity
+  Decimal Overtime;
+  Decimal RegularUsed;
+  Decimal OvertimeUsed;
+  Decimal NewHired;
+};
+
+LabourSplit SplitLabour(const ScheduleData& data, int week, const Decimal& need) {
+  const Decimal workers = Figure(data.Workers[week]);
+  LabourSplit split{.Regular = workers * Figure(data.Planning.RegularHours),
+                    .Overtime = workers * Figure(data.Planning.OvertimeHours)};
+  const Decimal extra = need - split.Regular;
+  split.RegularUsed = extra <= Decimal() ? need : split.Regular;
+  split.OvertimeUsed = extra <= Decimal()        ? Decimal()
+                       : extra <= split.Overtime ? extra
+                                                 : split.Overtime;
+  split.NewHired = extra > split.Overtime ? extra - split.Overtime : Decimal();
+  return split;
 }
 
-double Product(float a, float b) { return static_cast<double>(a) * b; }
-
-/// Sums over the year, taken in double precision; the verdicts weigh them through the one test
-/// of a row.
+/// Sums over the year, exact.
 struct YearSums {
-  std::array<double, kMostCrops> AreaWeeks{};
-  double Regular = 0;
-  double Overtime = 0;
-  double NewHired = 0;
+  std::array<Decimal, kMostCrops> Quantities{};
+  std::array<Decimal, kMostCrops> AreaWeeks{};
+  Decimal Regular;
+  Decimal Overtime;
+  Decimal NewHired;
   double Utilisation = 0;
-  RowSum CropsCost;
-  RowSum TotalCost;  ///< The crops' operating cost and the labour cost.
 };
 
 /// A week's area and labour, and the week's share of the year's sums.
 void AddWeek(const ScheduleData& data, int week, Results& result, YearSums& sums) {
-  const PlanningValues& planning = data.Planning;
-  RowSum used;
-  double need = 0;
+  Decimal used;
+  Decimal need;
   for (int crop = 0; crop < data.CropCount(); ++crop) {
     const Crop& figures = data.Crops[crop];
-    const float quantity = data.Quantities[crop];
-    result.Occupied[crop][week] = OccupiedArea(data, crop, week);
-    const double occupied = Product(figures.Area[week], quantity);
+    const Decimal& quantity = sums.Quantities[crop];
+    const Decimal occupied = Figure(figures.Area[week]) * quantity;
+    result.Occupied[crop][week] = occupied.ToDouble();
     sums.AreaWeeks[crop] += occupied;
-    used.Add(occupied);
-    need += Product(figures.Labour[week], quantity);
+    used += occupied;
+    need += Figure(figures.Labour[week]) * quantity;
   }
-  result.UsedArea[week] = static_cast<float>(used.Sum);
-  result.LabourNeed[week] = static_cast<float>(need);
-  SplitLabour(data, result, week);
-  sums.Regular += result.RegularCapacity[week];
-  sums.Overtime += result.OvertimeUsed[week];
-  sums.NewHired += result.NewHired[week];
-  sums.TotalCost.Add(Product(planning.RegularWage, result.RegularCapacity[week]));
-  sums.TotalCost.Add(Product(planning.OvertimeWage, result.OvertimeUsed[week]));
-  sums.TotalCost.Add(Product(planning.NewHireWage, result.NewHired[week]));
-  result.Utilisation[week] = PercentOfGrowingArea(data, result.UsedArea[week]);
+  const LabourSplit split = SplitLabour(data, week, need);
+  result.UsedArea[week] = used.ToDouble();
+  result.LabourNeed[week] = need.ToDouble();
+  result.RegularCapacity[week] = split.Regular.ToDouble();
+  result.OvertimeCapacity[week] = split.Overtime.ToDouble();
+  result.RegularUsed[week] = split.RegularUsed.ToDouble();
+  result.OvertimeUsed[week] = split.OvertimeUsed.ToDouble();
+  result.NewHired[week] = split.NewHired.ToDouble();
+  sums.Regular += split.Regular;
+  sums.Overtime += split.OvertimeUsed;
+  sums.NewHired += split.NewHired;
+  const Decimal area = Figure(data.Planning.GrowingArea);
+  result.Utilisation[week] = used.ToDouble() * 100 / area.ToDouble();
   sums.Utilisation += result.Utilisation[week];
   // A whole percent above the area fails: 101 % does, 100.4 % does not.
-  if (used.Reaches(1.01 * planning.GrowingArea)) result.SpaceFits = false;
+  if (used * Decimal::Of(100) >= area * Decimal::Of(101)) result.SpaceFits = false;
 }
 
 }  // namespace
@@ -74,37 +83,40 @@ Results ComputeResults(const ScheduleData& data) {
   result.LabourShare = data.Result.LabourShare;  // Kept when there is no cost at all.
   const int crops = data.CropCount();
   YearSums sums;
+  Decimal crops_cost;
   for (int crop = 0; crop < crops; ++crop) {
-    result.OperatingCosts[crop] = CropOperatingCost(data, crop);
-    result.Plants[crop] = data.Crops[crop].Plants * data.Quantities[crop];
-    const double cost = Product(data.Crops[crop].OperatingCost, data.Quantities[crop]);
-    sums.CropsCost.Add(cost);
-    sums.TotalCost.Add(cost);
+    const Decimal quantity = Figure(data.Quantities[crop]);
+    sums.Quantities[crop] = quantity;
+    const Decimal cost = Figure(data.Crops[crop].OperatingCost) * quantity;
+    result.OperatingCosts[crop] = cost.ToDouble();
+    result.Plants[crop] = (Figure(data.Crops[crop].Plants) * quantity).ToDouble();
+    crops_cost += cost;
   }
   for (int week = 1; week <= kWeeks; ++week) AddWeek(data, week, result, sums);
   // The regular wage is paid for the whole regular capacity, used or not.
-  const double labour_cost = planning.RegularWage * sums.Regular +
-                             planning.OvertimeWage * sums.Overtime +
-                             planning.NewHireWage * sums.NewHired;
-  double total_return = 0;
+  const Decimal labour_cost = Figure(planning.RegularWage) * sums.Regular +
+                              Figure(planning.OvertimeWage) * sums.Overtime +
+                              Figure(planning.NewHireWage) * sums.NewHired;
+  Decimal total_return;
   for (int crop = 0; crop < crops; ++crop) {
-    result.AreaWeeks[crop] = static_cast<float>(sums.AreaWeeks[crop]);
-    const double crop_return = sums.AreaWeeks[crop] * data.Crops[crop].GrossMargin;
-    result.Returns[crop] = static_cast<float>(crop_return);
+    result.AreaWeeks[crop] = sums.AreaWeeks[crop].ToDouble();
+    const Decimal crop_return = sums.AreaWeeks[crop] * Figure(data.Crops[crop].GrossMargin);
+    result.Returns[crop] = crop_return.ToDouble();
     total_return += crop_return;
   }
-  const double profit = total_return - labour_cost;
-  const double total_cost = labour_cost + sums.CropsCost.Sum;
-  result.LabourCost = static_cast<float>(labour_cost);
-  result.TotalReturn = static_cast<float>(total_return);
-  result.CropsOperatingCost = static_cast<float>(sums.CropsCost.Sum);
-  result.Profit = static_cast<float>(profit);
-  result.TotalOperatingCost = static_cast<float>(total_cost);
-  if (total_cost > 0) result.LabourShare = static_cast<float>(labour_cost * 100 / total_cost);
-  result.ProfitPerArea = static_cast<float>(profit / planning.GrowingArea);
-  result.AverageUtilisation = static_cast<float>(sums.Utilisation / kWeeks);
-  result.CropsWithinBudget = sums.CropsCost.Within(data.Budget.LabourExcluded);
-  result.TotalWithinBudget = sums.TotalCost.Within(data.Budget.LabourIncluded);
+  const Decimal profit = total_return - labour_cost;
+  const Decimal total_cost = labour_cost + crops_cost;
+  result.LabourCost = labour_cost.ToDouble();
+  result.TotalReturn = total_return.ToDouble();
+  result.CropsOperatingCost = crops_cost.ToDouble();
+  result.Profit = profit.ToDouble();
+  result.TotalOperatingCost = total_cost.ToDouble();
+  if (total_cost > Decimal())
+    result.LabourShare = result.LabourCost * 100 / result.TotalOperatingCost;
+  result.ProfitPerArea = result.Profit / Figure(planning.GrowingArea).ToDouble();
+  result.AverageUtilisation = sums.Utilisation / kWeeks;
+  result.CropsWithinBudget = crops_cost <= Decimal::OfDouble(data.Budget.LabourExcluded);
+  result.TotalWithinBudget = total_cost <= Decimal::OfDouble(data.Budget.LabourIncluded);
   return result;
 }
 

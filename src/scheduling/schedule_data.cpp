@@ -2,10 +2,10 @@
 
 namespace greenhouse::scheduling {
 
-float ObjectiveCoefficient(const Crop& crop) {
-  float area_weeks = 0;
-  for (int week = 1; week <= kWeeks; ++week) area_weeks += crop.Area[week];
-  return crop.GrossMargin * area_weeks;
+Decimal ObjectiveCoefficient(const Crop& crop) {
+  Decimal area_weeks;
+  for (int week = 1; week <= kWeeks; ++week) area_weeks += Decimal::OfFigure(crop.Area[week]);
+  return Decimal::OfFigure(crop.GrossMargin) * area_weeks;
 }
 
 std::string_view OnOff(bool on) { return on ? "ON" : "OFF"; }

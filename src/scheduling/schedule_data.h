@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/pc.h"
+#include "text/decimal.h"
 #include "text/limits.h"
 
 namespace greenhouse::scheduling {
@@ -37,8 +38,9 @@ struct Crop {
   bool operator==(const Crop&) const = default;
 };
 
-/// The return of 1000 pots over the year, $: the crop's coefficient in the objective.
-float ObjectiveCoefficient(const Crop& crop);
+/// The return of 1000 pots over the year, $: the crop's coefficient in the objective, exact in
+/// the decimals of the margin and the areas.
+Decimal ObjectiveCoefficient(const Crop& crop);
 
 struct PlanningValues {
   float GrowingArea = 0;     ///< V2, m2 of crop-occupied area
@@ -53,8 +55,9 @@ struct PlanningValues {
 };
 
 struct Budgets {
-  float LabourIncluded = 0;  ///< $ a year
-  float LabourExcluded = 0;  ///< $ a year
+  // Money limits are kept to the cent as typed, which single precision cannot do above 131072.
+  double LabourIncluded = 0;  ///< $ a year
+  double LabourExcluded = 0;  ///< $ a year
 
   bool operator==(const Budgets&) const = default;
 };
@@ -77,31 +80,35 @@ struct ConstraintOptions {
 std::string_view OnOff(bool on);
 std::string_view TechniqueText(TechniqueChoice method);
 
-/// What the plan makes of the year; see ComputeResults.
+/// Figures of a plan, week by week.
+using WeeklyFigures = std::array<double, kWeeks + 1>;
+
+/// What the plan makes of the year; see ComputeResults. Every figure is the exact decimal result
+/// of the typed figures and the plan, in its nearest double.
 struct Results {
-  std::array<float, kMostCrops> OperatingCosts{};  ///< $
-  std::array<float, kMostCrops> Plants{};
-  std::array<WeeklyValues, kMostCrops> Occupied{};  ///< m2
-  std::array<float, kMostCrops> AreaWeeks{};        ///< m2 x weeks
-  std::array<float, kMostCrops> Returns{};          ///< $, labour cost excluded
+  std::array<double, kMostCrops> OperatingCosts{};  ///< $
+  std::array<double, kMostCrops> Plants{};
+  std::array<WeeklyFigures, kMostCrops> Occupied{};  ///< m2
+  std::array<double, kMostCrops> AreaWeeks{};        ///< m2 x weeks
+  std::array<double, kMostCrops> Returns{};          ///< $, labour cost excluded
 
-  WeeklyValues UsedArea{};     ///< m2
-  WeeklyValues Utilisation{};  ///< % of the growing area
-  WeeklyValues LabourNeed{};   ///< hours
-  WeeklyValues RegularCapacity{};
-  WeeklyValues OvertimeCapacity{};
-  WeeklyValues RegularUsed{};
-  WeeklyValues OvertimeUsed{};
-  WeeklyValues NewHired{};
+  WeeklyFigures UsedArea{};     ///< m2
+  WeeklyFigures Utilisation{};  ///< % of the growing area
+  WeeklyFigures LabourNeed{};   ///< hours
+  WeeklyFigures RegularCapacity{};
+  WeeklyFigures OvertimeCapacity{};
+  WeeklyFigures RegularUsed{};
+  WeeklyFigures OvertimeUsed{};
+  WeeklyFigures NewHired{};
 
-  float LabourCost = 0;
-  float TotalReturn = 0;
-  float CropsOperatingCost = 0;
-  float Profit = 0;
-  float TotalOperatingCost = 0;
-  float LabourShare = 0;  ///< % of the total operating cost
-  float ProfitPerArea = 0;
-  float AverageUtilisation = 0;
+  double LabourCost = 0;
+  double TotalReturn = 0;
+  double CropsOperatingCost = 0;
+  double Profit = 0;
+  double TotalOperatingCost = 0;
+  double LabourShare = 0;  ///< % of the total operating cost
+  double ProfitPerArea = 0;
+  double AverageUtilisation = 0;
 
   bool SpaceFits = true;
   bool CropsWithinBudget = true;

@@ -4,225 +4,295 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numeric>
+#include <unordered_map>
 
-#include "scheduling/row_check.h"
+#include "text/decimal.h"
 #include "text/errors.h"
+#include "text/numbers.h"
 
 namespace greenhouse::scheduling {
 namespace {
 
-/// What the bounds add for the rounding of their own arithmetic, as a part of the objective's
-/// size: far above that rounding, far below any step of the objective that the data can make.
-constexpr double kBoundMargin = 1e-9;
-constexpr double kSumMargin = 1e-12;
-/// A bound is taken down to the steps that the objective can make only while they are few.
-constexpr double kMostSteps = 1 << 20;
-/// Of a step: more than the rounding of a bound's count of steps, far less than one.
-constexpr double kStepDoubt = 1e-6;
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+using Wide = WideInteger;
+
 constexpr long kNodesBetweenStopRequests = 1 << 16;
+/// Bytes of the states remembered, at most.
+constexpr std::size_t kMostRemembered = std::size_t{256} << 20;
+/// What a state costs besides its key.
+constexpr std::size_t kStateCost = 64;
+/// Of so many looks at the states, one in so many must save a search for them to be kept.
+constexpr long kLooksToJudge = 1 << 16;
+constexpr long kLeastSavedPart = 10;
+/// Of a bound that is worked in double precision: far above its rounding.
+constexpr double kBoundSlack = 1e-9;
+/// Beyond this magnitude a bound in double precision is not used.
+constexpr double kLargestBound = 1e30;
+/// Stands for a row that no later value can break.
+constexpr Wide kFree = std::numeric_limits<long>::max();
 
-/// The values of a range, by number: value k is From + k, in single precision.
-struct Steps {
-  float From = 0;
-  long Count = 0;
-
-  float operator[](long k) const { return From + static_cast<float>(k); }
-};
-
-Steps StepsOf(const SearchRange& range) {
-  Steps steps{.From = range.From, .Count = 0};
-  if (!(range.From <= range.To)) return steps;
-  long count = static_cast<long>(std::floor(static_cast<double>(range.To) - range.From)) + 1;
-  while (count > 0 && steps[count - 1] > range.To) --count;
-  while (steps[count] <= range.To) ++count;
-  steps.Count = count;
-  return steps;
+/// The nearest double, quickly where the value has at most 63 bits.
+double AsDouble(Wide value) {
+  constexpr Wide kSmall = std::numeric_limits<std::int64_t>::max();
+  if (value <= kSmall && value >= -kSmall)
+    return static_cast<double>(static_cast<std::int64_t>(value));
+  return static_cast<double>(value);
 }
 
-/// A single-precision value as an odd integer times a power of two.
-struct Binary {
-  std::int64_t Odd = 0;
-  int Exponent = 0;
-};
-
-Binary BinaryOf(float value) {
-  int exponent = 0;
-  const float fraction = std::frexp(std::abs(value), &exponent);
-  Binary binary{.Odd = static_cast<std::int64_t>(std::ldexp(fraction, 24)),
-                .Exponent = exponent - 24};
-  if (binary.Odd == 0) return {};
-  while (binary.Odd % 2 == 0) binary.Odd /= 2, ++binary.Exponent;
-  return binary;
+/// The largest integer not above a / b, for b > 0.
+Wide FloorDivide(Wide a, Wide b) {
+  const Wide quotient = a / b;
+  return (a % b != 0 && a < 0) ? quotient - 1 : quotient;
 }
 
-/// The largest value of which every value given is a whole multiple; 0 for none but zeros.
-double CommonStep(const std::vector<float>& values) {
-  std::int64_t odd = 0;
-  int exponent = std::numeric_limits<int>::max();
-  for (const float value : values) {
-    const Binary binary = BinaryOf(value);
-    if (binary.Odd == 0) continue;
-    odd = std::gcd(odd, binary.Odd);
-    exponent = std::min(exponent, binary.Exponent);
+/// The exponent at which the units of all these decimals are whole, never above `most`.
+int CommonExponent(const std::vector<Decimal>& values, int most) {
+  int exponent = most;
+  for (const Decimal& value : values) {
+    if (!value.IsZero()) exponent = std::min(exponent, value.Exponent());
   }
-  return odd == 0 ? 0 : std::ldexp(static_cast<double>(odd), exponent);
+  return exponent;
 }
 
-/// One "at most" row as the search weighs it.
+/// One "at most" row, in whole units: the coefficient's units times a value's units.
 struct RowPlan {
-  std::vector<float> Coefficients;
-  float Limit = 0;
-  /// A crop that gains by taking more of the row than at its end that takes least.
+  std::vector<Wide> Coefficients;
+  Wide Limit = 0;
+  /// A crop that gains by taking more of the row than at its end that takes least; for a step
+  /// of its value.
   struct Mover {
     int Crop = 0;
-    double Gain = 0;    ///< Of the objective, for a unit of its value
-    double Use = 0;     ///< Of the row, likewise
-    double PerUse = 0;  ///< 1 / Use
-    double Length = 0;  ///< Of its range
+    double Gain = 0;
+    double Use = 0;
+    double Steps = 0;  ///< Of its range
   };
   std::vector<Mover> Movers;           ///< By gain for what they take.
-  std::vector<double> LeastAfter;      ///< The least sum of the crops from each one on.
+  std::vector<Wide> LeastAfter;        ///< The least sum of the crops from each one on.
+  std::vector<Wide> MostAfter;         ///< The largest.
   std::vector<double> StartGainAfter;  ///< Their objective at the ends that take least.
-  std::vector<double> SizeAfter;       ///< The largest magnitude of their terms, summed.
   std::vector<double> FreeGainAfter;   ///< The most objective of the crops that it leaves free.
   int LastCrop = -1;
+};
+
+struct WideHash {
+  std::size_t operator()(const std::vector<Wide>& key) const {
+    std::size_t hash = 1469598103934665603U;
+    for (const Wide value : key) {
+      for (const auto part :
+           {static_cast<std::uint64_t>(value), static_cast<std::uint64_t>(value >> 64)}) {
+        hash = (hash ^ part) * 1099511628211U;
+      }
+    }
+    return hash;
+  }
+};
+
+/// What is known of the points under a state: none feasible, or none worth more than so much
+/// above the state's worth.
+struct Known {
+  bool AnyFeasible = false;
+  Wide MostGain = 0;
 };
 
 class Search {
  public:
   Search(const ReducedModel& model, const std::vector<SearchRange>& ranges, const StopRequest& stop)
       : stop_(stop), crops_(model.VariableCount) {
-    for (const SearchRange& range : ranges) steps_.push_back(StepsOf(range));
-    for (const double c : model.Objective) objective_.push_back(static_cast<float>(c));
-    possible_ = Prepare(model);
+    possible_ = crops_ > 0 && std::ssize(ranges) == crops_ && Prepare(model, ranges);
   }
 
   std::optional<SearchPoint> Run() {
     if (!possible_) return std::nullopt;
     point_.assign(crops_, 0);
     sums_.assign(plans_.size(), 0);
-    sizes_.assign(plans_.size(), 0);
-    for (int crop = 0; crop < crops_; ++crop) {
-      saved_sums_.emplace_back(rows_of_crop_[crop].size());
-      saved_sizes_.emplace_back(rows_of_crop_[crop].size());
-    }
+    for (int crop = 0; crop < crops_; ++crop) saved_sums_.emplace_back(rows_of_crop_[crop].size());
     // First the best worth, trying large values first; then the first point of that worth in
     // the order of trying, among those up to the one found.
     FindBestWorth(0, 0);
-    if (!best_) return std::nullopt;
-    target_ = *best_;
+    if (!found_) return std::nullopt;
+    target_ = best_;
+    target_point_ = best_point_;
     FindFirstOfBestWorth(0, 0, true);
-    return best_;
+    SearchPoint result{
+        .Quantities = {},
+        .Objective = Decimal::Of(best_, objective_exponent_ + value_exponent_).ToDouble()};
+    for (const Wide value : best_point_)
+      result.Quantities.push_back(ToSingle(Decimal::Of(value, value_exponent_).ToDouble()));
+    return result;
   }
 
  private:
-  float Low(int crop) const { return steps_[crop][0]; }
-  float High(int crop) const { return steps_[crop][steps_[crop].Count - 1]; }
+  Wide Low(int crop) const { return first_[crop]; }
+  Wide High(int crop) const { return first_[crop] + (count_[crop] - 1) * unit_; }
 
-  /// A row of one positive coefficient only cuts that crop's range. False for any other row.
-  bool TakeAsLimit(const std::vector<float>& coefficients, float limit) {
-    std::vector<int> used;
-    for (int crop = 0; crop < crops_; ++crop) {
-      if (coefficients[crop] != 0) used.push_back(crop);
+  bool Prepare(const ReducedModel& model, const std::vector<SearchRange>& ranges) {
+    std::vector<Decimal> from;
+    for (const SearchRange& range : ranges) {
+      const Decimal low = Decimal::OfFigure(range.From);
+      const Decimal high = Decimal::OfFigure(range.To);
+      from.push_back(low);
+      if (!(low <= high)) return false;
+      const Decimal steps = (high - low).Floor();
+      if (steps > Decimal::Of(Wide{1} << 40)) throw ValueError("A range of the search is too long");
+      count_.push_back(static_cast<long>(steps.UnitsAt(0)) + 1);
     }
-    if (used.empty()) {
-      if (!WithinLimit(0, 0, limit)) impossible_ = true;
-      return true;
+    value_exponent_ = CommonExponent(from, 0);
+    unit_ = PowerOfTen(-value_exponent_);
+    for (const Decimal& low : from) first_.push_back(low.UnitsAt(value_exponent_));
+
+    std::vector<Decimal> objective;
+    for (const double c : model.Objective) objective.push_back(Decimal::OfDouble(c));
+    objective_exponent_ = CommonExponent(objective, 0);
+    for (const Decimal& c : objective) objective_.push_back(c.UnitsAt(objective_exponent_));
+
+    for (const ModelRow& row : model.Rows) {
+      if (row.Sense != RowSense::kAtMost) continue;
+      if (!AddRow(row)) return false;
     }
-    if (used.size() > 1 || coefficients[used[0]] < 0) return false;
-    Steps& steps = steps_[used[0]];
-    const auto fits = [&](long k) {
-      const double term = static_cast<double>(steps[k]) * coefficients[used[0]];
-      return WithinLimit(term, std::abs(term), limit);
-    };
-    while (steps.Count > 0 && !fits(steps.Count - 1)) --steps.Count;
+    if (std::ranges::any_of(count_, [](long count) { return count <= 0; })) return false;
+    CheckMagnitudes();
+    PrepareBounds();
     return true;
   }
 
-  bool Prepare(const ReducedModel& model) {
-    for (const ModelRow& row : model.Rows) {
-      if (row.Sense != RowSense::kAtMost) continue;
-      RowPlan plan{.Limit = static_cast<float>(row.Limit)};
-      for (const double a : row.Coefficients) plan.Coefficients.push_back(static_cast<float>(a));
-      if (!TakeAsLimit(plan.Coefficients, plan.Limit)) plans_.push_back(std::move(plan));
+  /// False when the row cannot be met at all.
+  bool AddRow(const ModelRow& row) {
+    std::vector<Decimal> coefficients;
+    for (const double a : row.Coefficients) coefficients.push_back(Decimal::OfDouble(a));
+    const Decimal limit = Decimal::OfDouble(row.Limit);
+    int exponent = CommonExponent(coefficients, 0);
+    if (!limit.IsZero()) exponent = std::min(exponent, limit.Exponent() - value_exponent_);
+    RowPlan plan{.Limit = limit.UnitsAt(exponent + value_exponent_)};
+    std::vector<int> used;
+    for (int crop = 0; crop < crops_; ++crop) {
+      plan.Coefficients.push_back(coefficients[crop].UnitsAt(exponent));
+      if (plan.Coefficients.back() != 0) used.push_back(crop);
     }
-    if (impossible_ || crops_ == 0 ||
-        std::ranges::any_of(steps_, [](const Steps& s) { return s.Count == 0; }))
-      return false;
+    if (used.empty()) return plan.Limit >= 0;
+    if (used.size() == 1 && plan.Coefficients[used[0]] > 0) {
+      // It only cuts the range of its crop.
+      const int crop = used[0];
+      const Wide a = plan.Coefficients[crop];
+      const Wide room = plan.Limit - CheckedProduct(a, Low(crop));
+      if (room < 0) return false;
+      const Wide most_steps = room / CheckedProduct(a, unit_);
+      count_[crop] = static_cast<long>(std::min<Wide>(count_[crop], most_steps + 1));
+      return true;
+    }
+    plans_.push_back(std::move(plan));
+    return true;
+  }
 
+  /// Throws where a sum of the search could need more than its digits.
+  void CheckMagnitudes() {
+    const auto largest = [&](const std::vector<Wide>& coefficients, Wide start) {
+      Wide total = start < 0 ? -start : start;
+      for (int crop = 0; crop < crops_; ++crop) {
+        const Wide a = coefficients[crop] < 0 ? -coefficients[crop] : coefficients[crop];
+        total = CheckedSum(total, CheckedProduct(a, std::max(High(crop), -Low(crop))));
+      }
+      return total;
+    };
+    for (const RowPlan& plan : plans_) CheckedSum(largest(plan.Coefficients, plan.Limit), 1);
+    size_ = static_cast<double>(largest(objective_, 0));
+  }
+
+  void PrepareBounds() {
+    most_gain_after_.assign(crops_ + 1, 0);
+    base_after_.assign(crops_ + 1, 0);
+    step_after_.assign(crops_ + 1, 0);
     most_.assign(crops_, 0);
-    most_after_.assign(crops_ + 1, 0);
-    worth_at_lows_after_.assign(crops_ + 1, 0);
     for (int crop = crops_ - 1; crop >= 0; --crop) {
-      const double c = objective_[crop];
-      most_[crop] = std::max(Low(crop) * c, High(crop) * c);
-      most_after_[crop] = most_after_[crop + 1] + most_[crop];
-      size_ += std::max(std::abs(Low(crop) * c), std::abs(High(crop) * c));
-      worth_at_lows_after_[crop] = worth_at_lows_after_[crop + 1] + Low(crop) * c;
+      const Wide c = objective_[crop];
+      most_[crop] = std::max(c * Low(crop), c * High(crop));
+      most_gain_after_[crop] = most_gain_after_[crop + 1] + most_[crop];
+      base_after_[crop] = base_after_[crop + 1] + c * Low(crop);
+      step_after_[crop] = CommonDivisor(step_after_[crop + 1], count_[crop] > 1 ? c * unit_ : 0);
     }
     rows_of_crop_.assign(crops_, {});
     for (std::size_t i = 0; i < plans_.size(); ++i) {
       Plan(plans_[i], i);
       row_order_.push_back(i);
     }
-    PrepareObjectiveSteps();
-    return true;
+    PrepareGroups();
   }
 
   void Plan(RowPlan& plan, std::size_t index) {
-    const std::vector<float>& coefficients = plan.Coefficients;
     plan.LeastAfter.assign(crops_ + 1, 0);
-    plan.SizeAfter.assign(crops_ + 1, 0);
-    plan.FreeGainAfter.assign(crops_ + 1, 0);
+    plan.MostAfter.assign(crops_ + 1, 0);
     plan.StartGainAfter.assign(crops_ + 1, 0);
+    plan.FreeGainAfter.assign(crops_ + 1, 0);
     for (int crop = crops_ - 1; crop >= 0; --crop) {
-      const double a = coefficients[crop];
-      const double c = objective_[crop];
-      const double low = Low(crop) * a;
-      const double high = High(crop) * a;
+      const Wide a = plan.Coefficients[crop];
+      const Wide c = objective_[crop];
+      const Wide low = a * Low(crop);
+      const Wide high = a * High(crop);
       plan.LeastAfter[crop] = plan.LeastAfter[crop + 1] + std::min(low, high);
-      plan.SizeAfter[crop] = plan.SizeAfter[crop + 1] + std::max(std::abs(low), std::abs(high));
-      plan.FreeGainAfter[crop] = plan.FreeGainAfter[crop + 1] + (a == 0 ? most_[crop] : 0);
+      plan.MostAfter[crop] = plan.MostAfter[crop + 1] + std::max(low, high);
+      plan.FreeGainAfter[crop] =
+          plan.FreeGainAfter[crop + 1] + (a == 0 ? static_cast<double>(most_[crop]) : 0);
       plan.StartGainAfter[crop] =
-          plan.StartGainAfter[crop + 1] + (a == 0 ? 0 : c * (a > 0 ? Low(crop) : High(crop)));
+          plan.StartGainAfter[crop + 1] +
+          (a == 0 ? 0 : static_cast<double>(c * (a > 0 ? Low(crop) : High(crop))));
       if (a == 0) continue;
       plan.LastCrop = std::max(plan.LastCrop, crop);
       rows_of_crop_[crop].push_back(index);
       // Moving off the end that takes least loses where the gain and the use differ in sign.
       if (c != 0 && (c > 0) == (a > 0)) {
         plan.Movers.push_back({.Crop = crop,
-                               .Gain = std::abs(c),
-                               .Use = std::abs(a),
-                               .PerUse = 1 / std::abs(a),
-                               .Length = static_cast<double>(High(crop)) - Low(crop)});
+                               .Gain = std::abs(static_cast<double>(c * unit_)),
+                               .Use = std::abs(static_cast<double>(a * unit_)),
+                               .Steps = static_cast<double>(count_[crop] - 1)});
       }
     }
     std::ranges::stable_sort(plan.Movers, [](const RowPlan::Mover& a, const RowPlan::Mover& b) {
-      return a.Gain * a.PerUse > b.Gain * b.PerUse;
+      return a.Gain * b.Use > b.Gain * a.Use;
     });
   }
 
-  /// Where every objective that a point can have is exact in double precision, whatever the
-  /// order of its terms, the objective of the points under a prefix moves in whole steps of the
-  /// crops' common step: a bound can then be taken down to the last step below it, so that
-  /// points of equal worth are known as such.
-  void PrepareObjectiveSteps() {
-    int lowest = std::numeric_limits<int>::max();
-    for (int crop = 0; crop < crops_; ++crop) {
-      if (objective_[crop] == 0) continue;
-      const Binary from = BinaryOf(Low(crop));
-      const int value_exponent = from.Odd == 0 ? 0 : std::min(from.Exponent, 0);
-      if (std::max(std::abs(Low(crop)), std::abs(High(crop))) >=
-          std::ldexp(1.0, 24 + value_exponent))
-        return;  // Not every value of the range is a whole multiple of that step.
-      lowest = std::min(lowest, value_exponent + BinaryOf(objective_[crop]).Exponent);
+  /// At each depth, the rows that the crops from there on take part in, in groups of rows that
+  /// are alike for those crops: of a group only the least room left counts.
+  void PrepareGroups() {
+    groups_.assign(crops_ + 1, {});
+    for (int crop = 1; crop < crops_; ++crop) {
+      for (std::size_t i = 0; i < plans_.size(); ++i) {
+        if (plans_[i].LastCrop < crop) continue;
+        const auto alike = [&](const std::vector<std::size_t>& group) {
+          const std::vector<Wide>& a = plans_[group[0]].Coefficients;
+          return std::equal(a.begin() + crop, a.end(), plans_[i].Coefficients.begin() + crop);
+        };
+        const auto group = std::ranges::find_if(groups_[crop], alike);
+        if (group == groups_[crop].end()) {
+          groups_[crop].push_back({i});
+        } else {
+          group->push_back(i);
+        }
+      }
     }
-    if (lowest != std::numeric_limits<int>::max() && size_ >= std::ldexp(1.0, 53 + lowest)) return;
-    step_after_.assign(crops_ + 1, 0);
-    for (int crop = 0; crop <= crops_; ++crop)
-      step_after_[crop] = CommonStep({objective_.begin() + crop, objective_.end()});
+  }
+
+  /// What decides the points under the crops before `crop`: the room that each group of rows
+  /// leaves, where a later value can break it.
+  std::vector<Wide> StateAt(int crop) const {
+    std::vector<Wide> key{crop};
+    for (const std::vector<std::size_t>& group : groups_[crop]) {
+      Wide room = kFree;
+      for (const std::size_t i : group) room = std::min(room, plans_[i].Limit - sums_[i]);
+      key.push_back(room >= plans_[group[0]].MostAfter[crop] ? kFree : room);
+    }
+    return key;
+  }
+
+  bool Remembers(int crop) const {
+    return crop >= 1 && crop + 2 <= crops_ && remembered_ < kMostRemembered && !pointless_;
+  }
+
+  /// Counts a look at the states; where they seldom save a search, they are given up.
+  void CountLook(bool saved) {
+    ++looks_;
+    if (saved) ++saved_;
+    if (looks_ % kLooksToJudge != 0) return;
+    if (saved_ * kLeastSavedPart < kLooksToJudge) pointless_ = true;
+    saved_ = 0;
   }
 
   /// Whether the rows that `crop` takes part in are met, or can still be met by the crops after
@@ -230,82 +300,57 @@ class Search {
   bool Feasible(int crop) const {
     for (const std::size_t i : rows_of_crop_[crop]) {
       const RowPlan& plan = plans_[i];
-      const double sum = sums_[i];
-      const double size = sizes_[i];
-      if (plan.LastCrop == crop) {
-        if (!WithinLimit(sum, size, plan.Limit)) return false;
-        continue;
-      }
-      const double most_size = size + plan.SizeAfter[crop + 1];
-      const double least = sum + plan.LeastAfter[crop + 1] - kSumMargin * most_size;
-      if (least > plan.Limit + RoundingRoom(plan.Limit, most_size)) return false;
+      const Wide least = plan.LastCrop == crop ? sums_[i] : sums_[i] + plan.LeastAfter[crop + 1];
+      if (least > plan.Limit) return false;
     }
     return true;
   }
 
-  /// What the crops from `crop` on can add under one row alone, with real quantities: the row
-  /// filled first by the crops that gain most for what they take of it.
+  /// The most that the crops from `crop` on can add under one row alone, with real quantities:
+  /// the row filled first by the crops that gain most for what they take of it; in double
+  /// precision.
   double RowGain(const RowPlan& plan, std::size_t i, int crop) const {
-    const double most_size = sizes_[i] + plan.SizeAfter[crop];
-    // What is left of the row with every later crop at its end that takes least of it.
-    double room = plan.Limit + RoundingRoom(plan.Limit, most_size) - sums_[i] +
-                  kSumMargin * most_size - plan.LeastAfter[crop];
+    double room = AsDouble(plan.Limit - sums_[i] - plan.LeastAfter[crop]);
     double gain = plan.FreeGainAfter[crop] + plan.StartGainAfter[crop];
     for (const RowPlan::Mover& mover : plan.Movers) {
       if (room <= 0) break;
       if (mover.Crop < crop) continue;
-      const double units = std::min(room * mover.PerUse, mover.Length);
-      gain += mover.Gain * units;
-      room -= mover.Use * units;
+      const double steps = std::min(room / mover.Use, mover.Steps);
+      gain += mover.Gain * steps;
+      room -= mover.Use * steps;
     }
     return gain;
   }
 
-  /// What the crops from `crop` on may at most add to `objective` for no point under the prefix
-  /// to be worth more than `worth` (`or_equal`), or as much (otherwise): a gain below `Value`,
-  /// or equal to it when `Inclusive`.
-  struct GainLimit {
-    double Value = 0;
-    bool Inclusive = false;
-
-    bool Holds(double gain) const { return gain < Value || (Inclusive && gain == Value); }
-  };
-
-  /// Where every objective is exact, the points under a prefix are worth the crops' values at
-  /// their lows and a whole number of the crops' common step: a bound between two steps counts
-  /// as the lower one, so that points of equal worth are known as such.
-  GainLimit LimitOfGain(double objective, int crop, double worth, bool or_equal) const {
-    const double margin = kBoundMargin * (std::abs(objective) + size_);
-    const GainLimit plain{.Value = worth - objective - margin, .Inclusive = or_equal};
-    if (step_after_.empty()) return plain;
-    const double base = objective + worth_at_lows_after_[crop];
-    const double step = step_after_[crop];
-    const auto fits = [&](double steps) {
-      const double at = base + step * steps;
-      return or_equal ? at <= worth : at < worth;
-    };
-    if (step == 0) return {.Value = fits(0) ? kInfinity : -kInfinity};
-    const double quotient = (worth - base) / step;
-    if (std::abs(quotient) > kMostSteps) return plain;
-    double most = std::floor(quotient);  // The most steps that the worth allows.
-    while (fits(most + 1)) ++most;
-    while (!fits(most)) --most;
-    return {.Value = (most + 1 - kStepDoubt) * step + base - objective - margin};
+  /// The most that the crops from `crop` on can add, at most `bound`: a whole number of their
+  /// common step above their worth at their lows.
+  Wide OnSteps(double bound, int crop) const {
+    const double slack = kBoundSlack * (std::abs(bound) + size_) + 1;
+    const Wide most = static_cast<Wide>(std::floor(bound + slack));
+    const Wide step = step_after_[crop];
+    if (step == 0) return std::min(most, base_after_[crop]);
+    return base_after_[crop] + step * FloorDivide(most - base_after_[crop], step);
   }
 
-  /// Whether each crop from `crop` on at its best leaves the objective below `worth`, or
-  /// (`or_equal`) not above it.
-  bool SimplyBelow(double objective, int crop, double worth, bool or_equal) const {
-    return LimitOfGain(objective, crop, worth, or_equal).Holds(most_after_[crop]);
+  /// Whether every point under the prefix is worth less than `worth`, or (`or_equal`) not more.
+  static bool Below(Wide objective, Wide gain, Wide worth, bool or_equal) {
+    return or_equal ? objective + gain <= worth : objective + gain < worth;
+  }
+
+  bool SimplyBelow(Wide objective, int crop, Wide worth, bool or_equal) const {
+    return Below(objective, most_gain_after_[crop], worth, or_equal);
   }
 
   /// The same with the rows too.
-  bool BelowWorth(double objective, int crop, double worth, bool or_equal) {
-    const GainLimit limit = LimitOfGain(objective, crop, worth, or_equal);
-    if (limit.Holds(most_after_[crop])) return true;
+  bool BelowWorth(Wide objective, int crop, Wide worth, bool or_equal) {
+    if (SimplyBelow(objective, crop, worth, or_equal)) return true;
     for (std::size_t k = 0; k < row_order_.size(); ++k) {
       const std::size_t i = row_order_[k];
-      if (plans_[i].LastCrop < crop || !limit.Holds(RowGain(plans_[i], i, crop))) continue;
+      if (plans_[i].LastCrop < crop) continue;
+      const double bound = RowGain(plans_[i], i, crop);
+      if (std::abs(bound) > kLargestBound ||
+          !Below(objective, OnSteps(bound, crop), worth, or_equal))
+        continue;
       // The row that showed it is tried first next time.
       std::rotate(row_order_.begin(), row_order_.begin() + static_cast<long>(k),
                   row_order_.begin() + static_cast<long>(k) + 1);
@@ -317,112 +362,151 @@ class Search {
   /// Keeps the sums of the rows that `crop` takes part in, as they stand before it.
   void Save(int crop) {
     const std::vector<std::size_t>& rows = rows_of_crop_[crop];
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      saved_sums_[crop][k] = sums_[rows[k]];
-      saved_sizes_[crop][k] = sizes_[rows[k]];
-    }
+    for (std::size_t k = 0; k < rows.size(); ++k) saved_sums_[crop][k] = sums_[rows[k]];
   }
 
   void Restore(int crop) {
     const std::vector<std::size_t>& rows = rows_of_crop_[crop];
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      sums_[rows[k]] = saved_sums_[crop][k];
-      sizes_[rows[k]] = saved_sizes_[crop][k];
-    }
+    for (std::size_t k = 0; k < rows.size(); ++k) sums_[rows[k]] = saved_sums_[crop][k];
   }
 
-  /// The rows' sums with the crop at this value, summed in crop order.
-  void Take(int crop, float value) {
+  void Take(int crop, Wide value) {
     point_[crop] = value;
     const std::vector<std::size_t>& rows = rows_of_crop_[crop];
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      const double term = static_cast<double>(value) * plans_[rows[k]].Coefficients[crop];
-      sums_[rows[k]] = saved_sums_[crop][k] + term;
-      sizes_[rows[k]] = saved_sizes_[crop][k] + std::abs(term);
-    }
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      sums_[rows[k]] = saved_sums_[crop][k] + plans_[rows[k]].Coefficients[crop] * value;
   }
 
   void CountNode() {
-    if (stop_ && ++nodes_ % kNodesBetweenStopRequests == 0 && stop_())
+    if (stop_ && nodes_++ % kNodesBetweenStopRequests == 0 && stop_())
       throw Error("The search was stopped");
   }
 
-  void FindBestWorth(int crop, double objective) {
-    const Steps& steps = steps_[crop];
+  void FindBestWorth(int crop, Wide objective) {
+    std::vector<Wide> state;
+    if (Remembers(crop)) {
+      state = StateAt(crop);
+      const auto known = known_.find(state);
+      const bool saved =
+          known != known_.end() &&
+          (!known->second.AnyFeasible || (found_ && known->second.MostGain + objective <= best_));
+      CountLook(saved);
+      if (saved) return;
+    }
+    const Wide c = objective_[crop];
     Save(crop);
-    for (long k = steps.Count - 1; k >= 0; --k) {
+    for (long k = count_[crop] - 1; k >= 0; --k) {
       CountNode();
-      const float value = steps[k];
-      const double worth = objective + static_cast<double>(value) * objective_[crop];
-      if (best_ && SimplyBelow(worth, crop + 1, best_->Objective, true)) {
-        if (objective_[crop] >= 0) break;  // Smaller values are worth no more.
+      const Wide value = first_[crop] + k * unit_;
+      const Wide worth = objective + c * value;
+      if (found_ && SimplyBelow(worth, crop + 1, best_, true)) {
+        if (c >= 0) break;  // Smaller values are worth no more.
         continue;
       }
       Take(crop, value);
       if (!Feasible(crop)) continue;
       if (crop + 1 == crops_) {
-        if (!best_ || worth > best_->Objective)
-          best_ = SearchPoint{.Quantities = point_, .Objective = worth};
+        if (!found_ || worth > best_) {
+          found_ = true;
+          best_ = worth;
+          best_point_ = point_;
+        }
         continue;
       }
-      if (best_ && BelowWorth(worth, crop + 1, best_->Objective, true)) continue;
+      if (found_ && BelowWorth(worth, crop + 1, best_, true)) continue;
       FindBestWorth(crop + 1, worth);
     }
     Restore(crop);
+    if (!state.empty()) {
+      // Every point under the state is now worth no more than the best, or none is feasible.
+      const Wide gain = best_ - objective;
+      const auto [entry, added] =
+          known_.try_emplace(state, Known{.AnyFeasible = found_, .MostGain = gain});
+      if (added) remembered_ += state.size() * sizeof(Wide) + kStateCost;
+      if (!added && entry->second.AnyFeasible)
+        entry->second.MostGain = std::min(entry->second.MostGain, gain);
+    }
   }
 
   /// True when found. `on_target` says that the prefix is that of the point found first: no
   /// point after it needs trying.
-  bool FindFirstOfBestWorth(int crop, double objective, bool on_target) {
-    const Steps& steps = steps_[crop];
+  bool FindFirstOfBestWorth(int crop, Wide objective, bool on_target) {
+    std::vector<Wide> state;
+    if (!on_target && Remembers(crop)) {
+      state = StateAt(crop);
+      const auto failed = failed_.find(state);
+      const bool saved = failed != failed_.end() && objective <= failed->second;
+      CountLook(saved);
+      if (saved) return false;
+    }
+    const Wide c = objective_[crop];
     Save(crop);
     bool found = false;
-    for (long k = 0; k < steps.Count && !found; ++k) {
-      const float value = steps[k];
-      const float target = target_.Quantities[crop];
-      if (on_target && value > target) break;
+    for (long k = 0; k < count_[crop] && !found; ++k) {
+      const Wide value = first_[crop] + k * unit_;
+      if (on_target && value > target_point_[crop]) break;
       CountNode();
-      const double worth = objective + static_cast<double>(value) * objective_[crop];
-      if (SimplyBelow(worth, crop + 1, target_.Objective, false)) {
-        if (objective_[crop] <= 0) break;  // Larger values are worth no more.
+      const Wide worth = objective + c * value;
+      if (SimplyBelow(worth, crop + 1, target_, false)) {
+        if (c <= 0) break;  // Larger values are worth no more.
         continue;
       }
       Take(crop, value);
       if (!Feasible(crop)) continue;
       if (crop + 1 == crops_) {
-        if (worth < target_.Objective) continue;
-        best_ = SearchPoint{.Quantities = point_, .Objective = worth};
+        if (worth < target_) continue;
+        best_ = worth;
+        best_point_ = point_;
         found = true;
-      } else if (!BelowWorth(worth, crop + 1, target_.Objective, false)) {
-        found = FindFirstOfBestWorth(crop + 1, worth, on_target && value == target);
+      } else if (!BelowWorth(worth, crop + 1, target_, false)) {
+        found = FindFirstOfBestWorth(crop + 1, worth, on_target && value == target_point_[crop]);
       }
     }
     Restore(crop);
+    if (!found && !state.empty()) {
+      // No point under the state reaches the target from this worth, nor from a smaller one.
+      const auto [entry, added] = failed_.try_emplace(state, objective);
+      if (added) remembered_ += state.size() * sizeof(Wide) + kStateCost;
+      if (!added) entry->second = std::max(entry->second, objective);
+    }
     return found;
   }
 
+  // Values: crop j takes first_[j] + k unit_ for k from 0 to count_[j] - 1, in units of
+  // 10^value_exponent_. The objective is in units of 10^objective_exponent_ for a unit of value.
+  Wide unit_ = 1;
+  Wide best_ = 0;
+  Wide target_ = 0;
   StopRequest stop_;
-  int crops_;
-  std::vector<Steps> steps_;
-  std::vector<float> objective_;
+  std::vector<Wide> first_;
+  std::vector<long> count_;
+  std::vector<Wide> objective_;
+  double size_ = 0;  ///< The largest magnitude of the objective's terms, summed.
+  std::vector<Wide> most_;
+  std::vector<Wide> most_gain_after_;  ///< The sum of `most_` over the crops from each one on.
+  std::vector<Wide> base_after_;       ///< Their worth at their lows.
+  std::vector<Wide> step_after_;       ///< The step of their worth: the divisor of their steps.
   std::vector<RowPlan> plans_;
   std::vector<std::vector<std::size_t>> rows_of_crop_;
   std::vector<std::size_t> row_order_;  ///< The order in which bounds are tried.
-  std::vector<double> most_;
-  std::vector<double> most_after_;  ///< The sum of `most_` over the crops from each one on.
-  std::vector<double> worth_at_lows_after_;  ///< Of the crops from each one on, at their lows.
-  std::vector<double> step_after_;           ///< Empty where objectives are not exact.
-  double size_ = 0;                          ///< The largest magnitude of the objective's terms.
-  bool impossible_ = false;
-  bool possible_ = false;
-  std::vector<double> sums_;                     ///< Of each row, over the crops that have a value.
-  std::vector<double> sizes_;                    ///< The magnitudes of their terms, summed.
-  std::vector<std::vector<double>> saved_sums_;  ///< At each depth, for the rows of its crop.
-  std::vector<std::vector<double>> saved_sizes_;
-  std::vector<float> point_;
-  std::optional<SearchPoint> best_;
-  SearchPoint target_;
+  std::vector<std::vector<std::vector<std::size_t>>> groups_;
+  std::unordered_map<std::vector<Wide>, Known, WideHash> known_;
+  std::unordered_map<std::vector<Wide>, Wide, WideHash> failed_;
+  std::size_t remembered_ = 0;  ///< Bytes
+  long looks_ = 0;
+  long saved_ = 0;
   long nodes_ = 0;
+  std::vector<Wide> sums_;                     ///< Of each row, over the crops that have a value.
+  std::vector<std::vector<Wide>> saved_sums_;  ///< At each depth, for the rows of its crop.
+  std::vector<Wide> point_;
+  std::vector<Wide> best_point_;
+  std::vector<Wide> target_point_;
+  int crops_;
+  int value_exponent_ = 0;
+  int objective_exponent_ = 0;
+  bool possible_ = false;
+  bool pointless_ = false;
+  bool found_ = false;
 };
 
 }  // namespace

@@ -25,12 +25,14 @@ struct SearchPoint {
 using StopRequest = std::function<bool()>;
 
 /// The point that trying them all would give: crop 1 changing slowest, the last crop fastest; a
-/// point feasible when it meets every "at most" row (WithinLimit, sums taken crop by crop in
-/// double precision of the single-precision figures); of equal objectives the first in that
-/// order. Nothing when no point is feasible.
+/// point feasible when it meets every "at most" row exactly in the decimals of the model's
+/// figures and of the ranges; of equal objectives in those decimals the first in that order.
+/// Nothing when no point is feasible. Throws a ValueError where a sum would need more than 38
+/// digits.
 ///
 /// It skips what cannot be feasible, cannot beat the best point, or can only equal it later in
-/// that order, so that many points of equal worth take no longer than one.
+/// that order, and does not search again under a state of the rows that it has searched
+/// under, so that many points of equal worth take no longer than one.
 std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
                                            const std::vector<SearchRange>& ranges,
                                            const StopRequest& stop = {});

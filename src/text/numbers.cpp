@@ -16,13 +16,13 @@ namespace {
 constexpr int kSignificantDigits = 7;
 
 /// The value is Digits[0].Digits[1...] times ten to the Exponent; Digits ends in no zero.
-struct Decimal {
+struct DigitForm {
   std::string Digits;
   int Exponent = 0;
 };
 
 /// Rounded from the exact value to so many significant digits.
-Decimal ToDecimal(double magnitude, int significant_digits = kSignificantDigits) {
+DigitForm ToDecimal(double magnitude, int significant_digits = kSignificantDigits) {
   std::array<char, 32> buffer{};
   std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::scientific,
                 significant_digits - 1);
@@ -34,7 +34,7 @@ Decimal ToDecimal(double magnitude, int significant_digits = kSignificantDigits)
   return {.Digits = digits, .Exponent = std::stoi(text.substr(mark + 1))};
 }
 
-std::string ExponentForm(const Decimal& number) {
+std::string ExponentForm(const DigitForm& number) {
   std::string text = number.Digits;
   if (text.size() > 1) text.insert(1, 1, '.');
   text += number.Exponent < 0 ? "E-" : "E+";
@@ -42,7 +42,7 @@ std::string ExponentForm(const Decimal& number) {
   return text + std::to_string(std::abs(number.Exponent));
 }
 
-std::string PlainForm(const Decimal& number) {
+std::string PlainForm(const DigitForm& number) {
   if (number.Exponent < 0) return '.' + Repeat("0", -number.Exponent - 1) + number.Digits;
   const int whole_digits = number.Exponent + 1;
   const int missing = whole_digits - Width(number.Digits);
@@ -105,7 +105,7 @@ void RequireFinite(double value) {
 std::string NumberText(double value) {
   RequireFinite(value);
   if (value == 0) return "0";
-  const Decimal number = ToDecimal(std::abs(value));
+  const DigitForm number = ToDecimal(std::abs(value));
   const bool plain = number.Exponent >= -kSignificantDigits && number.Exponent < kSignificantDigits;
   return (value < 0 ? "-" : "") + (plain ? PlainForm(number) : ExponentForm(number));
 }
@@ -119,7 +119,7 @@ std::string NumberTextWithin(double value, int width) {
   if (Width(text) <= width) return text;
   const std::string sign = value < 0 ? "-" : "";
   for (int digits = kSignificantDigits - 1; digits >= 1; --digits) {
-    const Decimal number = ToDecimal(std::abs(value), digits);
+    const DigitForm number = ToDecimal(std::abs(value), digits);
     // Plain only while every whole digit is kept: zeros in place of rounded digits would look
     // exact. A small value may fit only with an exponent.
     if (number.Exponent >= -kSignificantDigits && number.Exponent < digits) {
@@ -141,6 +141,22 @@ std::string FreeFormWithin(double value, int width) {
 float LeadingNumber(std::string_view text) {
   text = Trim(text);
   return ToSingle(ValueOf(text.substr(0, NumberLength(text))));
+}
+
+double LeadingDouble(std::string_view text) {
+  text = Trim(text);
+  const double value = ValueOf(text.substr(0, NumberLength(text)));
+  return std::isfinite(value) ? value : ToSingle(value);
+}
+
+std::string FullNumberText(double value) {
+  if (std::string text = NumberText(value); ValueOf(text) == value) return text;
+  std::array<char, 40> buffer{};
+  const auto end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed).ptr;
+  std::string digits(buffer.data(), end);
+  const std::size_t sign = value < 0 ? 1 : 0;
+  if (digits.compare(sign, 2, "0.") == 0) digits.erase(sign, 1);  // No zero before the point.
+  return digits;
 }
 
 std::optional<double> ParseNumber(std::string_view text) {

@@ -302,7 +302,9 @@ class ChartOfAStudy : public LayoutStudy {
       reading.Labels.push_back(std::strtod(label.c_str(), &end));
       EXPECT_EQ(*end, '\0') << label;
       // Whatever stands left of the label (a letter of the title) has a blank after it.
-      if (start > 0) EXPECT_EQ(left[start - 1], ' ') << left;
+      if (start > 0) {
+        EXPECT_EQ(left[start - 1], ' ') << left;
+      }
     }
     // A scale at the end of the title down column 1 or 2, such as "x 1000".
     for (const int column : {1, 2}) {

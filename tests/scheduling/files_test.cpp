@@ -49,7 +49,7 @@ TEST(CropFile, ReadsTheParametersAndTheWeeks) {
   EXPECT_EQ(crop.Area[30], 16);
   EXPECT_EQ(crop.Labour[31], 0.4F);
   EXPECT_EQ(crop.Area[29], 0);
-  EXPECT_EQ(ObjectiveCoefficient(crop), 4.5F * 28.5F);
+  EXPECT_EQ(ObjectiveCoefficient(crop), *Decimal::Parse("128.25"));  // 4.5 x 28.5
 }
 
 TEST(CropFile, TakesTheNameUpToTheLastCharacterOfItsLine) {
@@ -74,6 +74,14 @@ TEST(CropFile, EndsAtEofOnlyWhereACropCouldBegin) {
 
   folder.WriteText("B.SCH", "EOF\n" + Block("<Two>", "x\n"));
   EXPECT_TRUE(ReadCropFile(folder, "B.SCH").empty());
+
+  // A name may hold the letters: the crop and the ones after it are read.
+  folder.WriteText("C.SCH", Block(" <Pot chrysanthemum GEOFFREY>", "x\n") +
+                                Block(" <Rose>", "001 ) /  3\\ 1\nEOF\n"));
+  const std::vector<Crop> named = ReadCropFile(folder, "C.SCH");
+  ASSERT_EQ(named.size(), 2);
+  EXPECT_EQ(named[0].Name, "Pot chrysanthemum GEOFFREY");
+  EXPECT_EQ(named[1].Area[1], 3);
 }
 
 TEST(CropFile, ABlockWithoutWeeksHasNoAreaAndEarnsNothing) {
@@ -82,7 +90,7 @@ TEST(CropFile, ABlockWithoutWeeksHasNoAreaAndEarnsNothing) {
   const std::vector<Crop> crops = ReadCropFile(folder, "A.SCH");
   ASSERT_EQ(crops.size(), 2);
   EXPECT_EQ(crops[0].Area, WeeklyValues{});
-  EXPECT_EQ(ObjectiveCoefficient(crops[0]), 0);
+  EXPECT_TRUE(ObjectiveCoefficient(crops[0]).IsZero());
   EXPECT_EQ(crops[1].Area[1], 3);
 }
 
@@ -166,6 +174,18 @@ TEST(DefaultsFile, TheStarterFileReadsAndWritesBackTheSame) {
   folder.Remove(kDefaultsFile);
   WriteDefaultsFile(folder, data);
   EXPECT_EQ(folder.ReadText(kDefaultsFile), original);
+}
+
+TEST(DefaultsFile, KeepsEveryCentOfABudget) {
+  MemoryFolder folder;
+  ScheduleData data;
+  SetSystemDefaults(data);
+  data.Budget = {.LabourIncluded = 139999.99, .LabourExcluded = 1000000.01};
+  WriteDefaultsFile(folder, data);
+  EXPECT_THAT(folder.ReadText(kDefaultsFile), HasSubstr("\n 139999.99     1000000.01 \n"));
+  ScheduleData read;
+  ReadDefaultsFile(folder, read);
+  EXPECT_EQ(read.Budget, data.Budget);
 }
 
 TEST(DefaultsFile, ItsNumberOfCropsGivesWayToTheCropsInMemory) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "scheduling/number_fields.h"
 #include "scheduling/production_model.h"
 #include "scheduling/result_tables.h"
@@ -112,6 +114,58 @@ TEST(ModelMatrix, LabourCapacityFollowsTheOvertimeChoice) {
   }
 }
 
+TEST(ModelMatrix, ACapacityIsTheExactProductOfItsFigures) {
+  // 1.3 workers of 38 and 10 hours have 49.4 + 13 = 62.4 hours, which single precision makes
+  // 62.39999; the row must hold 62.4, so that 100 units of .624 hours fit.
+  ScheduleData data = ThreeCrops();
+  data.Options.Labour = true;
+  data.Workers.fill(1.3F);
+  data.Planning.RegularHours = 38;
+  data.Planning.OvertimeHours = 10;
+  data.Crops[0].Labour.fill(.624F);
+  const std::vector<std::string> lines = Lines(ModelMatrixText(data));
+  EXPECT_EQ(lines[54], "0.624  2.0    0.0      62.4");
+  // A budget to the cent that seven digits cannot hold is cut down: 139999.99 to 139999.9.
+  data.Options.Budget = true;
+  data.Budget.LabourExcluded = 139999.99;
+  EXPECT_EQ(Lines(ModelMatrixText(data))[54], "100 100 100   139999.9");
+}
+
+TEST(ModelMatrix, RandomFractionalWorkersGiveExactCapacities) {
+  std::mt19937 random(2026);
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  ScheduleData data = ThreeCrops();
+  data.Options.Labour = true;
+  for (int trial = 0; trial < 200; ++trial) {
+    // Workers and hours in tenths; the capacity in hundredths, written without a zero before
+    // the point and without trailing zeros.
+    std::array<int, kWeeks + 1> workers{};
+    for (int week = 1; week <= kWeeks; ++week) {
+      workers[week] = pick(1, 99);
+      data.Workers[week] = static_cast<float>(workers[week]) / 10;
+    }
+    const int regular = pick(100, 500);
+    const int overtime = pick(0, 300);
+    data.Planning.RegularHours = static_cast<float>(regular) / 10;
+    data.Planning.OvertimeHours = static_cast<float>(overtime) / 10;
+    const std::vector<std::string> lines = Lines(ModelMatrixText(data));
+    for (int week = 1; week <= kWeeks; ++week) {
+      const int hundredths = workers[week] * (regular + overtime);
+      std::string expected = std::to_string(hundredths / 100);
+      if (expected == "0") expected.clear();
+      if (hundredths % 100 != 0) {
+        std::string decimals = std::to_string(100 + hundredths % 100).substr(1);
+        if (decimals.back() == '0') decimals.pop_back();
+        expected += "." + decimals;
+      }
+      ASSERT_THAT(lines[53 + week], testing::EndsWith(" " + expected))
+          << workers[week] << " x " << regular << " + " << overtime;
+    }
+  }
+}
+
 TEST(ModelMatrix, ALongCoefficientIsRoundedUpAndALimitDown) {
   ScheduleData data = ThreeCrops();
   data.Crops[0].Area[1] = 1.234561F;
@@ -119,7 +173,7 @@ TEST(ModelMatrix, ALongCoefficientIsRoundedUpAndALimitDown) {
   EXPECT_EQ(Lines(ModelMatrixText(data))[2], "1.2346 2      0        4000.001");
 }
 
-ModelMatrix MatrixOf(std::vector<std::vector<float>> rows) {
+ModelMatrix MatrixOf(std::vector<std::vector<double>> rows) {
   return {.CropCount = static_cast<int>(rows[0].size()) - 1, .Rows = std::move(rows)};
 }
 
@@ -230,7 +284,7 @@ TEST(Results, PaysTheWholeRegularCapacity) {
   // 52 weeks of 80 hours at 5, 20 hours at 7.5, 10 hours at 8.
   EXPECT_EQ(result.LabourCost, 20800 + 150 + 80);
   EXPECT_EQ(result.TotalOperatingCost, 21030 + 100);  // and the crop's operating cost
-  EXPECT_FLOAT_EQ(result.LabourShare, 21030.0F * 100 / 21130);
+  EXPECT_DOUBLE_EQ(result.LabourShare, 21030.0 * 100 / 21130);
 }
 
 TEST(Results, SpaceFailsOnlyFromAWholePercentAbove) {
@@ -240,7 +294,7 @@ TEST(Results, SpaceFailsOnlyFromAWholePercentAbove) {
     data.Planning.GrowingArea = 1000;
     const Results result = ComputeResults(data);
     EXPECT_EQ(result.SpaceFits, fits) << area;
-    EXPECT_FLOAT_EQ(result.AverageUtilisation, area / 10 / 52);
+    EXPECT_DOUBLE_EQ(result.AverageUtilisation, area / 10.0 / 52);
   }
 }
 
@@ -288,6 +342,58 @@ TEST(Results, ABudgetMetExactlyIsWorkable) {
     EXPECT_EQ(Trim(console.Row(17)), crops) << excluded;
     EXPECT_EQ(Trim(console.Row(18)), total) << included;
   }
+}
+
+TEST(Results, AnExcessOfACentOnAMillionIsInfeasible) {
+  // One crop of 1000 $ for 1000 pots: 1000 of them cost 1000000 $.
+  struct Case {
+    float Cost;
+    float Quantity;
+    double Budget;
+    bool Fits;
+  };
+  for (const auto& [cost, quantity, budget, fits] : {
+           Case{1000, 1000, 1000000, true},
+           Case{1000, 1000, 999999.99, false},
+           Case{1000, 1000, 999999, false},
+           Case{1000, 999, 999999, true},
+           Case{1000, 10, 9999.99, false},
+           Case{2500.001F, 100, 250000, false},  // 250000.1
+           Case{2500.001F, 100, 250000.1, true},
+       }) {
+    ScheduleData data;
+    SetSystemDefaults(data);
+    data.Crops = {CropWith(0, 0)};
+    data.Crops[0].OperatingCost = cost;
+    data.Quantities[0] = quantity;
+    data.Budget = {.LabourIncluded = 1e9, .LabourExcluded = budget};
+    EXPECT_EQ(ComputeResults(data).CropsWithinBudget, fits) << quantity << " at " << budget;
+  }
+}
+
+TEST(Results, TablesShowTheExactFiguresToTheCent) {
+  // 111 thousand pots of a crop of 36 m2 in one week at 133.28 $ a week and m2 return
+  // 111 x 36 x 133.28 = 532586.88 $; single precision would show 532586.90.
+  ScheduleData data;
+  SetSystemDefaults(data);
+  data.Crops = {CropWith(0, 0)};
+  data.Crops[0].Name = "Easter lily";
+  data.Crops[0].Area[1] = 36;
+  data.Crops[0].GrossMargin = 133.28F;
+  data.Crops[0].OperatingCost = 1261.26F;  // 111 x 1261.26 = 139999.86
+  data.Quantities[0] = 111;
+  data.Budget = {.LabourIncluded = 1e6, .LabourExcluded = 139999.99};
+  data.Result = ComputeResults(data);
+  ScriptedConsole table_one(" ");
+  ShowProfitTable(table_one, data, TableMode::kAfterRun);
+  EXPECT_THAT(table_one.Row(6), testing::HasSubstr("│     111.00 │       532586.88 │"));
+  EXPECT_THAT(table_one.Row(22), testing::HasSubstr("$         532586.88"));
+  // The budget is shown as typed, beside a verdict in the same decimals.
+  ScriptedConsole table_five("   ");
+  ShowCostBudgetTable(table_five, data, TableMode::kAfterRun);
+  EXPECT_THAT(table_five.Transcript(), testing::HasSubstr("  139999.86   $ ┐"));
+  EXPECT_THAT(table_five.Transcript(), testing::HasSubstr("  139999.99   $ ┘"));
+  EXPECT_EQ(Trim(table_five.Row(17)), "");
 }
 
 TEST(Results, RefusesAGrowingAreaOfZero) {

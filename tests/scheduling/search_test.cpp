@@ -2,9 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <random>
 
-#include "scheduling/row_check.h"
+#include "text/decimal.h"
 #include "text/errors.h"
 
 namespace greenhouse::scheduling {
@@ -19,28 +20,78 @@ ReducedModel ModelOf(std::vector<ModelRow> rows, std::vector<double> objective) 
           .Objective = std::move(objective)};
 }
 
-/// Every point in turn, crop 1 changing slowest, each value counted up from the start of its
-/// range in single precision; a point replaces the best only with a larger objective.
-std::optional<SearchPoint> TryEveryPoint(const ReducedModel& model,
-                                         const std::vector<SearchRange>& ranges) {
-  std::optional<SearchPoint> best;
-  std::vector<float> point(ranges.size());
+__extension__ typedef __int128 Int128;  // NOLINT(modernize-use-using)
+
+/// A figure of the random models as the test makes it: Units / 10^Places, exactly.
+struct Exact {
+  long long Units = 0;
+  int Places = 0;
+
+  double Value() const { return static_cast<double>(Units) / std::pow(10.0, Places); }
+  /// Its units at a finer place.
+  Int128 At(int places) const {
+    Int128 units = Units;
+    for (int k = Places; k < places; ++k) units *= 10;
+    return units;
+  }
+};
+
+/// A model of exact figures: rows of coefficients and a limit, an objective, ranges from a
+/// number of halves up by whole steps.
+struct ExactModel {
+  std::vector<std::vector<Exact>> Rows;
+  std::vector<Exact> Limits;
+  std::vector<Exact> Objective;
+  std::vector<int> FromHalves;
+  std::vector<int> Steps;
+
+  ReducedModel Model() const {
+    ReducedModel model{.VariableCount = static_cast<int>(Objective.size())};
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+      ModelRow row{.Limit = Limits[i].Value()};
+      for (const Exact& a : Rows[i]) row.Coefficients.push_back(a.Value());
+      model.Rows.push_back(row);
+    }
+    for (const Exact& c : Objective) model.Objective.push_back(c.Value());
+    return model;
+  }
+
+  std::vector<SearchRange> Ranges() const {
+    std::vector<SearchRange> ranges;
+    for (std::size_t j = 0; j < FromHalves.size(); ++j) {
+      const float from = static_cast<float>(FromHalves[j]) / 2;
+      ranges.push_back({.From = from, .To = from + static_cast<float>(Steps[j])});
+    }
+    return ranges;
+  }
+};
+
+/// Every point in turn, crop 1 changing slowest, in whole numbers of the figures' smallest
+/// places: a point meets a row when its sum is not above the limit, and replaces the best only
+/// with a larger objective. Values are in halves.
+std::optional<std::vector<float>> TryEveryPoint(const ExactModel& model) {
+  constexpr int kPlaces = 8;  // Of every figure; a value adds one place for its halves.
+  const std::size_t crops = model.Objective.size();
+  std::optional<std::vector<float>> best;
+  Int128 best_worth = 0;
+  std::vector<int> halves(crops);
   const auto visit = [&](const auto& self, std::size_t crop) -> void {
-    if (crop == ranges.size()) {
-      for (const ModelRow& row : model.Rows) {
-        RowSum sum;
-        for (std::size_t j = 0; j < point.size(); ++j)
-          sum.Add(static_cast<double>(point[j]) * static_cast<float>(row.Coefficients[j]));
-        if (!sum.Within(static_cast<float>(row.Limit))) return;
+    if (crop == crops) {
+      for (std::size_t i = 0; i < model.Rows.size(); ++i) {
+        Int128 sum = 0;
+        for (std::size_t j = 0; j < crops; ++j) sum += model.Rows[i][j].At(kPlaces) * halves[j];
+        if (sum > model.Limits[i].At(kPlaces) * 2) return;
       }
-      double objective = 0;
-      for (std::size_t j = 0; j < point.size(); ++j)
-        objective += static_cast<double>(point[j]) * static_cast<float>(model.Objective[j]);
-      if (!best || objective > best->Objective) best = SearchPoint{point, objective};
+      Int128 worth = 0;
+      for (std::size_t j = 0; j < crops; ++j) worth += model.Objective[j].At(kPlaces) * halves[j];
+      if (best && worth <= best_worth) return;
+      best_worth = worth;
+      best.emplace();
+      for (const int h : halves) best->push_back(static_cast<float>(h) / 2);
       return;
     }
-    for (float value = ranges[crop].From; value <= ranges[crop].To; value += 1) {
-      point[crop] = value;
+    for (int step = 0; step <= model.Steps[crop]; ++step) {
+      halves[crop] = model.FromHalves[crop] + 2 * step;
       self(self, crop + 1);
     }
   };
@@ -79,6 +130,11 @@ TEST(Search, ARowMetExactlyInDecimalsHolds) {
                         {3768, 3840}),
                 {{60, 70}, {150, 160}},
                 {64, 156}},
+           // 999 x 1000 is the most that 999999 allows; 1000 x 1000 is a real excess.
+           Case{ModelOf({{.Coefficients = {1000}, .Limit = 999999}}, {1}), {{990, 1010}}, {999}},
+           // .624 x 100 is 62.4 hours: 1.3 workers of 38 and 10 hours.
+           Case{ModelOf({{.Coefficients = {.624}, .Limit = 62.4}}, {1}), {{90, 110}}, {100}},
+           Case{ModelOf({{.Coefficients = {.624}, .Limit = 62.399999}}, {1}), {{90, 110}}, {99}},
            // 8.44 + 9 x 9.05 + 4 x 4.6 is 108.29.
            Case{ModelOf({{.Coefficients = {8.44, 9.05, 4.6}, .Limit = 108.29}}, {1, 1.01, 1.02}),
                 {{0, 1}, {0, 9}, {0, 4}},
@@ -108,6 +164,28 @@ TEST(Search, OfEqualObjectivesTheFirstInOrderWins) {
   best = SearchBestPoint(alike, std::vector<SearchRange>(10, {0, 10}));
   ASSERT_TRUE(best);
   EXPECT_THAT(best->Quantities, ElementsAre(0, 0, 0, 0, 0, 0, 10, 10, 10, 10));
+  // .3 x1 + .1 x2 under 3 x1 + x2 <= 3: (0, 3) and (1, 0) are both worth .3, and (0, 3) comes
+  // first, though the two worths differ in binary.
+  best =
+      SearchBestPoint(ModelOf({{.Coefficients = {3, 1}, .Limit = 3}}, {.3, .1}), {{0, 3}, {0, 3}});
+  ASSERT_TRUE(best);
+  EXPECT_THAT(best->Quantities, ElementsAre(0, 3));
+}
+
+TEST(Search, NineCropsAlikeAndOneApartEndAtOnce) {
+  // 36 m2 for each of nine crops worth 4798.08, 28 m2 for one worth 3199.68, on 4000 m2: the
+  // nine fill 111 x 36 = 3996 m2 for 532586.88, more than any plan with the tenth crop (at best
+  // 108 x 4798.08 + 4 x 3199.68 = 530991.36 on exactly 4000 m2). The first of the many plans of
+  // 111 in all leaves the first five crops at 0.
+  std::vector<double> row(10, 36);
+  row.back() = 28;
+  std::vector<double> objective(10, 4798.08);
+  objective.back() = 3199.68;
+  const auto best = SearchBestPoint(ModelOf({{.Coefficients = row, .Limit = 4000}}, objective),
+                                    std::vector<SearchRange>(10, {0, 30}));
+  ASSERT_TRUE(best);
+  EXPECT_THAT(best->Quantities, ElementsAre(0, 0, 0, 0, 0, 21, 30, 30, 30, 0));
+  EXPECT_EQ(Decimal::OfDouble(best->Objective), *Decimal::Parse("532586.88"));
 }
 
 TEST(Search, ABoundWithAFractionKeepsIt) {
@@ -119,53 +197,67 @@ TEST(Search, ABoundWithAFractionKeepsIt) {
   EXPECT_THAT(best->Quantities, ElementsAre(3.5F));
 }
 
-TEST(Search, AgreesWithTryingEveryPoint) {
-  std::mt19937 random(20261229);
-  const auto pick = [&](int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(random);
+TEST(Search, AgreesWithTryingEveryPointInExactFigures) {
+  std::mt19937 random(20261230);
+  const auto pick = [&](long long low, long long high) {
+    return std::uniform_int_distribution<long long>(low, high)(random);
   };
-  // Figures of one decimal, some negative, and small whole objectives that tie often.
-  const auto tenths = [&](int low, int high) { return pick(low, high) / 10.0; };
-  for (int trial = 0; trial < 1500; ++trial) {
-    const int crops = pick(1, 5);
-    std::vector<SearchRange> ranges;
-    std::vector<double> objective;
+  int compared = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    ExactModel model;
+    const int crops = static_cast<int>(pick(1, 5));
+    // Objectives of cents that tie often, or of no common binary step (.3 and .1).
+    const bool large = pick(0, 3) == 0;  // Budgets of millions, costs of thousands.
     for (int crop = 0; crop < crops; ++crop) {
-      const float from = static_cast<float>(pick(0, 8)) / 2.0F;
-      ranges.push_back({.From = from, .To = from + static_cast<float>(pick(0, 6))});
-      objective.push_back(pick(0, 2) == 0 ? pick(-2, 6) : tenths(-50, 300));
+      model.FromHalves.push_back(static_cast<int>(pick(0, 8)));
+      model.Steps.push_back(static_cast<int>(pick(0, 6)));
+      model.Objective.push_back(pick(0, 2) == 0 ? Exact{pick(-2, 6), 0}
+                                                : Exact{pick(-50, 300) * (pick(0, 1) ? 1 : 3), 2});
     }
-    std::vector<ModelRow> rows(pick(0, 4));
-    for (ModelRow& row : rows) {
-      for (int crop = 0; crop < crops; ++crop)
-        row.Coefficients.push_back(pick(0, 3) == 0 ? 0 : tenths(-100, 400));
-      // Most limits are met exactly by some point of the ranges: a sum in twentieths.
-      long twentieths = 0;
+    const int rows = static_cast<int>(pick(0, 4));
+    for (int i = 0; i < rows; ++i) {
+      std::vector<Exact> row;
+      Int128 at_point = 0;  // The row's sum at a random point, in millionths
       for (int crop = 0; crop < crops; ++crop) {
-        const double value = ranges[crop].From + pick(0, 6);
-        twentieths += std::lround(row.Coefficients[crop] * 10 * value * 2);
+        const Exact a = pick(0, 3) == 0 ? Exact{0, 0}
+                        : large         ? Exact{pick(100000, 999999), 2}
+                                        : Exact{pick(-100, 400), 1};
+        row.push_back(a);
+        at_point += a.At(6) * (model.FromHalves[crop] + 2 * pick(0, model.Steps[crop]));
       }
-      row.Limit = pick(0, 3) == 0 ? tenths(-50, 2000) : static_cast<double>(twentieths) / 20;
+      model.Rows.push_back(row);
+      // A limit met exactly by that point, a hair (a millionth or a cent) below it, or any.
+      const long long exact = static_cast<long long>(at_point / 2);
+      switch (pick(0, 3)) {
+        case 0:
+          model.Limits.push_back({exact, 6});
+          break;
+        case 1:
+          model.Limits.push_back({exact - 1, 6});
+          break;
+        case 2:
+          model.Limits.push_back({exact - 10000, 6});
+          break;
+        default:
+          model.Limits.push_back({pick(-50, 2000) * (large ? 100000 : 1), 1});
+      }
     }
-    const ReducedModel model = ModelOf(rows, objective);
-    const std::optional<SearchPoint> fast = SearchBestPoint(model, ranges);
-    const std::optional<SearchPoint> plain = TryEveryPoint(model, ranges);
+    const std::optional<SearchPoint> fast = SearchBestPoint(model.Model(), model.Ranges());
+    const std::optional<std::vector<float>> plain = TryEveryPoint(model);
     ASSERT_EQ(fast.has_value(), plain.has_value()) << "trial " << trial;
     if (!plain) continue;
-    EXPECT_EQ(fast->Quantities, plain->Quantities) << "trial " << trial;
-    EXPECT_EQ(fast->Objective, plain->Objective) << "trial " << trial;
+    ++compared;
+    EXPECT_EQ(fast->Quantities, *plain) << "trial " << trial;
   }
+  EXPECT_GT(compared, 1000);
 }
 
 TEST(Search, StopsWhenAsked) {
-  // Objectives of so different magnitudes that equal worths cannot be told apart, so that many
-  // points must be seen.
-  std::vector<double> objective(7, 1);
-  objective.back() = 1e-30;
-  const ReducedModel model =
-      ModelOf({{.Coefficients = std::vector<double>(7, 1), .Limit = 60}}, objective);
+  const ReducedModel model = ModelOf({{.Coefficients = std::vector<double>(7, 1.7), .Limit = 60}},
+                                     std::vector<double>(7, 1));
   const std::vector<SearchRange> ranges(7, {0, 20});
   EXPECT_THROW(SearchBestPoint(model, ranges, [] { return true; }), Error);
+  EXPECT_TRUE(SearchBestPoint(model, ranges, [] { return false; }));
 }
 
 }  // namespace

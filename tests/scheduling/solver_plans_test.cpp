@@ -4,9 +4,9 @@
 #include <random>
 
 #include "scheduling/results.h"
-#include "scheduling/row_check.h"
 #include "scheduling/search.h"
 #include "scheduling/ten_crop_fixture.h"
+#include "text/decimal.h"
 #include "tools/ilp/solver.h"
 
 namespace greenhouse::scheduling {
@@ -58,6 +58,27 @@ TEST(SolverPlans, AreNeverJudgedInfeasibleByTheirOwnRows) {
   }
 }
 
+// A return of 99999 $ a week and m2 on 1E+08 m2 is an objective of about 1E+13, and two
+// workers of a thousand million hours have a capacity above 1E+09: the solver takes such a model.
+TEST(SolverPlans, LargeFiguresThatTheProgramAcceptsAreSolved) {
+  ScheduleData data;
+  SetSystemDefaults(data);
+  Crop crop{.Name = "big", .GrossMargin = 99999};
+  crop.Area[1] = 1e8F;
+  crop.Labour[1] = 1;
+  data.Crops = {crop};
+  data.Planning.GrowingArea = 1e9;
+  data.Planning.RegularHours = 1e9;
+  data.Options = {.UserMode = false, .Maximise = true, .Labour = true};
+  for (const greenhouse::Technique method :
+       {greenhouse::Technique::kLinear, greenhouse::Technique::kInteger}) {
+    const SolverAnswer answer = ilp::Solve(ReducedModelOf(data, method));
+    ASSERT_TRUE(answer.Solved()) << answer.Failure;
+    // 1E+09 / 1E+08.
+    EXPECT_EQ(answer.Values[0], 10);
+  }
+}
+
 // On random small models whose rows whole numbers often meet exactly, the solver's integer plan is
 // worth as much as the best point that the search finds by trying every one of a box that holds
 // every feasible plan, and it meets every row.
@@ -83,7 +104,8 @@ TEST(SolverPlans, TheIntegerPlanIsTheOptimum) {
         row.Coefficients.push_back(pick(1, 400) / 10.0);
         tenths += std::lround(row.Coefficients.back() * 10) * pick(0, kMost);
       }
-      row.Limit = static_cast<double>(tenths) / 10;
+      // Met exactly, or a hair below: x.999999.
+      row.Limit = (static_cast<double>(tenths) * 100000 - pick(0, 1)) / 1e6;
       model.Rows.push_back(row);
     }
     const SolverAnswer answer = ilp::Solve(model);
@@ -91,18 +113,16 @@ TEST(SolverPlans, TheIntegerPlanIsTheOptimum) {
     const std::optional<SearchPoint> best =
         SearchBestPoint(model, std::vector<SearchRange>(crops, {.From = 0, .To = kMost}));
     ASSERT_TRUE(best);
-    double worth = 0;
+    // In tenths, exactly: the plans may differ where worths tie, never in worth.
+    long worth = 0;
     for (int crop = 0; crop < crops; ++crop)
-      worth += static_cast<float>(answer.Values[crop]) * static_cast<float>(model.Objective[crop]);
-    // Plans of equal worth in decimals may differ in the last binary digits of their worth; the
-    // least loss by a lost unit is far larger.
-    EXPECT_NEAR(worth, best->Objective, 1e-6 * best->Objective) << "trial " << trial;
+      worth += std::lround(model.Objective[crop] * 10) * std::lround(answer.Values[crop]);
+    EXPECT_EQ(static_cast<double>(worth) / 10, best->Objective) << "trial " << trial;
     for (const ModelRow& row : model.Rows) {
-      RowSum sum;
+      long sum = 0;
       for (int crop = 0; crop < crops; ++crop)
-        sum.Add(static_cast<double>(static_cast<float>(answer.Values[crop])) *
-                static_cast<float>(row.Coefficients[crop]));
-      EXPECT_TRUE(sum.Within(static_cast<float>(row.Limit))) << "trial " << trial;
+        sum += std::lround(row.Coefficients[crop] * 10) * std::lround(answer.Values[crop]);
+      EXPECT_LE(sum * 100000, std::llround(row.Limit * 1e6)) << "trial " << trial;
     }
   }
 }

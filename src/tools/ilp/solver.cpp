@@ -4,17 +4,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "text/decimal.h"
 #include "text/errors.h"
 
 namespace greenhouse::ilp {
 namespace {
 
 constexpr int kSignificantDigits = 7;
-constexpr int kMostDecimals = 6;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+/// Of holding back values that broke a row, before the solver gives up.
+constexpr int kMostRounds = 20;
 constexpr int kNoiseFreeDigits = 12;
+/// How near a whole number the solver's value must come; the plan made whole is checked anyway.
+constexpr double kWholeTolerance = 1e-9;
 
 using Problem = std::unique_ptr<glp_prob, decltype(&glp_delete_prob)>;
 
@@ -22,14 +29,26 @@ SolverAnswer Failure(std::string_view reason) {
   return {.Values = {}, .Failure = "NOT solved: " + std::string(reason)};
 }
 
-Problem BuildProblem(const ReducedModel& model) {
+/// Bounds of the variables beyond "at least 0": below each, and above each.
+struct Bounds {
+  std::vector<double> Low;
+  std::vector<double> High;  ///< Infinite for none.
+};
+
+Problem BuildProblem(const ReducedModel& model, const Bounds& bounds) {
   Problem problem(glp_create_prob(), &glp_delete_prob);
   glp_prob* lp = problem.get();
   glp_set_obj_dir(lp, model.Maximise ? GLP_MAX : GLP_MIN);
   const int columns = model.VariableCount;
   glp_add_cols(lp, columns);
   for (int j = 1; j <= columns; ++j) {
-    glp_set_col_bnds(lp, j, GLP_LO, 0, 0);
+    const double low = bounds.Low[j - 1];
+    const double high = bounds.High[j - 1];
+    if (std::isinf(high)) {
+      glp_set_col_bnds(lp, j, GLP_LO, low, 0);
+    } else {
+      glp_set_col_bnds(lp, j, low == high ? GLP_FX : GLP_DB, low, high);
+    }
     glp_set_obj_coef(lp, j, model.Objective[j - 1]);
     if (model.Method == Technique::kInteger) glp_set_col_kind(lp, j, GLP_IV);
   }
@@ -64,49 +83,61 @@ Problem BuildProblem(const ReducedModel& model) {
   return problem;
 }
 
+constexpr std::string_view kNoPlan = "no plan meets every constraint";
+constexpr std::string_view kUnbounded =
+    "the objective grows without bound (a crop that no constraint limits)";
+
 /// The reason for a status that is not an optimum, or nothing.
 std::optional<std::string> Trouble(int code, int status) {
   if (code == GLP_ETMLIM) return "no optimum within the time limit";
   if (code == GLP_ENOPFS || status == GLP_NOFEAS || status == GLP_INFEAS)
-    return "no plan meets every constraint";
-  if (code == GLP_ENODFS || status == GLP_UNBND)
-    return "the objective grows without bound (a crop that no constraint limits)";
+    return std::string(kNoPlan);
+  if (code == GLP_ENODFS || status == GLP_UNBND) return std::string(kUnbounded);
   if (code != 0 || status != GLP_OPT) return "the solver stopped without an optimum";
   return std::nullopt;
 }
 
+/// A basis from the simplex method, or from it with the rows scaled and a presolve, or the
+/// standard one; from there the exact solver proves the optimum, or that there is none. Floating
+/// point alone may call a badly scaled model unbounded or stop on it.
 std::optional<std::string> SolveReal(glp_prob* lp, int time_limit_ms) {
   glp_smcp options;
   glp_init_smcp(&options);
   options.msg_lev = GLP_MSG_OFF;
-  options.tm_lim = time_limit_ms;
-  int code = glp_simplex(lp, &options);
-  if (auto trouble = Trouble(code, glp_get_status(lp))) return trouble;
-  // Confirms the optimum in exact arithmetic, from the basis just found.
-  code = glp_exact(lp, &options);
+  options.tm_lim = time_limit_ms / 4;
+  if (glp_simplex(lp, &options) != 0) {
+    glp_scale_prob(lp, GLP_SF_AUTO);
+    glp_adv_basis(lp, 0);
+    options.presolve = GLP_ON;
+    if (glp_simplex(lp, &options) != 0) glp_std_basis(lp);
+    options.presolve = GLP_OFF;
+  }
+  options.tm_lim = time_limit_ms / 2;
+  // Each status is read after its method has run.
+  const int code = glp_exact(lp, &options);
   if (auto trouble = Trouble(code, glp_get_status(lp))) return trouble;
   // The exact step leaves values that may be off in their tenth digit (11 as 10.9999999984), too
   // far for the answer's seven digits to be cut on the right side; the simplex method, started
-  // from the confirmed basis, gives them again to the last binary digits.
-  code = glp_simplex(lp, &options);
-  return Trouble(code, glp_get_status(lp));
+  // from the confirmed basis, gives them again to the last binary digits where it agrees.
+  const int polished = glp_simplex(lp, &options);
+  if (Trouble(polished, glp_get_status(lp))) glp_exact(lp, &options);
+  return Trouble(0, glp_get_status(lp));
 }
 
-std::optional<std::string> SolveWhole(glp_prob* lp, int time_limit_ms) {
+/// With the presolve, or (it may round a bound near a whole number) from the real optimum.
+std::optional<std::string> SolveWhole(glp_prob* lp, int time_limit_ms, bool presolve) {
+  if (!presolve) {
+    if (auto trouble = SolveReal(lp, time_limit_ms)) return trouble;
+  }
   glp_iocp options;
   glp_init_iocp(&options);
   options.msg_lev = GLP_MSG_OFF;
-  options.presolve = GLP_ON;
+  options.presolve = presolve ? GLP_ON : GLP_OFF;
   options.tm_lim = time_limit_ms;
   options.mip_gap = 0;
+  options.tol_int = kWholeTolerance;
   const int code = glp_intopt(lp, &options);
   return Trouble(code, glp_mip_status(lp));
-}
-
-/// How many decimals a value keeps within seven significant digits.
-int DecimalsOf(double value) {
-  const int whole_digits = value < 1 ? 1 : static_cast<int>(std::floor(std::log10(value))) + 1;
-  return std::clamp(kSignificantDigits - whole_digits, 0, kMostDecimals);
 }
 
 /// Without the noise of the last binary digits: 2.9999999999999996 is 3.
@@ -144,35 +175,156 @@ Direction SafeDirection(const ReducedModel& model, int variable) {
 double Shortened(double value, Direction direction) {
   value = WithoutNoise(value);
   if (value <= 0) return 0;
-  const double scale = std::pow(10.0, DecimalsOf(value));
-  const double scaled = value * scale;
-  switch (direction) {
-    case Direction::kDown:
-      return std::floor(scaled) / scale;
-    case Direction::kUp:
-      return std::ceil(scaled) / scale;
-    case Direction::kNearest:
-      break;
+  const Cut cut = direction == Direction::kDown ? Cut::kDown
+                  : direction == Direction::kUp ? Cut::kUp
+                                                : Cut::kNearest;
+  return Decimal::OfDouble(value).WithDigits(kSignificantDigits, cut).ToDouble();
+}
+
+/// Whether the values meet every row in the file's decimals.
+bool MeetsEveryRow(const ReducedModel& model, const std::vector<double>& values) {
+  try {
+    for (const ModelRow& row : model.Rows) {
+      Decimal sum;
+      for (int j = 0; j < model.VariableCount; ++j)
+        sum += Decimal::OfDouble(row.Coefficients[j]) * Decimal::OfDouble(values[j]);
+      const Decimal limit = Decimal::OfDouble(row.Limit);
+      const bool met = row.Sense == RowSense::kAtMost    ? sum <= limit
+                       : row.Sense == RowSense::kAtLeast ? sum >= limit
+                                                         : sum == limit;
+      if (!met) return false;
+    }
+  } catch (const ValueError&) {
+    return false;
   }
-  return std::nearbyint(scaled) / scale;
+  return true;
+}
+
+/// The largest coefficient that double precision holds as a whole number.
+constexpr double kLargestWhole = 9007199254740992.0;
+
+/// The same whole-number plans, in rows of whole coefficients: each row times a power of ten,
+/// its limit cut to a whole number on the side that keeps them. Nothing when an equation cannot
+/// be met by whole coefficients.
+std::optional<ReducedModel> ScaledToWhole(const ReducedModel& model) {
+  ReducedModel scaled = model;
+  for (ModelRow& row : scaled.Rows) {
+    int exponent = 0;
+    for (const double a : row.Coefficients) {
+      if (a != 0) exponent = std::min(exponent, Decimal::OfDouble(a).Exponent());
+    }
+    const Decimal scale = Decimal::Of(1, -exponent);
+    const auto whole = [&](double value) { return (Decimal::OfDouble(value) * scale).ToDouble(); };
+    if (std::ranges::any_of(row.Coefficients,
+                            [&](double a) { return std::abs(whole(a)) > kLargestWhole; }))
+      continue;
+    for (double& a : row.Coefficients) a = whole(a);
+    const Decimal limit = Decimal::OfDouble(row.Limit) * scale;
+    if (row.Sense == RowSense::kEqual && !limit.IsWhole()) return std::nullopt;
+    row.Limit = (row.Sense == RowSense::kAtLeast ? limit.Ceil() : limit.Floor()).ToDouble();
+  }
+  return scaled;
+}
+
+/// Without rows, each variable is 0 unless the objective grows with it.
+SolverAnswer AnswerWithoutRows(const ReducedModel& model) {
+  for (const double c : model.Objective) {
+    if (model.Maximise ? c > 0 : c < 0) return Failure(kUnbounded);
+  }
+  return {.Values = std::vector<double>(model.VariableCount, 0), .Failure = ""};
+}
+
+/// The solver's answer, or why there is none.
+struct Attempt {
+  std::vector<double> Raw;  ///< The solver's values
+  std::optional<std::string> Trouble;
+};
+
+Attempt Run(const ReducedModel& model, const Bounds& bounds, int time_limit_ms,
+            bool presolve = true) {
+  const Problem problem = BuildProblem(model, bounds);
+  glp_prob* lp = problem.get();
+  const bool whole = model.Method == Technique::kInteger;
+  Attempt attempt{
+      .Raw = {},
+      .Trouble = whole ? SolveWhole(lp, time_limit_ms, presolve) : SolveReal(lp, time_limit_ms)};
+  for (int j = 1; j <= model.VariableCount && !attempt.Trouble; ++j)
+    attempt.Raw.push_back(whole ? glp_mip_col_val(lp, j) : glp_get_col_prim(lp, j));
+  return attempt;
+}
+
+std::vector<double> MadeWhole(const std::vector<double>& raw) {
+  std::vector<double> values(raw.size());
+  std::ranges::transform(raw, values.begin(),
+                         [](double value) { return std::max(std::nearbyint(value), 0.0); });
+  return values;
+}
+
+/// Where the plan made whole breaks a row, the variables that rounding moved the wrong way for
+/// it are held on the other side of their value. False when there is none.
+bool HoldBack(const ReducedModel& model, const Attempt& attempt, Bounds& bounds) {
+  const std::vector<double> values = MadeWhole(attempt.Raw);
+  bool held = false;
+  for (const ModelRow& row : model.Rows) {
+    if (MeetsEveryRow({.VariableCount = model.VariableCount, .Rows = {row}}, values)) continue;
+    for (int j = 0; j < model.VariableCount; ++j) {
+      const double a = row.Coefficients[j];
+      const double moved = (values[j] - attempt.Raw[j]) * a;
+      // Else a value that the solver took as whole though the row does not allow it.
+      const bool wrong = moved == 0 ? (row.Sense == RowSense::kAtLeast ? a < 0 : a > 0) &&
+                                          values[j] > bounds.Low[j]
+                         : row.Sense == RowSense::kAtLeast ? moved < 0
+                                                           : moved > 0;
+      if (!wrong) continue;
+      if (values[j] > attempt.Raw[j] || moved == 0) {
+        bounds.High[j] = std::min(bounds.High[j], values[j] - 1);
+      } else {
+        bounds.Low[j] = std::max(bounds.Low[j], values[j] + 1);
+      }
+      held = bounds.Low[j] <= bounds.High[j];
+    }
+  }
+  return held;
+}
+
+/// The whole-number optimum that meets every row exactly: the solver's plan made whole where it
+/// does, else the plan of the rows scaled to whole coefficients, else with the values that broke
+/// a row held back.
+SolverAnswer SolveWholeExactly(const ReducedModel& model, int time_limit_ms) {
+  const Bounds free{.Low = std::vector<double>(model.VariableCount, 0),
+                    .High = std::vector<double>(model.VariableCount, kInfinity)};
+  Attempt attempt = Run(model, free, time_limit_ms);
+  if (!attempt.Trouble && MeetsEveryRow(model, MadeWhole(attempt.Raw)))
+    return {.Values = MadeWhole(attempt.Raw), .Failure = ""};
+  const std::optional<ReducedModel> scaled = ScaledToWhole(model);
+  if (!scaled) return Failure(kNoPlan);
+  Bounds bounds = free;
+  for (int round = 0; round < kMostRounds; ++round) {
+    attempt = Run(*scaled, bounds, time_limit_ms, false);
+    if (attempt.Trouble) {
+      if (round == 0) return Failure(*attempt.Trouble);
+      break;
+    }
+    const std::vector<double> values = MadeWhole(attempt.Raw);
+    if (MeetsEveryRow(model, values)) return {.Values = values, .Failure = ""};
+    if (!HoldBack(model, attempt, bounds)) break;
+  }
+  return Failure("no whole-number plan was found that meets every row exactly");
 }
 
 }  // namespace
 
 SolverAnswer Solve(const ReducedModel& model, int time_limit_ms) {
   glp_term_out(GLP_OFF);
-  const Problem problem = BuildProblem(model);
-  glp_prob* lp = problem.get();
-  const bool whole = model.Method == Technique::kInteger;
-  if (auto trouble = whole ? SolveWhole(lp, time_limit_ms) : SolveReal(lp, time_limit_ms))
-    return Failure(*trouble);
-
+  if (model.Rows.empty()) return AnswerWithoutRows(model);
+  if (model.Method == Technique::kInteger) return SolveWholeExactly(model, time_limit_ms);
+  const Bounds free{.Low = std::vector<double>(model.VariableCount, 0),
+                    .High = std::vector<double>(model.VariableCount, kInfinity)};
+  const Attempt attempt = Run(model, free, time_limit_ms);
+  if (attempt.Trouble) return Failure(*attempt.Trouble);
   SolverAnswer answer;
-  for (int j = 1; j <= model.VariableCount; ++j) {
-    const double value = whole ? std::nearbyint(glp_mip_col_val(lp, j))
-                               : Shortened(glp_get_col_prim(lp, j), SafeDirection(model, j - 1));
-    answer.Values.push_back(value);
-  }
+  for (int j = 0; j < model.VariableCount; ++j)
+    answer.Values.push_back(Shortened(attempt.Raw[j], SafeDirection(model, j)));
   return answer;
 }
 

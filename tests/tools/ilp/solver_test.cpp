@@ -105,7 +105,56 @@ TEST(Solver, TakesAnOptimumThatMeetsARowExactly) {
   EXPECT_EQ(AnswerTo("ILP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 4.4  0   13.19 \n 100 \n"), " 1 \n 2 \n");
 }
 
+TEST(Solver, AWholePlanMeetsEveryRowInTheFilesDecimals) {
+  // Values a hair below a whole number are not whole: 2.999999, 12000 / 4000.01 = 2.9999925 and
+  // a market limit of 29.99999 leave room for 2, 2 and 29.
+  for (const auto& [row, answer] : {std::pair{" 1  0   2.999999 ", " 1 \n 2 \n"},
+                                    {" 4000.01  0   12000 ", " 1 \n 2 \n"},
+                                    {" 1  0   29.99999 ", " 1 \n 29 \n"}}) {
+    EXPECT_EQ(AnswerTo("ILP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n" + std::string(row) + "\n 100 \n"),
+              answer)
+        << row;
+  }
+}
+
+TEST(Solver, TriesAnotherMethodWhereOneFails) {
+  // The simplex method alone calls this model unbounded. Each unit of the first crop takes 1E+09
+  // of the first row: the second crop, which earns most for that row (3199.68 / 28), fills it,
+  // and the fifth fills the second row: 4000 / 28 = 142.857142..., cut to 142.8571.
+  const std::string rows =
+      " 2 \n 5 \n 2 \n 0 \n 0 \n 1 \n"
+      " 1E+09  28  18  25  0  0    4000 \n 0  0  0  0  40  0    4000 \n"
+      " 4798.08  3199.68  1899.52  2599.6  4198.16 \n";
+  EXPECT_EQ(AnswerTo("LP\n" + rows), " 5 \n 0 \n 142.8571 \n 0 \n 0 \n 100 \n");
+  // In whole numbers, the best use of the first row's 4000 by trying every plan of crops 2 to 4.
+  long best = 0;
+  std::vector<long> plan;
+  for (long x2 = 0; 28 * x2 <= 4000; ++x2) {
+    for (long x3 = 0; 28 * x2 + 18 * x3 <= 4000; ++x3) {
+      const long x4 = (4000 - 28 * x2 - 18 * x3) / 25;
+      const long worth = 319968 * x2 + 189952 * x3 + 259960 * x4;  // cents
+      if (worth > best) best = worth, plan = {x2, x3, x4};
+    }
+  }
+  EXPECT_EQ(AnswerTo("ILP\n" + rows), " 5 \n 0 \n " + std::to_string(plan[0]) + " \n " +
+                                          std::to_string(plan[1]) + " \n " +
+                                          std::to_string(plan[2]) + " \n 100 \n");
+}
+
+TEST(Solver, AnswersAModelWithoutRows) {
+  // Minimise x1 + 2 x2 + 3 x3 with every x at least 0: all 0. Maximised it has no bound.
+  for (const std::string_view technique : {"LP", "ILP"}) {
+    const std::string head = std::string(technique) + "\n 0 \n 3 \n 0 \n 0 \n 0 \n";
+    EXPECT_EQ(AnswerTo(head + " 0 \n 1  2  3 \n"), " 3 \n 0 \n 0 \n 0 \n") << technique;
+    EXPECT_THAT(AnswerTo(head + " 1 \n 1  2  3 \n"),
+                StartsWith("NOT solved: the objective grows without bound"));
+  }
+}
+
 TEST(Solver, CutsARealValueOnTheSideThatKeepsItsRows) {
+  // Seven significant digits: 2.889 / 64 = .045140625 is written .04514062.
+  EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 64  0   2.889 \n 1 \n"),
+            " 1 \n .04514062 \n");
   // Max x with 3x <= 10: 3.333333, not 3.333334, whose triple passes 10.
   EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 3  0   10 \n 1 \n"), " 1 \n 3.333333 \n");
   // Min x with -3x <= -10, that is x at least 10 / 3: 3.333334.
