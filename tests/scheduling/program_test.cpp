@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "common/reduced_model.h"
@@ -9,6 +10,7 @@
 #include "support/bad_input.h"
 #include "support/test_pc.h"
 #include "text/errors.h"
+#include "text/numbers.h"
 #include "text/strings.h"
 #include "tools/ilp/solver.h"
 
@@ -223,12 +225,24 @@ TEST_F(Scheduling, ConstraintOptionsNeedTheMaximumForTheRest) {
   EXPECT_EQ(Row(18).substr(68), " 350000");
 }
 
-TEST_F(Scheduling, ABudgetOfNineDigitsEndsAtTheLastColumn) {
+TEST_F(Scheduling, ABudgetIsShownAsTypedWithinTheLastColumn) {
   Run("4"
       "7123456789\n"
-      "8987654321\n");
-  EXPECT_EQ(Row(18).substr(68), " 1.2346E+08");
-  EXPECT_EQ(Row(19).substr(68), " 9.8765E+08");
+      "81234567.89\n");
+  EXPECT_EQ(Row(18).substr(68), " 123456789");
+  EXPECT_EQ(Row(19).substr(68), " 1234567.89");
+  // Twelve digits and a blank before them cannot stand in the twelve columns from 69 to 80.
+  // Shown with fewer digits, rounded, not cut: "123456789.9" would be off by more than half a
+  // unit of its last digit.
+  Run("4"
+      "7123456789.96\n");
+  const std::string shown(Trim(Row(18).substr(68)));
+  const std::size_t mark = std::min(shown.find('E'), shown.size());
+  const std::size_t point = std::min(shown.find('.'), mark);
+  const int power = mark < shown.size() ? std::stoi(shown.substr(mark + 1)) : 0;
+  const int last_digit = power - static_cast<int>(mark - std::min(point + 1, mark));
+  ASSERT_TRUE(ParseNumber(shown).has_value()) << shown;
+  EXPECT_LE(std::abs(*ParseNumber(shown) - 123456789.96), 0.5 * std::pow(10, last_digit)) << shown;
 }
 
 TEST_F(Scheduling, QuitSavesOnlyChangedData) {
