@@ -126,6 +126,28 @@ TEST(ResultGraph, NoLetteringIsCutOrRunsIntoOther) {
   }
 }
 
+TEST(ResultGraph, TheZeroLineIsLabelledOnce) {
+  // The capital graph of the first trial has ticks from 0 by 120 to 1680, so 0 has a tick; the
+  // equity graph of a twenty-year loss lies wholly below 0 or across it, without a tick at 0.
+  for (const EconomicDataSet& data : {GrowingWorth(), ShrinkingWorth()}) {
+    ForEachGraph(data, [](const Graphics& picture, const CashFlows&, int) {
+      const int left = picture.Width() / 10;
+      int zeros = 0;
+      for (const Graphics::Caption& caption : picture.Captions()) {
+        if (caption.Position.X < left && Trim(caption.Text) == "0") ++zeros;
+      }
+      // The zero line, in its own colour 1, spans the box wherever 0 lies on the axis.
+      bool line = false;
+      for (int y = 0; y < picture.Height(); ++y) {
+        line = line ||
+               picture.Dots().At(left + picture.Width() / 4, y).Colour == ColourSet{}.Foreground(1);
+      }
+      if (picture.Mode() != GraphicsMode::kMonochrome) EXPECT_EQ(zeros, line ? 1 : 0);
+      EXPECT_LE(zeros, 1);
+    });
+  }
+}
+
 TEST(ResultGraph, ValueLabelsAreTheValuesAtTheirTicks) {
   for (const EconomicDataSet& data : {GrowingWorth(), LentMoreThanItCosts()}) {
     ForEachGraph(data, [](const Graphics& picture, const CashFlows& flows, int horizon) {
