@@ -311,27 +311,35 @@ class TakenCells {
     }
   }
 
-  /// On the screen and free, with the cell before it free where there is one.
+  /// On the screen and free, with no text in the cell before it where there is one.
   bool HasRoom(int row, int column, int width) const {
     if (!taken_.Contains(column - 1, row - 1) || !taken_.Contains(column + width - 2, row - 1)) {
       return false;
     }
-    for (int c = std::max(column - 1, 1); c < column + width; ++c) {
-      if (taken_.At(c - 1, row - 1) != 0) return false;
+    if (column > 1 && taken_.At(column - 2, row - 1) == kText) return false;
+    for (int c = column; c < column + width; ++c) {
+      if (taken_.At(c - 1, row - 1) != kFree) return false;
     }
     return true;
   }
 
   bool IsFree(int row, int column) const {
-    return !taken_.Contains(column - 1, row - 1) || taken_.At(column - 1, row - 1) == 0;
+    return !taken_.Contains(column - 1, row - 1) || taken_.At(column - 1, row - 1) == kFree;
   }
 
   void Take(int row, int column, int width) {
-    for (int c = column; c < column + width; ++c) taken_.Set(c - 1, row - 1, 1);
+    for (int c = column; c < column + width; ++c) taken_.Set(c - 1, row - 1, kText);
   }
 
+  /// A cell that no text may cover, though one may end beside it.
+  void KeepBlank(int row, int column) { taken_.Set(column - 1, row - 1, kKeptBlank); }
+
  private:
-  Grid<std::uint8_t> taken_;  // 1 where a text stands.
+  static constexpr std::uint8_t kFree = 0;
+  static constexpr std::uint8_t kText = 1;
+  static constexpr std::uint8_t kKeptBlank = 2;
+
+  Grid<std::uint8_t> taken_;
 };
 
 /// The labels of an axis at their ticks: below a horizontal axis, ending in the tick's column;
@@ -457,23 +465,26 @@ struct VerticalPlan {
   std::vector<ChartText> Labels;
 };
 
-/// A title a blank apart from every text, and labels that fit beside it.
+/// A title a blank apart from every text, and labels that fit beside it. As the title reads down
+/// its column, the cells just above and below it in that column stay blank too.
 std::optional<VerticalPlan> PlanVertical(const ChartGeometry& geometry, const AxisLayout& axis,
                                          const TickSpacing& ticks, const AxisRange& range,
                                          std::string_view title, const TakenCells& taken,
                                          bool beside_box) {
   const int length = Width(title) + Width(LabelScaleText(range.LabelExponent));
   for (const TitlePlace& place : TitlePlaces(geometry, length, beside_box)) {
-    bool free = true;
-    for (int row = place.FirstRow; row < place.FirstRow + length && free; ++row) {
+    const int above = place.FirstRow - 1;
+    const int below = place.FirstRow + length;
+    bool free = taken.IsFree(above, place.Column) && taken.IsFree(below, place.Column);
+    for (int row = place.FirstRow; row < below && free; ++row) {
       free = taken.IsFree(row, place.Column - 1) && taken.IsFree(row, place.Column) &&
              taken.IsFree(row, place.Column + 1);
     }
     if (!free) continue;
     TakenCells with_title = taken;
-    for (int row = place.FirstRow; row < place.FirstRow + length; ++row) {
-      with_title.Take(row, place.Column, 1);
-    }
+    for (int row = place.FirstRow; row < below; ++row) with_title.Take(row, place.Column, 1);
+    with_title.KeepBlank(above, place.Column);
+    with_title.KeepBlank(below, place.Column);
     if (auto labels = LabelsAtTicks(geometry, axis, ticks, range, with_title)) {
       return VerticalPlan{.Title = place, .Labels = std::move(*labels)};
     }

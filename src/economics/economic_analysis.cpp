@@ -261,7 +261,10 @@ TrialResults ComputeTrial(const EconomicDataSet& data, const AnalysisPlan& plan,
 }
 
 ValueRange RangeOfTable(const CashFlows& flows, int horizon) {
-  ValueRange range{.Largest = flows.Expense[0], .Smallest = flows.Return[0]};
+  // Year 0 holds the investment and its negative; where a loan exceeds the investment, the equity
+  // is negative and the expense is the smaller of the two.
+  const auto [smallest, largest] = std::minmax(flows.Expense[0], flows.Return[0]);
+  ValueRange range{.Largest = largest, .Smallest = smallest};
   for (int year = 1; year <= horizon; ++year) {
     for (const float value :
          {flows.Revenue[year], flows.Expense[year], flows.Return[year], flows.PresentWorth[year]}) {

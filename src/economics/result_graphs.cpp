@@ -234,7 +234,13 @@ void DrawFrame(Graphics& graphics, GraphLettering& lettering, const ColourSet& c
   if (scale.Shows(0)) {
     const float zero = scale.ValueToY(0);
     graphics.DrawLine({left, zero}, {right, zero}, colours.Foreground(1));
-    lettering.Across({left - 18, zero - 4}, "0", colours.Foreground(4));
+    // Where a tick stands at 0, its label names the line already; a second "0" beside it would
+    // crowd it off its row where the lettering is shown as characters.
+    bool zero_tick = false;
+    for (int tick = 1; tick <= kValueTicks; ++tick) {
+      zero_tick = zero_tick || TickLabel(scale.Axis(), tick) == "0";
+    }
+    if (!zero_tick) lettering.Across({left - 18, zero - 4}, "0", colours.Foreground(4));
   }
 
   // Shown as characters, a graph has one text row below its box, so the axis title stands on the

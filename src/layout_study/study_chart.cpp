@@ -95,8 +95,10 @@ struct CurveName {
 
 /// Puts each name beside the end of its curve: on the row of the end, or else the row below or
 /// above it, the highest ends first. A name never stands above the name of a higher end that it
-/// shares a column with, so the names read in the order of their curves. A name that finds none of
-/// these rows free is left out, rather than stand beside another curve or cover another text.
+/// shares a column with, so the names read in the order of their curves, and never on a row whose
+/// middle lies nearer to the end of another curve under it, which it would seem to name. A name
+/// that finds none of these rows free is left out, rather than stand beside another curve or cover
+/// another text.
 class CurveNames {
  public:
   CurveNames(const ChartGeometry& geometry, const ChartFrame& frame)
@@ -106,6 +108,7 @@ class CurveNames {
 
   void PlaceAll(Screen& screen, std::vector<CurveName> names) {
     std::ranges::stable_sort(names, {}, [](const CurveName& name) { return name.End.Y; });
+    for (const CurveName& name : names) ends_.push_back(name.End);
     for (const CurveName& name : names) Place(screen, name);
   }
 
@@ -121,7 +124,9 @@ class CurveNames {
     const int row = FloorToInt(name.End.Y / v.Cell) + 1;
     for (const int r : {row, row + 1, row - 1}) {
       if (r < first_row || r > last_row || !IsFree(r, column, width)) continue;
-      if (!BelowHigherNames(r, column, width)) continue;
+      if (!BelowHigherNames(r, column, width) || !NearestEndOnRow(r, column, width, name.End)) {
+        continue;
+      }
       screen.PrintAt(r, column, name.Text);
       Take(r, column, width);
       placed_.push_back({.Row = r, .Column = column, .Width = width});
@@ -135,6 +140,19 @@ class CurveNames {
       const bool shares_columns =
           column < higher.Column + higher.Width && higher.Column < column + width;
       return shares_columns && higher.Row >= row;
+    });
+  }
+
+  /// Whether no other curve ends under the name's cells nearer to the middle of the row than its
+  /// own curve.
+  bool NearestEndOnRow(int row, int column, int width, Point own) const {
+    const ChartAxis& h = geometry_.X;
+    const float middle = (static_cast<float>(row) - 0.5F) * geometry_.Y.Cell;
+    const float left = static_cast<float>(column - 1) * h.Cell;
+    const float right = static_cast<float>(column + width) * h.Cell;
+    return std::ranges::none_of(ends_, [&](const Point& other) {
+      return other.X >= left && other.X < right &&
+             std::abs(other.Y - middle) < std::abs(own.Y - middle);
     });
   }
 
@@ -161,6 +179,7 @@ class CurveNames {
   const ChartGeometry& geometry_;
   Grid<std::uint8_t> taken_;  // 1 where a text stands.
   std::vector<PlacedName> placed_;
+  std::vector<Point> ends_;  // Of every curve that has a name.
 };
 
 /// Gives the name of each curve that has a point in the box.

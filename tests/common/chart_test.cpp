@@ -420,6 +420,50 @@ TEST(DrawChartFrame, RandomDataGetTrueLabelsApartFromTheTitle) {
   EXPECT_EQ(charts, 400);
 }
 
+/// A vertical title reads down its column, so a label in the row just above or below it, in the
+/// same column, runs into it: ".056" over "A: m" reads ".A: m".
+TEST(DrawChartFrame, NoLabelStandsJustAboveOrBelowTheVerticalTitle) {
+  struct Case {
+    std::string Title;
+    float Lowest, Highest;
+  };
+  // Ranges of the layout study where a label of four characters, on a tick's row, began in the
+  // title's column in the row before its first letter or after its last.
+  for (const Case& c : {Case{"A: m", .00431647F, .105526F}, Case{"Width: m", 190.8F, 2588.85F},
+                        Case{"L: m", -20.0285F, -.0348329F}, Case{"X: m", .00295944F, .282045F}}) {
+    Chart chart(GraphicsMode::kSixteenColour);
+    chart.Geometry.X = {.MinEdge = 52, .MaxEdge = 622, .Cell = 8, .WantedIntervals = 8};
+    chart.Geometry.Y = {.MinEdge = 14, .MaxEdge = 287, .Cell = 14, .WantedIntervals = 8};
+    DrawChartFrame(chart.Canvas, chart.Geometry,
+                   {.HorizontalTitle = "across",
+                    .VerticalTitle = c.Title,
+                    .HorizontalData = DataRange{.Lowest = 2, .Highest = 20},
+                    .VerticalData = DataRange{.Lowest = c.Lowest, .Highest = c.Highest}},
+                   {});
+    SCOPED_TRACE(testing::Message() << c.Title << ", " << c.Lowest << " to " << c.Highest << "\n"
+                                    << chart.Console.Text());
+    const auto cell = [&](int row, int column) {
+      return std::string(Left(Skip(chart.Console.Row(row), column - 1), 1));
+    };
+    const auto blank = [&](int row, int column) {
+      return row < 1 || row > Screen::kRows || Trim(cell(row, column)).empty();
+    };
+    bool found = false;
+    for (const int column : {1, 2}) {
+      std::string down;
+      for (int row = 1; row <= Screen::kRows; ++row)
+        down += blank(row, column) ? " " : cell(row, column);
+      const std::size_t first = down.find(c.Title);
+      if (first == std::string::npos) continue;
+      found = true;
+      const int first_row = static_cast<int>(first) + 1;
+      EXPECT_TRUE(blank(first_row - 1, column)) << "above, column " << column;
+      EXPECT_TRUE(blank(first_row + Width(c.Title), column)) << "below, column " << column;
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
 // The plots below use one pixel a unit: x = 0 is the left edge, y = 0 the bottom edge.
 struct PlotChart : Chart {
   PlotChart() {

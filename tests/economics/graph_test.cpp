@@ -42,6 +42,14 @@ EconomicDataSet ShrinkingWorth() {
   return data;
 }
 
+/// A loan of $150000 on buildings of $100000: the equity, and so the expense of year 0 on the
+/// equity basis, is negative, -$50000, below every other value of the equity table.
+EconomicDataSet LentMoreThanItCosts() {
+  EconomicDataSet data = GrowingWorth();
+  data.Loan.Amount = 150000;
+  return data;
+}
+
 /// The box of pixels that a piece of lettering takes: 8 x 8 pixels a character.
 struct LetterBox {
   int Left, Top, Right, Bottom;  // Inclusive.
@@ -118,55 +126,79 @@ TEST(ResultGraph, NoLetteringIsCutOrRunsIntoOther) {
   }
 }
 
-TEST(ResultGraph, ValueLabelsAreTheValuesAtTheirTicks) {
-  ForEachGraph(GrowingWorth(), [](const Graphics& picture, const CashFlows& flows, int horizon) {
-    // The fifteen labels left of the box, from the top down, in thousands of dollars.
-    std::vector<double> labels;
-    std::vector<int> rows;
-    for (const Graphics::Caption& caption : picture.Captions()) {
-      if (caption.Text.size() != 5 || Trim(caption.Text).empty()) continue;
-      char* end = nullptr;
-      const std::string text(Trim(caption.Text));
-      const double value = std::strtod(text.c_str(), &end);
-      if (*end != '\0') continue;
-      labels.push_back(value);
-      rows.push_back(caption.Position.Y);
-    }
-    ASSERT_EQ(labels.size(), 15U);
-    const double step = labels[0] - labels[1];
-    EXPECT_GT(step, 0);
-    for (std::size_t i = 1; i < labels.size(); ++i) {
-      EXPECT_NEAR(labels[i - 1] - labels[i], step, 1e-9 * step) << labels[i];
-    }
-    // The box's bottom edge, a step below the last label, lies at or below the smallest value and
-    // less than a step below it; the top label at or above the largest.
-    double largest = -1e30;
-    double smallest = 1e30;
-    for (const YearlyValues* values :
-         {&flows.Revenue, &flows.Expense, &flows.Return, &flows.PresentWorth}) {
-      for (int year = 0; year <= horizon; ++year) {
-        largest = std::max<double>(largest, (*values)[year] / 1000);
-        smallest = std::min<double>(smallest, (*values)[year] / 1000);
+TEST(ResultGraph, TheZeroLineIsLabelledOnce) {
+  // The capital graph of the first trial has ticks from 0 by 120 to 1680, so 0 has a tick; the
+  // equity graph of a twenty-year loss lies wholly below 0 or across it, without a tick at 0.
+  for (const EconomicDataSet& data : {GrowingWorth(), ShrinkingWorth()}) {
+    ForEachGraph(data, [](const Graphics& picture, const CashFlows&, int) {
+      const int left = picture.Width() / 10;
+      int zeros = 0;
+      for (const Graphics::Caption& caption : picture.Captions()) {
+        if (caption.Position.X < left && Trim(caption.Text) == "0") ++zeros;
       }
-    }
-    const double bottom = labels.back() - step;
-    EXPECT_LE(bottom, smallest + 1e-3);
-    EXPECT_GT(bottom, smallest - step);
-    EXPECT_GE(labels.front(), largest - 1e-3);
-    // The curve of the present worth ends where the labels put its final value: between the ticks
-    // of the labels around it, each a fifteenth of the box apart.
-    if (picture.Mode() == GraphicsMode::kMonochrome) return;  // Where every curve is white.
-    const double final_worth = flows.PresentWorth[horizon] / 1000.0;
-    const int right = ToInt(0.85F * static_cast<float>(picture.Width())) - 2;
-    const int worth_colour = ColourSet{}.Foreground(4);
-    int end_y = -1;
-    for (int y = 0; y < picture.Height(); ++y) {
-      if (picture.Dots().At(right, y).Colour == worth_colour && end_y < 0) end_y = y;
-    }
-    const double tick_pixels = (rows[1] - rows[0]);
-    const double expected = rows[0] - 4 + (labels[0] - final_worth) / step * tick_pixels;
-    EXPECT_NEAR(end_y, expected, 3) << final_worth;
-  });
+      // The zero line, in its own colour 1, spans the box wherever 0 lies on the axis.
+      bool line = false;
+      for (int y = 0; y < picture.Height(); ++y) {
+        line = line ||
+               picture.Dots().At(left + picture.Width() / 4, y).Colour == ColourSet{}.Foreground(1);
+      }
+      if (picture.Mode() != GraphicsMode::kMonochrome) EXPECT_EQ(zeros, line ? 1 : 0);
+      EXPECT_LE(zeros, 1);
+    });
+  }
+}
+
+TEST(ResultGraph, ValueLabelsAreTheValuesAtTheirTicks) {
+  for (const EconomicDataSet& data : {GrowingWorth(), LentMoreThanItCosts()}) {
+    ForEachGraph(data, [](const Graphics& picture, const CashFlows& flows, int horizon) {
+      // The fifteen labels left of the box, from the top down, in thousands of dollars.
+      std::vector<double> labels;
+      std::vector<int> rows;
+      for (const Graphics::Caption& caption : picture.Captions()) {
+        if (caption.Text.size() != 5 || Trim(caption.Text).empty()) continue;
+        char* end = nullptr;
+        const std::string text(Trim(caption.Text));
+        const double value = std::strtod(text.c_str(), &end);
+        if (*end != '\0') continue;
+        labels.push_back(value);
+        rows.push_back(caption.Position.Y);
+      }
+      ASSERT_EQ(labels.size(), 15U);
+      const double step = labels[0] - labels[1];
+      EXPECT_GT(step, 0);
+      for (std::size_t i = 1; i < labels.size(); ++i) {
+        EXPECT_NEAR(labels[i - 1] - labels[i], step, 1e-9 * step) << labels[i];
+      }
+      // The box's bottom edge, a step below the last label, lies at or below the smallest value and
+      // less than a step below it; the top label at or above the largest.
+      double largest = -1e30;
+      double smallest = 1e30;
+      for (const YearlyValues* values :
+           {&flows.Revenue, &flows.Expense, &flows.Return, &flows.PresentWorth}) {
+        for (int year = 0; year <= horizon; ++year) {
+          largest = std::max<double>(largest, (*values)[year] / 1000);
+          smallest = std::min<double>(smallest, (*values)[year] / 1000);
+        }
+      }
+      const double bottom = labels.back() - step;
+      EXPECT_LE(bottom, smallest + 1e-3);
+      EXPECT_GT(bottom, smallest - step);
+      EXPECT_GE(labels.front(), largest - 1e-3);
+      // The curve of the present worth ends where the labels put its final value: between the ticks
+      // of the labels around it, each a fifteenth of the box apart.
+      if (picture.Mode() == GraphicsMode::kMonochrome) return;  // Where every curve is white.
+      const double final_worth = flows.PresentWorth[horizon] / 1000.0;
+      const int right = ToInt(0.85F * static_cast<float>(picture.Width())) - 2;
+      const int worth_colour = ColourSet{}.Foreground(4);
+      int end_y = -1;
+      for (int y = 0; y < picture.Height(); ++y) {
+        if (picture.Dots().At(right, y).Colour == worth_colour && end_y < 0) end_y = y;
+      }
+      const double tick_pixels = (rows[1] - rows[0]);
+      const double expected = rows[0] - 4 + (labels[0] - final_worth) / step * tick_pixels;
+      EXPECT_NEAR(end_y, expected, 3) << final_worth;
+    });
+  }
 }
 
 }  // namespace

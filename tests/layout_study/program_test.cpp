@@ -255,16 +255,20 @@ struct ChartReading {
 
 class ChartOfAStudy : public LayoutStudy {
  protected:
-  /// The lowest and the highest value of the sweep that `settings` and `quantity` choose, from the
-  /// model, with the settings as the program saves them.
-  std::pair<float, float> SweepRange(const std::string& settings, int quantity) {
+  /// The sweep that `settings` and `quantity` choose, from the model, with the settings as the
+  /// program saves them.
+  Sweep SweepOf(const std::string& settings, int quantity) {
     TestPc saver;
     if (!display_.empty()) saver.Folder.WriteText("CRT.DRV", display_);
     saver.Run(RunMainMenu, "x\n" + std::to_string(layout_) + settings + "9");
     StudyData data = LoadDefaultsFile(saver.Folder, StudyData{});
     data.Layout = layout_;  // Chosen at the start, and not saved.
-    const Sweep sweep =
-        ComputeSweep(quantity, data.Switches.HorizontalVariable == 1, data.Inputs());
+    return ComputeSweep(quantity, data.Switches.HorizontalVariable == 1, data.Inputs());
+  }
+
+  /// The lowest and the highest value of that sweep.
+  std::pair<float, float> SweepRange(const std::string& settings, int quantity) {
+    const Sweep sweep = SweepOf(settings, quantity);
     float lowest = sweep.Values[0][0];
     float highest = lowest;
     for (const auto& curve : sweep.Values) {
@@ -392,6 +396,36 @@ TEST_F(ChartOfAStudy, LargeValuesTakeAScaleInTheTitle) {
   const ChartReading reading = ExpectTrueChart(settings, 1);
   EXPECT_GE(reading.Scale, 1000);
   EXPECT_GT(SweepRange(settings, 1).second, 1e6F);
+}
+
+TEST_F(ChartOfAStudy, ACurveNameStandsNearerItsOwnCurveThanAnyOther) {
+  // Monochrome, aisle .1, K1 and K2 from 1 by 1, L and W fixed: ten flat curves of the space
+  // utilisation, one for each K2, some ten pixels apart, where a row is fourteen.
+  display_ = "MONO";
+  const std::string settings = "262\n71\n\n14.1\nb1\nc1\nd1\ne1\n\n";
+  const ChartReading reading = ExpectTrueChart(settings, 2);
+  ASSERT_EQ(reading.Labels.size(), 4U);
+  const Sweep sweep = SweepOf(settings, 2);
+  const double step = reading.Labels[1] - reading.Labels[0];
+  const auto end_pixel = [&](int curve) {
+    return 287 - (sweep.Values[curve][kSweepSteps - 1] - reading.Labels[0]) / step * 70;
+  };
+  int names = 0;
+  for (int row = 5; row <= 21; ++row) {
+    // The names stand left of the curves' ends at K1 = 10, in columns 60 to 69.
+    const std::string text(Trim(Left(RowFrom(row, 60), 10)));
+    if (text.empty()) continue;
+    ++names;
+    const int curve = ToInt(LeadingNumber(text)) - 1;  // K2 from 1 by 1.
+    ASSERT_TRUE(curve >= 0 && curve < kSweepSteps) << text;
+    const double middle = (row - 0.5) * 14;
+    for (int other = 0; other < kSweepSteps; ++other) {
+      EXPECT_GE(std::fabs(end_pixel(other) - middle), std::fabs(end_pixel(curve) - middle))
+          << "\"" << text << "\" on row " << row
+          << " stands nearer the curve of K2 = " << other + 1;
+    }
+  }
+  EXPECT_GE(names, 5) << pc_->Console.Text();
 }
 
 TEST_F(LayoutStudy, CurveNamesReadInTheOrderOfTheirCurves) {
