@@ -142,7 +142,9 @@ TEST(ResultGraph, TheZeroLineIsLabelledOnce) {
         line = line ||
                picture.Dots().At(left + picture.Width() / 4, y).Colour == ColourSet{}.Foreground(1);
       }
-      if (picture.Mode() != GraphicsMode::kMonochrome) EXPECT_EQ(zeros, line ? 1 : 0);
+      if (picture.Mode() != GraphicsMode::kMonochrome) {
+        EXPECT_EQ(zeros, line ? 1 : 0);
+      }
       EXPECT_LE(zeros, 1);
     });
   }
