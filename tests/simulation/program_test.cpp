@@ -142,6 +142,14 @@ TEST_F(TransportSimulation, ThePrinterGetsTheStatusAndAnyOtherOutputNothing) {
   EXPECT_THAT(Row(3), HasSubstr("page 1/2"));
 }
 
+TEST_F(TransportSimulation, ABalancingFactorWithoutPottingTimeSaysSoWithinItsRow) {
+  // A potting machine that takes no time.
+  Run(kDeterministic + "112" + "1" + "0\n" + "0" + "00" + "3");
+  EXPECT_THAT(Row(3), HasSubstr("page 1/2"));
+  EXPECT_EQ(Row(22), Blanks(42) + "=  undefined: no potting time");
+  EXPECT_EQ(Row(23), "");
+}
+
 TEST_F(TransportSimulation, TenWorkersCanReadEveryLineOfPageTwo) {
   Run("114"
       "1"
