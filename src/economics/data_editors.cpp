@@ -59,7 +59,10 @@ MonthlyItem& ItemOf(EconomicDataSet& data, int item) {
   return item < kCostItems ? data.Costs[item] : data.Revenues[item - kCostItems];
 }
 
-int Percent(float part, float total) { return total == 0 ? 0 : ToInt(part / total * 100); }
+/// A whole percentage; costs that nearly cancel give shares far beyond any integer.
+double Percent(float part, float total) {
+  return total == 0 ? 0 : std::nearbyint(static_cast<double>(part) / total * 100);
+}
 
 /// A whole number from 1 to 12, asked until one is typed.
 int AskMonth(Console& console) {
@@ -86,7 +89,8 @@ void ShowMonth(Console& console, const ColourSet& colours, const EconomicDataSet
   for (int item = 0; item < kCostItems; ++item) {
     const float amount = data.Costs[item].Amounts[month];
     console.PrintAt(6 + item, 58, FreeForm(amount) + Blanks(8));
-    console.PrintAt(6 + item, 75, FreeForm(Percent(amount, total)) + "  ");
+    // Six columns to the end of the row, where the trailing blank of the free form falls off.
+    console.PrintAt(6 + item, 75, Fit(FreeFormWithin(Percent(amount, total), 7), 6));
   }
   for (int item = 0; item < kRevenueItems; ++item) {
     console.PrintAt(19 + item, 58, FreeForm(data.Revenues[item].Amounts[month]) + Blanks(5));

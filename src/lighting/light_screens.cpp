@@ -184,10 +184,12 @@ void EditRadiationTransmission(Console& console, LightSetting& light) {
   console.PrintAt(row, 1, Repeat("_", 52));
 
   UseReverse(console);
-  console.PrintAt(21, 55, "Your value : " + FreeForm(light.Transmission));
+  // The value from column 68 to the end of the row.
+  const auto value = [&] { return FreeFormWithin(light.Transmission, Screen::kColumns - 67); };
+  console.PrintAt(21, 55, "Your value : " + value());
   EditNumberAt(console, 21, 67, light.Transmission, kAnyValue);
   console.PrintAt(21, 67, Blanks(4));
-  console.PrintAt(21, 68, FreeForm(light.Transmission));
+  console.PrintAt(21, 68, value());
   FinishDataScreen(console, 23, 20);
 }
 

@@ -21,6 +21,11 @@ namespace {
 
 constexpr int kValueColumn = 70;
 
+/// A value from its column to the end of the row.
+std::string ValueField(float value) {
+  return FreeFormWithin(value, Screen::kColumns + 1 - kValueColumn);
+}
+
 /// Brings the per-row data in line with the layout and takes the workers from their file.
 void CopyValuesToMenus(const Folder& folder, SimulationData& data) {
   RecomputeRowDefaults(data.Layout);
@@ -78,13 +83,13 @@ void EditUtilitySwitches(Console& console, RunSwitches& switches) {
                              &switches.Stepping};
   const std::array limits = {kAnyValue, kAnyValue, kDistributionSwitch, kAnyValue};
   ShowMenuScreen(console, MenuScreen::kUtility);
-  for (int j = 0; j < 4; ++j) console.PrintAt(13 + j, kValueColumn, FreeForm(*values[j]));
+  for (int j = 0; j < 4; ++j) console.PrintAt(13 + j, kValueColumn, ValueField(*values[j]));
   while (const int choice = SelectMenuOption(console, 4)) {
     const int row = 12 + choice;
     console.Locate(row, kValueColumn - 1);
     EditNumber(console, *values[choice - 1], limits[choice - 1]);
     console.PrintAt(row, kValueColumn - 1, Blanks(11));
-    console.PrintAt(row, kValueColumn - 1, " " + FreeForm(*values[choice - 1]));
+    console.PrintAt(row, kValueColumn - 1, " " + ValueField(*values[choice - 1]));
   }
 }
 

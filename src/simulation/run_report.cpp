@@ -88,7 +88,8 @@ ReportLines StatusBlock(const RunState& state, int workers) {
 }
 
 std::string BalanceText(const RunResults& results, std::string_view mask) {
-  if (!results.Balance) return "undefined: there was no potting time";
+  // Short enough for its row of the result page.
+  if (!results.Balance) return "undefined: no potting time";
   return FormatMask(mask, *results.Balance);
 }
 

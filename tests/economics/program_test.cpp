@@ -318,6 +318,32 @@ TEST_F(Evaluation, MonthlyEditorShowsSharesAndTheYearlyTable) {
   EXPECT_THAT(Row(5), HasSubstr("JANUARY"));
 }
 
+TEST_F(Evaluation, SharesOfAMonthWhoseCostsNearlyCancelStayTrue) {
+  EconomicDataSet data = SmallGreenhouse();
+  // January: 1E+09 and -999999936 (single precision) leave 64, so the shares are 1562500000 %
+  // and -1562499900 %. April: 3200 and -3199 leave 1, so 320000 % and -319900 %.
+  data.Costs[0].Amounts[0] = 1e9F;
+  data.Costs[1].Amounts[0] = -999999936;
+  data.Costs[0].Amounts[3] = 3200;
+  data.Costs[9].Amounts[3] = -3199;
+  UseData(data);
+  // The column of shares runs from 75 to the end of the row.
+  Run("1");
+  EXPECT_EQ(Row(6).substr(74), " 2E+09");
+  EXPECT_EQ(Row(7).substr(74), "-2E+09");
+  EXPECT_EQ(Row(8).substr(74), " 0");
+  Run("1"
+      "0\n4\n");
+  EXPECT_EQ(Row(6).substr(74), " 3E+05");
+  EXPECT_EQ(Row(15).substr(74), "-3E+05");
+  // The yearly table has room for seven digits: 1000003200 and -999999936 of 65 are
+  // 1538466461.5 % and -1538461440 %.
+  Run("1"
+      "yr\n");
+  EXPECT_EQ(Row(6).substr(58), " 1.538466E+09");
+  EXPECT_EQ(Row(7).substr(58), "-1.538461E+09");
+}
+
 TEST_F(Evaluation, TheInvestmentEditorShowsLargeAmountsWholeInTheirColumns) {
   EconomicDataSet data = SmallGreenhouse();
   data.Investments[0].Cost = 1.23456789e8F;

@@ -106,6 +106,16 @@ TEST_F(Lighting, TransmissionAndRateChangeTheirResults) {
   EXPECT_EQ(Row(3), "JAN.      12                  5952");
 }
 
+TEST_F(Lighting, ATransmissionOfManyDigitsStaysInItsRow) {
+  // Thirteen columns from 68, to the end of the row above the rule.
+  for (const auto& [typed, shown] :
+       {std::pair{"-123456789", "-1.23457E+08"}, std::pair{"-.0000001234567", "-1.23457E-07"}}) {
+    Run(std::string("3\n") + typed + "\n");
+    EXPECT_EQ(Row(21).substr(67), shown);
+    EXPECT_EQ(Row(22), Repeat("_", 52));
+  }
+}
+
 TEST_F(Lighting, KeepsTypedValuesInTheDefaultsFileToItsDecimals) {
   EXPECT_EQ(Run("2\n\n80.6\n" + Repeat("\n\n", 11) +
                 "\n\n\n"

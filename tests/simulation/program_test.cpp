@@ -142,6 +142,28 @@ TEST_F(TransportSimulation, ThePrinterGetsTheStatusAndAnyOtherOutputNothing) {
   EXPECT_THAT(Row(3), HasSubstr("page 1/2"));
 }
 
+TEST_F(TransportSimulation, ASwitchOfManyDigitsStaysInItsRow) {
+  // Eleven columns from 70: -123456789 keeps four digits.
+  Run("21"
+      "-123456789\n");
+  EXPECT_EQ(Row(13).substr(68), " -1.235E+08");
+  EXPECT_THAT(Row(14), StartsWith(Blanks(12) + "2. output to SCREEN"));
+  Run("21"
+      "-123456789\n"
+      "0"
+      "2");
+  EXPECT_EQ(Row(13).substr(69), "-1.235E+08");
+  EXPECT_THAT(Row(14), StartsWith(Blanks(12) + "2. output to SCREEN"));
+}
+
+TEST_F(TransportSimulation, ABalancingFactorWithoutPottingTimeSaysSoWithinItsRow) {
+  // A potting machine that takes no time.
+  Run(kDeterministic + "112" + "1" + "0\n" + "0" + "00" + "3");
+  EXPECT_THAT(Row(3), HasSubstr("page 1/2"));
+  EXPECT_EQ(Row(22), Blanks(42) + "=  undefined: no potting time");
+  EXPECT_EQ(Row(23), "");
+}
+
 TEST_F(TransportSimulation, TenWorkersCanReadEveryLineOfPageTwo) {
   Run("114"
       "1"
