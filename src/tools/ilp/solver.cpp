@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,9 +15,8 @@ namespace greenhouse::ilp {
 namespace {
 
 constexpr int kSignificantDigits = 7;
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-/// Of holding back values that broke a row, before the solver gives up.
-constexpr int kMostRounds = 20;
+/// Of the whole-number plans that the exact search tries where the solver's plans break a row.
+constexpr double kMostPlans = 200000;
 constexpr int kNoiseFreeDigits = 12;
 /// How near a whole number the solver's value must come; the plan made whole is checked anyway.
 constexpr double kWholeTolerance = 1e-9;
@@ -29,26 +27,14 @@ SolverAnswer Failure(std::string_view reason) {
   return {.Values = {}, .Failure = "NOT solved: " + std::string(reason)};
 }
 
-/// Bounds of the variables beyond "at least 0": below each, and above each.
-struct Bounds {
-  std::vector<double> Low;
-  std::vector<double> High;  ///< Infinite for none.
-};
-
-Problem BuildProblem(const ReducedModel& model, const Bounds& bounds) {
+Problem BuildProblem(const ReducedModel& model) {
   Problem problem(glp_create_prob(), &glp_delete_prob);
   glp_prob* lp = problem.get();
   glp_set_obj_dir(lp, model.Maximise ? GLP_MAX : GLP_MIN);
   const int columns = model.VariableCount;
   glp_add_cols(lp, columns);
   for (int j = 1; j <= columns; ++j) {
-    const double low = bounds.Low[j - 1];
-    const double high = bounds.High[j - 1];
-    if (std::isinf(high)) {
-      glp_set_col_bnds(lp, j, GLP_LO, low, 0);
-    } else {
-      glp_set_col_bnds(lp, j, low == high ? GLP_FX : GLP_DB, low, high);
-    }
+    glp_set_col_bnds(lp, j, GLP_LO, 0, 0);
     glp_set_obj_coef(lp, j, model.Objective[j - 1]);
     if (model.Method == Technique::kInteger) glp_set_col_kind(lp, j, GLP_IV);
   }
@@ -240,9 +226,8 @@ struct Attempt {
   std::optional<std::string> Trouble;
 };
 
-Attempt Run(const ReducedModel& model, const Bounds& bounds, int time_limit_ms,
-            bool presolve = true) {
-  const Problem problem = BuildProblem(model, bounds);
+Attempt Run(const ReducedModel& model, int time_limit_ms, bool presolve = true) {
+  const Problem problem = BuildProblem(model);
   glp_prob* lp = problem.get();
   const bool whole = model.Method == Technique::kInteger;
   Attempt attempt{
@@ -260,56 +245,105 @@ std::vector<double> MadeWhole(const std::vector<double>& raw) {
   return values;
 }
 
-/// Where the plan made whole breaks a row, the variables that rounding moved the wrong way for
-/// it are held on the other side of their value. False when there is none.
-bool HoldBack(const ReducedModel& model, const Attempt& attempt, Bounds& bounds) {
-  const std::vector<double> values = MadeWhole(attempt.Raw);
-  bool held = false;
+/// A row in the file's decimals.
+struct ExactRow {
+  std::vector<Decimal> Coefficients;
+  Decimal Limit;
+  RowSense Sense = RowSense::kAtMost;
+  /// An "at most" row without a coefficient below 0: a sum that passes its limit stays above it.
+  bool Growing = false;
+};
+
+/// The whole-number optimum found by trying every plan that the growing rows leave room for, in
+/// exact decimals; the first of equal worth in the order of the plans. Nothing where a variable
+/// has no such bound or the plans are too many to try.
+std::optional<SolverAnswer> Enumerated(const ReducedModel& model) {
+  const int n = model.VariableCount;
+  std::vector<ExactRow> rows;
+  std::vector<double> highest(n, kLargestWhole);
   for (const ModelRow& row : model.Rows) {
-    if (MeetsEveryRow({.VariableCount = model.VariableCount, .Rows = {row}}, values)) continue;
-    for (int j = 0; j < model.VariableCount; ++j) {
-      const double a = row.Coefficients[j];
-      const double moved = (values[j] - attempt.Raw[j]) * a;
-      // Else a value that the solver took as whole though the row does not allow it.
-      const bool wrong = moved == 0 ? (row.Sense == RowSense::kAtLeast ? a < 0 : a > 0) &&
-                                          values[j] > bounds.Low[j]
-                         : row.Sense == RowSense::kAtLeast ? moved < 0
-                                                           : moved > 0;
-      if (!wrong) continue;
-      if (values[j] > attempt.Raw[j] || moved == 0) {
-        bounds.High[j] = std::min(bounds.High[j], values[j] - 1);
-      } else {
-        bounds.Low[j] = std::max(bounds.Low[j], values[j] + 1);
-      }
-      held = bounds.Low[j] <= bounds.High[j];
+    ExactRow& exact = rows.emplace_back();
+    for (const double a : row.Coefficients) exact.Coefficients.push_back(Decimal::OfDouble(a));
+    exact.Limit = Decimal::OfDouble(row.Limit);
+    exact.Sense = row.Sense;
+    exact.Growing =
+        row.Sense == RowSense::kAtMost &&
+        std::ranges::none_of(exact.Coefficients, [](const Decimal& a) { return a.Sign() < 0; });
+    if (!exact.Growing) continue;
+    if (exact.Limit.Sign() < 0) return Failure(kNoPlan);
+    for (int j = 0; j < n; ++j) {
+      const Decimal& a = exact.Coefficients[j];
+      if (a.IsZero()) continue;
+      // The most units of a within the limit, from the nearest double and put right exactly.
+      double most = std::floor(row.Limit / row.Coefficients[j]);
+      while (most > 0 && a * Decimal::OfDouble(most) > exact.Limit) --most;
+      while (a * Decimal::OfDouble(most + 1) <= exact.Limit) ++most;
+      highest[j] = std::min(highest[j], most);
     }
   }
-  return held;
+  double plans = 1;
+  for (const double most : highest) plans *= most + 1;
+  if (plans > kMostPlans) return std::nullopt;
+
+  std::vector<Decimal> objective;
+  for (const double c : model.Objective) objective.push_back(Decimal::OfDouble(c));
+  std::vector<double> plan(n);
+  std::optional<std::vector<double>> best;
+  Decimal best_worth;
+  // The sums of the rows over the variables before j, and the worth of the plan so far.
+  const auto search = [&](const auto& self, int j, const std::vector<Decimal>& sums,
+                          const Decimal& worth) -> void {
+    if (j == n) {
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto order = sums[i] <=> rows[i].Limit;
+        const bool met = rows[i].Sense == RowSense::kAtMost    ? order <= 0
+                         : rows[i].Sense == RowSense::kAtLeast ? order >= 0
+                                                               : order == 0;
+        if (!met) return;
+      }
+      if (!best || (model.Maximise ? worth > best_worth : worth < best_worth)) {
+        best = plan;
+        best_worth = worth;
+      }
+      return;
+    }
+    std::vector<Decimal> next(rows.size());
+    for (double x = 0; x <= highest[j]; ++x) {
+      const Decimal units = Decimal::OfDouble(x);
+      bool room = true;
+      for (std::size_t i = 0; i < rows.size() && room; ++i) {
+        next[i] = sums[i] + rows[i].Coefficients[j] * units;
+        room = !rows[i].Growing || next[i] <= rows[i].Limit;
+      }
+      if (!room) break;  // More of this variable passes a growing row as well.
+      plan[j] = x;
+      self(self, j + 1, next, worth + objective[j] * units);
+    }
+  };
+  try {
+    search(search, 0, std::vector<Decimal>(rows.size()), Decimal());
+  } catch (const ValueError&) {
+    return std::nullopt;
+  }
+  if (!best) return Failure(kNoPlan);
+  return SolverAnswer{.Values = *best, .Failure = ""};
 }
 
 /// The whole-number optimum that meets every row exactly: the solver's plan made whole where it
-/// does, else the plan of the rows scaled to whole coefficients, else with the values that broke
-/// a row held back.
+/// does, else the plan of the rows scaled to whole coefficients, else the best of every plan
+/// where they are few. The solver's plans are taken only where they meet every row exactly.
 SolverAnswer SolveWholeExactly(const ReducedModel& model, int time_limit_ms) {
-  const Bounds free{.Low = std::vector<double>(model.VariableCount, 0),
-                    .High = std::vector<double>(model.VariableCount, kInfinity)};
-  Attempt attempt = Run(model, free, time_limit_ms);
+  Attempt attempt = Run(model, time_limit_ms);
   if (!attempt.Trouble && MeetsEveryRow(model, MadeWhole(attempt.Raw)))
     return {.Values = MadeWhole(attempt.Raw), .Failure = ""};
   const std::optional<ReducedModel> scaled = ScaledToWhole(model);
   if (!scaled) return Failure(kNoPlan);
-  Bounds bounds = free;
-  for (int round = 0; round < kMostRounds; ++round) {
-    attempt = Run(*scaled, bounds, time_limit_ms, false);
-    if (attempt.Trouble) {
-      if (round == 0) return Failure(*attempt.Trouble);
-      break;
-    }
-    const std::vector<double> values = MadeWhole(attempt.Raw);
-    if (MeetsEveryRow(model, values)) return {.Values = values, .Failure = ""};
-    if (!HoldBack(model, attempt, bounds)) break;
-  }
-  return Failure("no whole-number plan was found that meets every row exactly");
+  attempt = Run(*scaled, time_limit_ms, false);
+  if (attempt.Trouble) return Failure(*attempt.Trouble);
+  if (MeetsEveryRow(model, MadeWhole(attempt.Raw)))
+    return {.Values = MadeWhole(attempt.Raw), .Failure = ""};
+  if (auto answer = Enumerated(model)) return *answer;
+  return Failure("no whole-number plan that meets every row exactly could be proved the best");
 }
 
 }  // namespace
@@ -318,9 +352,7 @@ SolverAnswer Solve(const ReducedModel& model, int time_limit_ms) {
   glp_term_out(GLP_OFF);
   if (model.Rows.empty()) return AnswerWithoutRows(model);
   if (model.Method == Technique::kInteger) return SolveWholeExactly(model, time_limit_ms);
-  const Bounds free{.Low = std::vector<double>(model.VariableCount, 0),
-                    .High = std::vector<double>(model.VariableCount, kInfinity)};
-  const Attempt attempt = Run(model, free, time_limit_ms);
+  const Attempt attempt = Run(model, time_limit_ms);
   if (attempt.Trouble) return Failure(*attempt.Trouble);
   SolverAnswer answer;
   for (int j = 0; j < model.VariableCount; ++j)

@@ -115,6 +115,17 @@ TEST(Solver, AWholePlanMeetsEveryRowInTheFilesDecimals) {
               answer)
         << row;
   }
+  // Max 5 x1 + 4 x2 with 1E+09 (x1 + x2) <= 3999999999 and x1 <= 3. The real optimum (3,
+  // .999999999) lies within a billionth of a whole plan that breaks the first row; the best that
+  // meets it is x1 + x2 = 3 with all of it on x1, worth 15. Holding back both values that broke
+  // it would give (2, 0), worth 10.
+  EXPECT_EQ(AnswerTo("ILP\n 2 \n 2 \n 2 \n 0 \n 0 \n 1 \n"
+                     " 1E+09  1E+09  0   3999999999 \n 1  0  0   3 \n 5  4 \n"),
+            " 2 \n 3 \n 0 \n");
+  // The same where the first row leaves no room for a whole unit: no plan but 0.
+  EXPECT_EQ(AnswerTo("ILP\n 2 \n 2 \n 2 \n 0 \n 0 \n 1 \n"
+                     " 1E+09  1E+09  0   999999999 \n 1  0  0   3 \n 5  4 \n"),
+            " 2 \n 0 \n 0 \n");
 }
 
 TEST(Solver, TriesAnotherMethodWhereOneFails) {
