@@ -167,6 +167,13 @@ double Shortened(double value, Direction direction) {
   return Decimal::OfDouble(value).WithDigits(kSignificantDigits, cut).ToDouble();
 }
 
+/// Whether a row's sum meets its limit, exactly.
+bool Holds(RowSense sense, const Decimal& sum, const Decimal& limit) {
+  return sense == RowSense::kAtMost    ? sum <= limit
+         : sense == RowSense::kAtLeast ? sum >= limit
+                                       : sum == limit;
+}
+
 /// Whether the values meet every row in the file's decimals.
 bool MeetsEveryRow(const ReducedModel& model, const std::vector<double>& values) {
   try {
@@ -174,11 +181,7 @@ bool MeetsEveryRow(const ReducedModel& model, const std::vector<double>& values)
       Decimal sum;
       for (int j = 0; j < model.VariableCount; ++j)
         sum += Decimal::OfDouble(row.Coefficients[j]) * Decimal::OfDouble(values[j]);
-      const Decimal limit = Decimal::OfDouble(row.Limit);
-      const bool met = row.Sense == RowSense::kAtMost    ? sum <= limit
-                       : row.Sense == RowSense::kAtLeast ? sum >= limit
-                                                         : sum == limit;
-      if (!met) return false;
+      if (!Holds(row.Sense, sum, Decimal::OfDouble(row.Limit))) return false;
     }
   } catch (const ValueError&) {
     return false;
@@ -254,13 +257,8 @@ struct ExactRow {
   bool Growing = false;
 };
 
-/// The whole-number optimum found by trying every plan that the growing rows leave room for, in
-/// exact decimals; the first of equal worth in the order of the plans. Nothing where a variable
-/// has no such bound or the plans are too many to try.
-std::optional<SolverAnswer> Enumerated(const ReducedModel& model) {
-  const int n = model.VariableCount;
+std::vector<ExactRow> ExactRows(const ReducedModel& model) {
   std::vector<ExactRow> rows;
-  std::vector<double> highest(n, kLargestWhole);
   for (const ModelRow& row : model.Rows) {
     ExactRow& exact = rows.emplace_back();
     for (const double a : row.Coefficients) exact.Coefficients.push_back(Decimal::OfDouble(a));
@@ -269,81 +267,136 @@ std::optional<SolverAnswer> Enumerated(const ReducedModel& model) {
     exact.Growing =
         row.Sense == RowSense::kAtMost &&
         std::ranges::none_of(exact.Coefficients, [](const Decimal& a) { return a.Sign() < 0; });
-    if (!exact.Growing) continue;
-    if (exact.Limit.Sign() < 0) return Failure(kNoPlan);
-    for (int j = 0; j < n; ++j) {
-      const Decimal& a = exact.Coefficients[j];
+  }
+  return rows;
+}
+
+/// The most of each variable that some growing row allows whatever the others are, or
+/// kLargestWhole where none bounds it; -1 for all where a growing row's limit is below 0.
+std::vector<double> Highest(const ReducedModel& model, const std::vector<ExactRow>& rows) {
+  std::vector<double> highest(model.VariableCount, kLargestWhole);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ExactRow& row = rows[i];
+    if (!row.Growing) continue;
+    if (row.Limit.Sign() < 0) return std::vector<double>(model.VariableCount, -1);
+    for (int j = 0; j < model.VariableCount; ++j) {
+      const Decimal& a = row.Coefficients[j];
       if (a.IsZero()) continue;
       // The most units of a within the limit, from the nearest double and put right exactly.
-      double most = std::floor(row.Limit / row.Coefficients[j]);
-      while (most > 0 && a * Decimal::OfDouble(most) > exact.Limit) --most;
-      while (a * Decimal::OfDouble(most + 1) <= exact.Limit) ++most;
+      double most = std::floor(model.Rows[i].Limit / model.Rows[i].Coefficients[j]);
+      while (most > 0 && a * Decimal::OfDouble(most) > row.Limit) --most;
+      while (a * Decimal::OfDouble(most + 1) <= row.Limit) ++most;
       highest[j] = std::min(highest[j], most);
     }
   }
-  double plans = 1;
-  for (const double most : highest) plans *= most + 1;
-  if (plans > kMostPlans) return std::nullopt;
+  return highest;
+}
 
-  std::vector<Decimal> objective;
-  for (const double c : model.Objective) objective.push_back(Decimal::OfDouble(c));
-  std::vector<double> plan(n);
-  std::optional<std::vector<double>> best;
-  Decimal best_worth;
-  // The sums of the rows over the variables before j, and the worth of the plan so far.
-  const auto search = [&](const auto& self, int j, const std::vector<Decimal>& sums,
-                          const Decimal& worth) -> void {
-    if (j == n) {
-      for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto order = sums[i] <=> rows[i].Limit;
-        const bool met = rows[i].Sense == RowSense::kAtMost    ? order <= 0
-                         : rows[i].Sense == RowSense::kAtLeast ? order >= 0
-                                                               : order == 0;
-        if (!met) return;
+/// Tries every whole-number plan up to the highest values, in exact decimals, and keeps the first
+/// best: the first variable changes slowest.
+class PlanSearch {
+ public:
+  PlanSearch(const ReducedModel& model, std::vector<ExactRow> rows, std::vector<long> highest)
+      : maximise_(model.Maximise),
+        rows_(std::move(rows)),
+        highest_(std::move(highest)),
+        plan_(highest_.size()) {
+    for (const double c : model.Objective) objective_.push_back(Decimal::OfDouble(c));
+    Try(0, std::vector<Decimal>(rows_.size()), Decimal());
+  }
+  const std::optional<std::vector<double>>& Best() const { return best_; }
+
+ private:
+  /// The plans that keep the values before j; sums holds the rows' sums over them.
+  void Try(std::size_t j, const std::vector<Decimal>& sums, const Decimal& worth) {
+    if (j == plan_.size()) {
+      for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (!Holds(rows_[i].Sense, sums[i], rows_[i].Limit)) return;
       }
-      if (!best || (model.Maximise ? worth > best_worth : worth < best_worth)) {
-        best = plan;
-        best_worth = worth;
+      if (!best_ || (maximise_ ? worth > best_worth_ : worth < best_worth_)) {
+        best_ = plan_;
+        best_worth_ = worth;
       }
       return;
     }
-    std::vector<Decimal> next(rows.size());
-    for (double x = 0; x <= highest[j]; ++x) {
-      const Decimal units = Decimal::OfDouble(x);
-      bool room = true;
-      for (std::size_t i = 0; i < rows.size() && room; ++i) {
-        next[i] = sums[i] + rows[i].Coefficients[j] * units;
-        room = !rows[i].Growing || next[i] <= rows[i].Limit;
+    std::vector<Decimal> next(rows_.size());
+    for (long x = 0; x <= highest_[j]; ++x) {
+      const Decimal units = Decimal::Of(x);
+      for (std::size_t i = 0; i < rows_.size(); ++i) {
+        next[i] = sums[i] + rows_[i].Coefficients[j] * units;
+        // More of this variable passes a growing row as well.
+        if (rows_[i].Growing && next[i] > rows_[i].Limit) return;
       }
-      if (!room) break;  // More of this variable passes a growing row as well.
-      plan[j] = x;
-      self(self, j + 1, next, worth + objective[j] * units);
+      plan_[j] = static_cast<double>(x);
+      Try(j + 1, next, worth + objective_[j] * units);
     }
-  };
+  }
+
+  bool maximise_;
+  std::vector<ExactRow> rows_;
+  std::vector<long> highest_;
+  std::vector<Decimal> objective_;
+  std::vector<double> plan_;
+  std::optional<std::vector<double>> best_;
+  Decimal best_worth_;
+};
+
+/// The whole-number optimum by trying every plan that the growing rows leave room for, or a true
+/// verdict that there is none; nothing where a variable has no such bound or the plans are too
+/// many to try.
+std::optional<SolverAnswer> Enumerated(const ReducedModel& model) {
+  std::vector<ExactRow> rows = ExactRows(model);
+  const std::vector<double> highest = Highest(model, rows);
+  double plans = 1;
+  for (const double most : highest) plans *= most + 1;
+  if (plans == 0) return Failure(kNoPlan);
+  if (plans > kMostPlans) return std::nullopt;
   try {
-    search(search, 0, std::vector<Decimal>(rows.size()), Decimal());
+    const PlanSearch search(model, std::move(rows), {highest.begin(), highest.end()});
+    if (!search.Best()) return Failure(kNoPlan);
+    return SolverAnswer{.Values = *search.Best(), .Failure = ""};
   } catch (const ValueError&) {
     return std::nullopt;
   }
-  if (!best) return Failure(kNoPlan);
-  return SolverAnswer{.Values = *best, .Failure = ""};
+}
+
+/// Whether a plan that meets every row is worth more than another, in the file's decimals.
+bool Better(const ReducedModel& model, const std::vector<double>& plan,
+            const std::vector<double>& other) {
+  Decimal difference;
+  for (int j = 0; j < model.VariableCount; ++j) {
+    difference += Decimal::OfDouble(model.Objective[j]) *
+                  (Decimal::OfDouble(plan[j]) - Decimal::OfDouble(other[j]));
+  }
+  return model.Maximise ? difference.Sign() > 0 : difference.Sign() < 0;
 }
 
 /// The whole-number optimum that meets every row exactly: the solver's plan made whole where it
-/// does, else the plan of the rows scaled to whole coefficients, else the best of every plan
-/// where they are few. The solver's plans are taken only where they meet every row exactly.
+/// does. The solver's tolerances may break a row with it, and then miss the optimum or call the
+/// model infeasible as well: where the plans are few, every one is tried in exact decimals;
+/// else the best of the plans that meet every row, from the solver without a presolve and on
+/// the rows scaled to whole coefficients.
 SolverAnswer SolveWholeExactly(const ReducedModel& model, int time_limit_ms) {
-  Attempt attempt = Run(model, time_limit_ms);
-  if (!attempt.Trouble && MeetsEveryRow(model, MadeWhole(attempt.Raw)))
-    return {.Values = MadeWhole(attempt.Raw), .Failure = ""};
+  const Attempt first = Run(model, time_limit_ms);
+  if (!first.Trouble && MeetsEveryRow(model, MadeWhole(first.Raw)))
+    return {.Values = MadeWhole(first.Raw), .Failure = ""};
   const std::optional<ReducedModel> scaled = ScaledToWhole(model);
   if (!scaled) return Failure(kNoPlan);
-  attempt = Run(*scaled, time_limit_ms, false);
-  if (attempt.Trouble) return Failure(*attempt.Trouble);
-  if (MeetsEveryRow(model, MadeWhole(attempt.Raw)))
-    return {.Values = MadeWhole(attempt.Raw), .Failure = ""};
   if (auto answer = Enumerated(model)) return *answer;
-  return Failure("no whole-number plan that meets every row exactly could be proved the best");
+  std::optional<std::vector<double>> best;
+  for (const Attempt& attempt :
+       {Run(model, time_limit_ms, false), Run(*scaled, time_limit_ms, false)}) {
+    if (attempt.Trouble) continue;
+    const std::vector<double> plan = MadeWhole(attempt.Raw);
+    try {
+      if (MeetsEveryRow(model, plan) && (!best || Better(model, plan, *best))) best = plan;
+    } catch (const ValueError&) {
+      continue;
+    }
+  }
+  if (best) return {.Values = *best, .Failure = ""};
+  if (first.Trouble) return Failure(*first.Trouble);
+  return Failure("no whole-number plan was found that meets every row exactly");
 }
 
 }  // namespace

@@ -126,6 +126,19 @@ TEST(Solver, AWholePlanMeetsEveryRowInTheFilesDecimals) {
   EXPECT_EQ(AnswerTo("ILP\n 2 \n 2 \n 2 \n 0 \n 0 \n 1 \n"
                      " 1E+09  1E+09  0   999999999 \n 1  0  0   3 \n 5  4 \n"),
             " 2 \n 0 \n 0 \n");
+  // 2.5E+08 x <= 2499999999 leaves room for 9.999999996: 9, though the solver's tolerances
+  // first give 10 and then call the model infeasible.
+  EXPECT_EQ(AnswerTo("ILP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 2.5E+08  0   2499999999 \n 939.5 \n"),
+            " 1 \n 9 \n");
+  // 22 x1 <= 373.99999 leaves room for 16 of x1, whose share of the third row (.6094907 of 8)
+  // is the dearer one; the 142.2481478 left of it take 17 of x2, and the other rows hold
+  // (1008 + 16999983, 726.044 + 1390.209). Each unit of x1 earns more than 4 of x2, so one less
+  // of x1 for one more of x2 is worth less.
+  EXPECT_EQ(AnswerTo("ILP\n 4 \n 2 \n 4 \n 0 \n 0 \n 1 \n"
+                     " 63  999999  0   20794580 \n 22  0  0   373.99999 \n"
+                     " .6094907  8  0   151.999999 \n 45.37775  81.777  0   2690.324 \n"
+                     " 4002.16  844.9683 \n"),
+            " 2 \n 16 \n 17 \n");
 }
 
 TEST(Solver, TriesAnotherMethodWhereOneFails) {
