@@ -157,9 +157,10 @@ Direction SafeDirection(const ReducedModel& model, int variable) {
   return down ? Direction::kDown : up ? Direction::kUp : Direction::kNearest;
 }
 
-/// Seven significant digits, as the answer file shows them.
-double Shortened(double value, Direction direction) {
-  value = WithoutNoise(value);
+/// Seven significant digits, as the answer file shows them; from the value without the noise of
+/// its last binary digits, or from the value as it is.
+double Shortened(double value, Direction direction, bool without_noise) {
+  if (without_noise) value = WithoutNoise(value);
   if (value <= 0) return 0;
   const Cut cut = direction == Direction::kDown ? Cut::kDown
                   : direction == Direction::kUp ? Cut::kUp
@@ -407,10 +408,18 @@ SolverAnswer Solve(const ReducedModel& model, int time_limit_ms) {
   if (model.Method == Technique::kInteger) return SolveWholeExactly(model, time_limit_ms);
   const Attempt attempt = Run(model, time_limit_ms);
   if (attempt.Trouble) return Failure(*attempt.Trouble);
-  SolverAnswer answer;
-  for (int j = 0; j < model.VariableCount; ++j)
-    answer.Values.push_back(Shortened(attempt.Raw[j], SafeDirection(model, j)));
-  return answer;
+  const auto shortened = [&](bool without_noise) {
+    SolverAnswer answer;
+    for (int j = 0; j < model.VariableCount; ++j)
+      answer.Values.push_back(Shortened(attempt.Raw[j], SafeDirection(model, j), without_noise));
+    return answer;
+  };
+  // Taking the noise off may carry a value over a limit of many digits that stands a hair away
+  // (283999999.9996 to 284000000 where 25 x <= 7099999999.99).
+  const SolverAnswer answer = shortened(true);
+  if (MeetsEveryRow(model, answer.Values)) return answer;
+  SolverAnswer as_it_is = shortened(false);
+  return MeetsEveryRow(model, as_it_is.Values) ? as_it_is : answer;
 }
 
 void SolveModelFile(Folder& folder, int time_limit_ms) {

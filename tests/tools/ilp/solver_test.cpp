@@ -183,6 +183,10 @@ TEST(Solver, CutsARealValueOnTheSideThatKeepsItsRows) {
   EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 3  0   10 \n 1 \n"), " 1 \n 3.333333 \n");
   // Min x with -3x <= -10, that is x at least 10 / 3: 3.333334.
   EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 0 \n-3  0  -10 \n 1 \n"), " 1 \n 3.333334 \n");
+  // A limit of many digits a hair below a round figure: 7099999999.99 / 25 = 283999999.9996,
+  // whose seven digits are 283999900; 284000000 takes 7100000000.
+  EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 25  0   7099999999.99 \n 1 \n"),
+            " 1 \n 2.839999E+08 \n");
   // Limits that the real optimum reaches exactly, with coefficients that binary holds only
   // approximately: the rows hold as the decimals have it, and little room is given away.
   for (const double a : {0.3, 0.7, 1.1, 3.3, 0.123, 7.77}) {
