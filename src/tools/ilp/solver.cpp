@@ -416,7 +416,7 @@ SolverAnswer Solve(const ReducedModel& model, int time_limit_ms) {
   };
   // Taking the noise off may carry a value over a limit of many digits that stands a hair away
   // (283999999.9996 to 284000000 where 25 x <= 7099999999.99).
-  const SolverAnswer answer = shortened(true);
+  SolverAnswer answer = shortened(true);
   if (MeetsEveryRow(model, answer.Values)) return answer;
   SolverAnswer as_it_is = shortened(false);
   return MeetsEveryRow(model, as_it_is.Values) ? as_it_is : answer;
