@@ -342,10 +342,29 @@ class PlanSearch {
   Decimal best_worth_;
 };
 
+/// Whether the plans to try might be few enough, in double precision and with room for its
+/// rounding: a quick test before the exact one.
+bool FewPlans(const ReducedModel& model) {
+  std::vector<double> highest(model.VariableCount, kLargestWhole);
+  for (const ModelRow& row : model.Rows) {
+    if (row.Sense != RowSense::kAtMost ||
+        std::ranges::any_of(row.Coefficients, [](double a) { return a < 0; }))
+      continue;
+    for (int j = 0; j < model.VariableCount; ++j) {
+      const double a = row.Coefficients[j];
+      if (a > 0) highest[j] = std::min(highest[j], std::floor(std::max(row.Limit, 0.0) / a) + 1);
+    }
+  }
+  double plans = 1;
+  for (const double most : highest) plans *= most + 1;
+  return plans <= kMostPlans * 2;
+}
+
 /// The whole-number optimum by trying every plan that the growing rows leave room for, or a true
 /// verdict that there is none; nothing where a variable has no such bound or the plans are too
 /// many to try.
 std::optional<SolverAnswer> Enumerated(const ReducedModel& model) {
+  if (!FewPlans(model)) return std::nullopt;
   std::vector<ExactRow> rows = ExactRows(model);
   const std::vector<double> highest = Highest(model, rows);
   double plans = 1;
@@ -372,18 +391,18 @@ bool Better(const ReducedModel& model, const std::vector<double>& plan,
   return model.Maximise ? difference.Sign() > 0 : difference.Sign() < 0;
 }
 
-/// The whole-number optimum that meets every row exactly: the solver's plan made whole where it
-/// does. The solver's tolerances may break a row with it, and then miss the optimum or call the
-/// model infeasible as well: where the plans are few, every one is tried in exact decimals;
-/// else the best of the plans that meet every row, from the solver without a presolve and on
-/// the rows scaled to whole coefficients.
+/// The whole-number optimum that meets every row exactly. The solver's tolerances and presolve
+/// may break a row with its plan, miss the optimum or call the model infeasible: where the plans
+/// are few, every one is tried in exact decimals. Else the solver's plan made whole where it
+/// meets every row, or the best of those that its runs without a presolve and on the rows
+/// scaled to whole coefficients give.
 SolverAnswer SolveWholeExactly(const ReducedModel& model, int time_limit_ms) {
+  if (auto answer = Enumerated(model)) return *answer;
   const Attempt first = Run(model, time_limit_ms);
   if (!first.Trouble && MeetsEveryRow(model, MadeWhole(first.Raw)))
     return {.Values = MadeWhole(first.Raw), .Failure = ""};
   const std::optional<ReducedModel> scaled = ScaledToWhole(model);
   if (!scaled) return Failure(kNoPlan);
-  if (auto answer = Enumerated(model)) return *answer;
   std::optional<std::vector<double>> best;
   for (const Attempt& attempt :
        {Run(model, time_limit_ms, false), Run(*scaled, time_limit_ms, false)}) {

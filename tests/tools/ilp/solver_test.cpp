@@ -139,6 +139,15 @@ TEST(Solver, AWholePlanMeetsEveryRowInTheFilesDecimals) {
                      " .6094907  8  0   151.999999 \n 45.37775  81.777  0   2690.324 \n"
                      " 4002.16  844.9683 \n"),
             " 2 \n 16 \n 17 \n");
+  // A plan that meets every row but is not the best: the market rows allow 3 of x1 and none of
+  // x3; 1E+09 x2 then has 1999999999.99 - 27.5439 left, room for 1 (the second row holds:
+  // 228.64374 + 88.35). The solver alone gives (3, 0, 0), worth 3000, not 3100.
+  EXPECT_EQ(
+      AnswerTo("ILP\n 5 \n 3 \n 5 \n 0 \n 0 \n 1 \n"
+               " 9.1813  1E+09  50.62  0   1999999999.99 \n 76.21458  88.35  0  0   4682.549 \n"
+               " 1  0  0  0   3.9 \n 0  1  0  0   9.999 \n 0  0  1  0   0 \n"
+               " 1000  100  4457.67 \n"),
+      " 3 \n 3 \n 1 \n 0 \n");
 }
 
 TEST(Solver, TriesAnotherMethodWhereOneFails) {
