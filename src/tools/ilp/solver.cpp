@@ -15,7 +15,7 @@ namespace greenhouse::ilp {
 namespace {
 
 constexpr int kSignificantDigits = 7;
-/// Of the whole-number plans that the exact search tries where the solver's plans break a row.
+/// Of the whole-number plans that the exact search tries, at the most.
 constexpr double kMostPlans = 200000;
 constexpr int kNoiseFreeDigits = 12;
 /// How near a whole number the solver's value must come; the plan made whole is checked anyway.
@@ -285,6 +285,7 @@ std::vector<double> Highest(const ReducedModel& model, const std::vector<ExactRo
       if (a.IsZero()) continue;
       // The most units of a within the limit, from the nearest double and put right exactly.
       double most = std::floor(model.Rows[i].Limit / model.Rows[i].Coefficients[j]);
+      if (!(most < kLargestWhole)) continue;
       while (most > 0 && a * Decimal::OfDouble(most) > row.Limit) --most;
       while (a * Decimal::OfDouble(most + 1) <= row.Limit) ++most;
       highest[j] = std::min(highest[j], most);
@@ -365,13 +366,13 @@ bool FewPlans(const ReducedModel& model) {
 /// many to try.
 std::optional<SolverAnswer> Enumerated(const ReducedModel& model) {
   if (!FewPlans(model)) return std::nullopt;
-  std::vector<ExactRow> rows = ExactRows(model);
-  const std::vector<double> highest = Highest(model, rows);
-  double plans = 1;
-  for (const double most : highest) plans *= most + 1;
-  if (plans == 0) return Failure(kNoPlan);
-  if (plans > kMostPlans) return std::nullopt;
   try {
+    std::vector<ExactRow> rows = ExactRows(model);
+    const std::vector<double> highest = Highest(model, rows);
+    double plans = 1;
+    for (const double most : highest) plans *= most + 1;
+    if (plans == 0) return Failure(kNoPlan);
+    if (plans > kMostPlans) return std::nullopt;
     const PlanSearch search(model, std::move(rows), {highest.begin(), highest.end()});
     if (!search.Best()) return Failure(kNoPlan);
     return SolverAnswer{.Values = *search.Best(), .Failure = ""};
