@@ -148,6 +148,9 @@ TEST(Solver, AWholePlanMeetsEveryRowInTheFilesDecimals) {
                " 1  0  0  0   3.9 \n 0  1  0  0   9.999 \n 0  0  1  0   0 \n"
                " 1000  100  4457.67 \n"),
       " 3 \n 3 \n 1 \n 0 \n");
+  // A row that allows more units than double precision counts bounds nothing; the other does.
+  EXPECT_EQ(AnswerTo("ILP\n 2 \n 1 \n 2 \n 0 \n 0 \n 1 \n 1E-30  0   3E+38 \n 1  0   5 \n 2 \n"),
+            " 1 \n 5 \n");
 }
 
 TEST(Solver, TriesAnotherMethodWhereOneFails) {
