@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,9 +15,8 @@ namespace greenhouse::ilp {
 namespace {
 
 constexpr int kSignificantDigits = 7;
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-/// Of holding back values that broke a row, before the solver gives up.
-constexpr int kMostRounds = 20;
+/// Of the whole-number plans that the exact search tries, at the most.
+constexpr double kMostPlans = 200000;
 constexpr int kNoiseFreeDigits = 12;
 /// How near a whole number the solver's value must come; the plan made whole is checked anyway.
 constexpr double kWholeTolerance = 1e-9;
@@ -29,26 +27,14 @@ SolverAnswer Failure(std::string_view reason) {
   return {.Values = {}, .Failure = "NOT solved: " + std::string(reason)};
 }
 
-/// Bounds of the variables beyond "at least 0": below each, and above each.
-struct Bounds {
-  std::vector<double> Low;
-  std::vector<double> High;  ///< Infinite for none.
-};
-
-Problem BuildProblem(const ReducedModel& model, const Bounds& bounds) {
+Problem BuildProblem(const ReducedModel& model) {
   Problem problem(glp_create_prob(), &glp_delete_prob);
   glp_prob* lp = problem.get();
   glp_set_obj_dir(lp, model.Maximise ? GLP_MAX : GLP_MIN);
   const int columns = model.VariableCount;
   glp_add_cols(lp, columns);
   for (int j = 1; j <= columns; ++j) {
-    const double low = bounds.Low[j - 1];
-    const double high = bounds.High[j - 1];
-    if (std::isinf(high)) {
-      glp_set_col_bnds(lp, j, GLP_LO, low, 0);
-    } else {
-      glp_set_col_bnds(lp, j, low == high ? GLP_FX : GLP_DB, low, high);
-    }
+    glp_set_col_bnds(lp, j, GLP_LO, 0, 0);
     glp_set_obj_coef(lp, j, model.Objective[j - 1]);
     if (model.Method == Technique::kInteger) glp_set_col_kind(lp, j, GLP_IV);
   }
@@ -171,14 +157,22 @@ Direction SafeDirection(const ReducedModel& model, int variable) {
   return down ? Direction::kDown : up ? Direction::kUp : Direction::kNearest;
 }
 
-/// Seven significant digits, as the answer file shows them.
-double Shortened(double value, Direction direction) {
-  value = WithoutNoise(value);
+/// Seven significant digits, as the answer file shows them; from the value without the noise of
+/// its last binary digits, or from the value as it is.
+double Shortened(double value, Direction direction, bool without_noise) {
+  if (without_noise) value = WithoutNoise(value);
   if (value <= 0) return 0;
   const Cut cut = direction == Direction::kDown ? Cut::kDown
                   : direction == Direction::kUp ? Cut::kUp
                                                 : Cut::kNearest;
   return Decimal::OfDouble(value).WithDigits(kSignificantDigits, cut).ToDouble();
+}
+
+/// Whether a row's sum meets its limit, exactly.
+bool Holds(RowSense sense, const Decimal& sum, const Decimal& limit) {
+  return sense == RowSense::kAtMost    ? sum <= limit
+         : sense == RowSense::kAtLeast ? sum >= limit
+                                       : sum == limit;
 }
 
 /// Whether the values meet every row in the file's decimals.
@@ -188,11 +182,7 @@ bool MeetsEveryRow(const ReducedModel& model, const std::vector<double>& values)
       Decimal sum;
       for (int j = 0; j < model.VariableCount; ++j)
         sum += Decimal::OfDouble(row.Coefficients[j]) * Decimal::OfDouble(values[j]);
-      const Decimal limit = Decimal::OfDouble(row.Limit);
-      const bool met = row.Sense == RowSense::kAtMost    ? sum <= limit
-                       : row.Sense == RowSense::kAtLeast ? sum >= limit
-                                                         : sum == limit;
-      if (!met) return false;
+      if (!Holds(row.Sense, sum, Decimal::OfDouble(row.Limit))) return false;
     }
   } catch (const ValueError&) {
     return false;
@@ -240,9 +230,8 @@ struct Attempt {
   std::optional<std::string> Trouble;
 };
 
-Attempt Run(const ReducedModel& model, const Bounds& bounds, int time_limit_ms,
-            bool presolve = true) {
-  const Problem problem = BuildProblem(model, bounds);
+Attempt Run(const ReducedModel& model, int time_limit_ms, bool presolve = true) {
+  const Problem problem = BuildProblem(model);
   glp_prob* lp = problem.get();
   const bool whole = model.Method == Technique::kInteger;
   Attempt attempt{
@@ -260,55 +249,174 @@ std::vector<double> MadeWhole(const std::vector<double>& raw) {
   return values;
 }
 
-/// Where the plan made whole breaks a row, the variables that rounding moved the wrong way for
-/// it are held on the other side of their value. False when there is none.
-bool HoldBack(const ReducedModel& model, const Attempt& attempt, Bounds& bounds) {
-  const std::vector<double> values = MadeWhole(attempt.Raw);
-  bool held = false;
+/// A row in the file's decimals.
+struct ExactRow {
+  std::vector<Decimal> Coefficients;
+  Decimal Limit;
+  RowSense Sense = RowSense::kAtMost;
+  /// An "at most" row without a coefficient below 0: a sum that passes its limit stays above it.
+  bool Growing = false;
+};
+
+std::vector<ExactRow> ExactRows(const ReducedModel& model) {
+  std::vector<ExactRow> rows;
   for (const ModelRow& row : model.Rows) {
-    if (MeetsEveryRow({.VariableCount = model.VariableCount, .Rows = {row}}, values)) continue;
-    for (int j = 0; j < model.VariableCount; ++j) {
-      const double a = row.Coefficients[j];
-      const double moved = (values[j] - attempt.Raw[j]) * a;
-      // Else a value that the solver took as whole though the row does not allow it.
-      const bool wrong = moved == 0 ? (row.Sense == RowSense::kAtLeast ? a < 0 : a > 0) &&
-                                          values[j] > bounds.Low[j]
-                         : row.Sense == RowSense::kAtLeast ? moved < 0
-                                                           : moved > 0;
-      if (!wrong) continue;
-      if (values[j] > attempt.Raw[j] || moved == 0) {
-        bounds.High[j] = std::min(bounds.High[j], values[j] - 1);
-      } else {
-        bounds.Low[j] = std::max(bounds.Low[j], values[j] + 1);
-      }
-      held = bounds.Low[j] <= bounds.High[j];
-    }
+    ExactRow& exact = rows.emplace_back();
+    for (const double a : row.Coefficients) exact.Coefficients.push_back(Decimal::OfDouble(a));
+    exact.Limit = Decimal::OfDouble(row.Limit);
+    exact.Sense = row.Sense;
+    exact.Growing =
+        row.Sense == RowSense::kAtMost &&
+        std::ranges::none_of(exact.Coefficients, [](const Decimal& a) { return a.Sign() < 0; });
   }
-  return held;
+  return rows;
 }
 
-/// The whole-number optimum that meets every row exactly: the solver's plan made whole where it
-/// does, else the plan of the rows scaled to whole coefficients, else with the values that broke
-/// a row held back.
+/// The most of each variable that some growing row allows whatever the others are, or
+/// kLargestWhole where none bounds it; -1 for all where a growing row's limit is below 0.
+std::vector<double> Highest(const ReducedModel& model, const std::vector<ExactRow>& rows) {
+  std::vector<double> highest(model.VariableCount, kLargestWhole);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ExactRow& row = rows[i];
+    if (!row.Growing) continue;
+    if (row.Limit.Sign() < 0) return std::vector<double>(model.VariableCount, -1);
+    for (int j = 0; j < model.VariableCount; ++j) {
+      const Decimal& a = row.Coefficients[j];
+      if (a.IsZero()) continue;
+      // The most units of a within the limit, from the nearest double and put right exactly.
+      double most = std::floor(model.Rows[i].Limit / model.Rows[i].Coefficients[j]);
+      if (!(most < kLargestWhole)) continue;
+      while (most > 0 && a * Decimal::OfDouble(most) > row.Limit) --most;
+      while (a * Decimal::OfDouble(most + 1) <= row.Limit) ++most;
+      highest[j] = std::min(highest[j], most);
+    }
+  }
+  return highest;
+}
+
+/// Tries every whole-number plan up to the highest values, in exact decimals, and keeps the first
+/// best: the first variable changes slowest.
+class PlanSearch {
+ public:
+  PlanSearch(const ReducedModel& model, std::vector<ExactRow> rows, std::vector<long> highest)
+      : maximise_(model.Maximise),
+        rows_(std::move(rows)),
+        highest_(std::move(highest)),
+        plan_(highest_.size()) {
+    for (const double c : model.Objective) objective_.push_back(Decimal::OfDouble(c));
+    Try(0, std::vector<Decimal>(rows_.size()), Decimal());
+  }
+  const std::optional<std::vector<double>>& Best() const { return best_; }
+
+ private:
+  /// The plans that keep the values before j; sums holds the rows' sums over them.
+  void Try(std::size_t j, const std::vector<Decimal>& sums, const Decimal& worth) {
+    if (j == plan_.size()) {
+      for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (!Holds(rows_[i].Sense, sums[i], rows_[i].Limit)) return;
+      }
+      if (!best_ || (maximise_ ? worth > best_worth_ : worth < best_worth_)) {
+        best_ = plan_;
+        best_worth_ = worth;
+      }
+      return;
+    }
+    std::vector<Decimal> next(rows_.size());
+    for (long x = 0; x <= highest_[j]; ++x) {
+      const Decimal units = Decimal::Of(x);
+      for (std::size_t i = 0; i < rows_.size(); ++i) {
+        next[i] = sums[i] + rows_[i].Coefficients[j] * units;
+        // More of this variable passes a growing row as well.
+        if (rows_[i].Growing && next[i] > rows_[i].Limit) return;
+      }
+      plan_[j] = static_cast<double>(x);
+      Try(j + 1, next, worth + objective_[j] * units);
+    }
+  }
+
+  bool maximise_;
+  std::vector<ExactRow> rows_;
+  std::vector<long> highest_;
+  std::vector<Decimal> objective_;
+  std::vector<double> plan_;
+  std::optional<std::vector<double>> best_;
+  Decimal best_worth_;
+};
+
+/// Whether the plans to try might be few enough, in double precision and with room for its
+/// rounding: a quick test before the exact one.
+bool FewPlans(const ReducedModel& model) {
+  std::vector<double> highest(model.VariableCount, kLargestWhole);
+  for (const ModelRow& row : model.Rows) {
+    if (row.Sense != RowSense::kAtMost ||
+        std::ranges::any_of(row.Coefficients, [](double a) { return a < 0; }))
+      continue;
+    for (int j = 0; j < model.VariableCount; ++j) {
+      const double a = row.Coefficients[j];
+      if (a > 0) highest[j] = std::min(highest[j], std::floor(std::max(row.Limit, 0.0) / a) + 1);
+    }
+  }
+  double plans = 1;
+  for (const double most : highest) plans *= most + 1;
+  return plans <= kMostPlans * 2;
+}
+
+/// The whole-number optimum by trying every plan that the growing rows leave room for, or a true
+/// verdict that there is none; nothing where a variable has no such bound or the plans are too
+/// many to try.
+std::optional<SolverAnswer> Enumerated(const ReducedModel& model) {
+  if (!FewPlans(model)) return std::nullopt;
+  try {
+    std::vector<ExactRow> rows = ExactRows(model);
+    const std::vector<double> highest = Highest(model, rows);
+    double plans = 1;
+    for (const double most : highest) plans *= most + 1;
+    if (plans == 0) return Failure(kNoPlan);
+    if (plans > kMostPlans) return std::nullopt;
+    const PlanSearch search(model, std::move(rows), {highest.begin(), highest.end()});
+    if (!search.Best()) return Failure(kNoPlan);
+    return SolverAnswer{.Values = *search.Best(), .Failure = ""};
+  } catch (const ValueError&) {
+    return std::nullopt;
+  }
+}
+
+/// Whether a plan that meets every row is worth more than another, in the file's decimals.
+bool Better(const ReducedModel& model, const std::vector<double>& plan,
+            const std::vector<double>& other) {
+  Decimal difference;
+  for (int j = 0; j < model.VariableCount; ++j) {
+    difference += Decimal::OfDouble(model.Objective[j]) *
+                  (Decimal::OfDouble(plan[j]) - Decimal::OfDouble(other[j]));
+  }
+  return model.Maximise ? difference.Sign() > 0 : difference.Sign() < 0;
+}
+
+/// The whole-number optimum that meets every row exactly. The solver's tolerances and presolve
+/// may break a row with its plan, miss the optimum or call the model infeasible: where the plans
+/// are few, every one is tried in exact decimals. Else the solver's plan made whole where it
+/// meets every row, or the best of those that its runs without a presolve and on the rows
+/// scaled to whole coefficients give.
 SolverAnswer SolveWholeExactly(const ReducedModel& model, int time_limit_ms) {
-  const Bounds free{.Low = std::vector<double>(model.VariableCount, 0),
-                    .High = std::vector<double>(model.VariableCount, kInfinity)};
-  Attempt attempt = Run(model, free, time_limit_ms);
-  if (!attempt.Trouble && MeetsEveryRow(model, MadeWhole(attempt.Raw)))
-    return {.Values = MadeWhole(attempt.Raw), .Failure = ""};
+  if (auto answer = Enumerated(model)) return *answer;
+  const Attempt first = Run(model, time_limit_ms);
+  if (!first.Trouble && MeetsEveryRow(model, MadeWhole(first.Raw)))
+    return {.Values = MadeWhole(first.Raw), .Failure = ""};
   const std::optional<ReducedModel> scaled = ScaledToWhole(model);
   if (!scaled) return Failure(kNoPlan);
-  Bounds bounds = free;
-  for (int round = 0; round < kMostRounds; ++round) {
-    attempt = Run(*scaled, bounds, time_limit_ms, false);
-    if (attempt.Trouble) {
-      if (round == 0) return Failure(*attempt.Trouble);
-      break;
+  std::optional<std::vector<double>> best;
+  for (const Attempt& attempt :
+       {Run(model, time_limit_ms, false), Run(*scaled, time_limit_ms, false)}) {
+    if (attempt.Trouble) continue;
+    const std::vector<double> plan = MadeWhole(attempt.Raw);
+    try {
+      if (MeetsEveryRow(model, plan) && (!best || Better(model, plan, *best))) best = plan;
+    } catch (const ValueError&) {
+      continue;
     }
-    const std::vector<double> values = MadeWhole(attempt.Raw);
-    if (MeetsEveryRow(model, values)) return {.Values = values, .Failure = ""};
-    if (!HoldBack(model, attempt, bounds)) break;
   }
+  if (best) return {.Values = *best, .Failure = ""};
+  if (first.Trouble) return Failure(*first.Trouble);
   return Failure("no whole-number plan was found that meets every row exactly");
 }
 
@@ -318,14 +426,20 @@ SolverAnswer Solve(const ReducedModel& model, int time_limit_ms) {
   glp_term_out(GLP_OFF);
   if (model.Rows.empty()) return AnswerWithoutRows(model);
   if (model.Method == Technique::kInteger) return SolveWholeExactly(model, time_limit_ms);
-  const Bounds free{.Low = std::vector<double>(model.VariableCount, 0),
-                    .High = std::vector<double>(model.VariableCount, kInfinity)};
-  const Attempt attempt = Run(model, free, time_limit_ms);
+  const Attempt attempt = Run(model, time_limit_ms);
   if (attempt.Trouble) return Failure(*attempt.Trouble);
-  SolverAnswer answer;
-  for (int j = 0; j < model.VariableCount; ++j)
-    answer.Values.push_back(Shortened(attempt.Raw[j], SafeDirection(model, j)));
-  return answer;
+  const auto shortened = [&](bool without_noise) {
+    SolverAnswer answer;
+    for (int j = 0; j < model.VariableCount; ++j)
+      answer.Values.push_back(Shortened(attempt.Raw[j], SafeDirection(model, j), without_noise));
+    return answer;
+  };
+  // Taking the noise off may carry a value over a limit of many digits that stands a hair away
+  // (283999999.9996 to 284000000 where 25 x <= 7099999999.99).
+  SolverAnswer answer = shortened(true);
+  if (MeetsEveryRow(model, answer.Values)) return answer;
+  SolverAnswer as_it_is = shortened(false);
+  return MeetsEveryRow(model, as_it_is.Values) ? as_it_is : answer;
 }
 
 void SolveModelFile(Folder& folder, int time_limit_ms) {

@@ -115,6 +115,42 @@ TEST(Solver, AWholePlanMeetsEveryRowInTheFilesDecimals) {
               answer)
         << row;
   }
+  // Max 5 x1 + 4 x2 with 1E+09 (x1 + x2) <= 3999999999 and x1 <= 3. The real optimum (3,
+  // .999999999) lies within a billionth of a whole plan that breaks the first row; the best that
+  // meets it is x1 + x2 = 3 with all of it on x1, worth 15. Holding back both values that broke
+  // it would give (2, 0), worth 10.
+  EXPECT_EQ(AnswerTo("ILP\n 2 \n 2 \n 2 \n 0 \n 0 \n 1 \n"
+                     " 1E+09  1E+09  0   3999999999 \n 1  0  0   3 \n 5  4 \n"),
+            " 2 \n 3 \n 0 \n");
+  // The same where the first row leaves no room for a whole unit: no plan but 0.
+  EXPECT_EQ(AnswerTo("ILP\n 2 \n 2 \n 2 \n 0 \n 0 \n 1 \n"
+                     " 1E+09  1E+09  0   999999999 \n 1  0  0   3 \n 5  4 \n"),
+            " 2 \n 0 \n 0 \n");
+  // 2.5E+08 x <= 2499999999 leaves room for 9.999999996: 9, though the solver's tolerances
+  // first give 10 and then call the model infeasible.
+  EXPECT_EQ(AnswerTo("ILP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 2.5E+08  0   2499999999 \n 939.5 \n"),
+            " 1 \n 9 \n");
+  // 22 x1 <= 373.99999 leaves room for 16 of x1, whose share of the third row (.6094907 of 8)
+  // is the dearer one; the 142.2481478 left of it take 17 of x2, and the other rows hold
+  // (1008 + 16999983, 726.044 + 1390.209). Each unit of x1 earns more than 4 of x2, so one less
+  // of x1 for one more of x2 is worth less.
+  EXPECT_EQ(AnswerTo("ILP\n 4 \n 2 \n 4 \n 0 \n 0 \n 1 \n"
+                     " 63  999999  0   20794580 \n 22  0  0   373.99999 \n"
+                     " .6094907  8  0   151.999999 \n 45.37775  81.777  0   2690.324 \n"
+                     " 4002.16  844.9683 \n"),
+            " 2 \n 16 \n 17 \n");
+  // A plan that meets every row but is not the best: the market rows allow 3 of x1 and none of
+  // x3; 1E+09 x2 then has 1999999999.99 - 27.5439 left, room for 1 (the second row holds:
+  // 228.64374 + 88.35). The solver alone gives (3, 0, 0), worth 3000, not 3100.
+  EXPECT_EQ(
+      AnswerTo("ILP\n 5 \n 3 \n 5 \n 0 \n 0 \n 1 \n"
+               " 9.1813  1E+09  50.62  0   1999999999.99 \n 76.21458  88.35  0  0   4682.549 \n"
+               " 1  0  0  0   3.9 \n 0  1  0  0   9.999 \n 0  0  1  0   0 \n"
+               " 1000  100  4457.67 \n"),
+      " 3 \n 3 \n 1 \n 0 \n");
+  // A row that allows more units than double precision counts bounds nothing; the other does.
+  EXPECT_EQ(AnswerTo("ILP\n 2 \n 1 \n 2 \n 0 \n 0 \n 1 \n 1E-30  0   3E+38 \n 1  0   5 \n 2 \n"),
+            " 1 \n 5 \n");
 }
 
 TEST(Solver, TriesAnotherMethodWhereOneFails) {
@@ -159,6 +195,10 @@ TEST(Solver, CutsARealValueOnTheSideThatKeepsItsRows) {
   EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 3  0   10 \n 1 \n"), " 1 \n 3.333333 \n");
   // Min x with -3x <= -10, that is x at least 10 / 3: 3.333334.
   EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 0 \n-3  0  -10 \n 1 \n"), " 1 \n 3.333334 \n");
+  // A limit of many digits a hair below a round figure: 7099999999.99 / 25 = 283999999.9996,
+  // whose seven digits are 283999900; 284000000 takes 7100000000.
+  EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 25  0   7099999999.99 \n 1 \n"),
+            " 1 \n 2.839999E+08 \n");
   // Limits that the real optimum reaches exactly, with coefficients that binary holds only
   // approximately: the rows hold as the decimals have it, and little room is given away.
   for (const double a : {0.3, 0.7, 1.1, 3.3, 0.123, 7.77}) {
