@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 
 #include "scheduling/crop_file.h"
@@ -39,6 +40,50 @@ void BenchSearchOnTenCrops(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SearchBestPoint(model, ranges));
 }
 BENCHMARK(BenchSearchOnTenCrops)->Unit(benchmark::kMillisecond);
+
+/// Ten crops under rows over different sets of them, with many plans of equal or nearly equal
+/// worth: margins of one value, of two without a common binary step, and of tenths.
+ReducedModel TiedRowsModel(int which) {
+  struct Case {
+    std::vector<std::vector<double>> Rows;  // Coefficients, then the limit
+    std::vector<double> Objective;
+  };
+  const std::array<Case, 3> cases = {{
+      {.Rows = {{0, 1.5, 1, .624, .624, 0, 1.5, 1.5, 0, 0, 71},
+                {1.5, 1.5, 1, .624, .624, 0, 1, 0, 1.5, 1.5, 111.98},
+                {.624, 1.5, 0, .624, 1.5, .624, .624, 1, .624, 0, 83.66}},
+       .Objective = std::vector<double>(10, 1)},
+      {.Rows = {{.624, .624, 0, .624, 0, 1, 1.5, .624, 0, 1, 122.999999},
+                {1, .624, 0, 0, 1.5, 0, .624, 1, 0, 0, 45},
+                {.624, 0, .624, .624, 1.5, 1, .624, 1.5, 1, 1, 100.93},
+                {0, .624, .624, .624, 1, 1.5, 1.5, 1, 0, 1.5, 53},
+                {1.5, 1, 1, 0, 1.5, .624, 1.5, 1.5, 1.5, 1.5, 98.999999},
+                {1, 1.5, 1, 1, 1, 0, 0, 1.5, 1.5, 1, 90.999999}},
+       .Objective = {4798.08, 3199.68, 3199.68, 4798.08, 3199.68, 3199.68, 4798.08, 4798.08,
+                     3199.68, 4798.08}},
+      {.Rows = {{1, 3, 2, 2, 1, 1, 2, 1, 1, 2, 77.999999},
+                {0, 3, 0, 2, 1, 3, 2, 0, 2, 1, 100.34},
+                {2, 1, 2, 0, 0, 1, 1, 0, 1, 3, 51.96},
+                {0, 0, 0, 0, 2, 2, 3, 3, 1, 0, 99.999999},
+                {0, 1, 1, 1, 1, 2, 2, 0, 2, 1, 142},
+                {0, 2, 1, 1, 2, 3, 1, 0, 1, 2, 153.11}},
+       .Objective = {.1, .1, .1, .1, .1, .3, .1, .1, .3, .1}},
+  }};
+  const Case& chosen = cases.at(static_cast<std::size_t>(which));
+  ReducedModel model{.VariableCount = 10, .Objective = chosen.Objective};
+  for (const std::vector<double>& row : chosen.Rows) {
+    model.Rows.push_back(
+        {.Coefficients = std::vector<double>(row.begin(), row.end() - 1), .Limit = row.back()});
+  }
+  return model;
+}
+
+void BenchSearchUnderTiedRows(benchmark::State& state) {
+  const ReducedModel model = TiedRowsModel(static_cast<int>(state.range(0)));
+  const std::vector<SearchRange> ranges(10, {.From = 0, .To = state.range(0) == 1 ? 30.0F : 20.0F});
+  for (auto _ : state) benchmark::DoNotOptimize(SearchBestPoint(model, ranges));
+}
+BENCHMARK(BenchSearchUnderTiedRows)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 /// Ten crops alike, 100 m2 each in weeks 1 to 12 on 4000 m2: every plan of 40 thousand pots in
 /// all is best.

@@ -27,6 +27,11 @@ constexpr long kLeastSavedPart = 10;
 constexpr double kBoundSlack = 1e-9;
 /// Beyond this magnitude a bound in double precision is not used.
 constexpr double kLargestBound = 1e30;
+/// Steps down the slope of the weighted bound, and after how many without a better bound the
+/// step is halved; the target of a step, as a part of the bound.
+constexpr int kWeightRounds = 300;
+constexpr int kIdleRounds = 20;
+constexpr double kWeightTarget = 0.05;
 /// Stands for a row that no later value can break.
 constexpr Wide kFree = std::numeric_limits<long>::max();
 
@@ -214,6 +219,151 @@ class Search {
       row_order_.push_back(i);
     }
     PrepareGroups();
+    weights_.assign(crops_ + 1, {});
+    reduced_after_.assign(crops_ + 1, 0);
+    charged_after_.assign(crops_ + 1, 0);
+    for (int crop = 0; crop <= crops_; ++crop) PrepareWeights(crop);
+  }
+
+  /// The rows that the crops from some crop on take part in, each scaled to its largest term,
+  /// with the room that they leave where the crops before stand halfway in their ranges.
+  struct ScaledRows {
+    int Free = 0;  ///< Crops
+    std::vector<std::size_t> Rows;
+    std::vector<double> Scale;
+    std::vector<double> Room;
+    std::vector<double> Terms;  ///< Row by row, the scaled coefficients of the free crops
+    std::vector<double> Low;
+    std::vector<double> High;
+    std::vector<double> Gain;
+  };
+
+  ScaledRows ScaleRows(int crop) const {
+    ScaledRows scaled{.Free = crops_ - crop};
+    for (std::size_t i = 0; i < plans_.size(); ++i) {
+      const RowPlan& plan = plans_[i];
+      if (plan.LastCrop < crop) continue;
+      double largest = 0;
+      double left = AsDouble(plan.Limit);
+      for (int j = 0; j < crops_; ++j) {
+        const double a = AsDouble(plan.Coefficients[j]);
+        if (j < crop) {
+          left -= a * (AsDouble(Low(j)) + AsDouble(High(j))) / 2;
+        } else {
+          largest = std::max(largest, std::abs(a) * Reach(j));
+        }
+      }
+      if (!(largest > 0)) continue;
+      scaled.Rows.push_back(i);
+      scaled.Scale.push_back(largest);
+      scaled.Room.push_back(left / largest);
+      for (int j = crop; j < crops_; ++j)
+        scaled.Terms.push_back(AsDouble(plan.Coefficients[j]) / largest);
+    }
+    for (int j = crop; j < crops_; ++j) {
+      scaled.Low.push_back(AsDouble(Low(j)));
+      scaled.High.push_back(AsDouble(High(j)));
+      scaled.Gain.push_back(AsDouble(objective_[j]));
+    }
+    return scaled;
+  }
+
+  /// Weights of the scaled rows that make their weighted bound small, by steps down its slope.
+  static std::vector<double> DescendWeights(const ScaledRows& scaled) {
+    const std::size_t rows = scaled.Rows.size();
+    const int free = scaled.Free;
+    std::vector<double> weights(rows, 0);
+    std::vector<double> best_weights = weights;
+    std::vector<double> slope(rows, 0);
+    std::vector<double> value(free, 0);
+    double best = std::numeric_limits<double>::infinity();
+    double step_part = 2;
+    int idle = 0;
+    for (int round = 0; round < kWeightRounds && rows > 0; ++round) {
+      double bound = 0;
+      std::vector<double> reduced = scaled.Gain;
+      for (std::size_t i = 0; i < rows; ++i) {
+        bound += weights[i] * scaled.Room[i];
+        if (weights[i] == 0) continue;
+        for (int j = 0; j < free; ++j) reduced[j] -= weights[i] * scaled.Terms[i * free + j];
+      }
+      for (int j = 0; j < free; ++j) {
+        value[j] = reduced[j] * scaled.High[j] > reduced[j] * scaled.Low[j] ? scaled.High[j]
+                                                                            : scaled.Low[j];
+        bound += reduced[j] * value[j];
+      }
+      if (bound < best) {
+        best = bound;
+        best_weights = weights;
+        idle = 0;
+      } else if (++idle >= kIdleRounds) {
+        step_part /= 2;
+        idle = 0;
+      }
+      double length = 0;
+      for (std::size_t i = 0; i < rows; ++i) {
+        double s = scaled.Room[i];
+        for (int j = 0; j < free; ++j) s -= scaled.Terms[i * free + j] * value[j];
+        if (weights[i] <= 0 && s > 0) s = 0;  // A weight cannot go below 0.
+        slope[i] = s;
+        length += s * s;
+      }
+      if (length == 0) break;
+      const double step = step_part * std::max(std::abs(best) * kWeightTarget, 1.0) / length;
+      for (std::size_t i = 0; i < rows; ++i)
+        weights[i] = std::max(0.0, weights[i] - step * slope[i]);
+    }
+    return best_weights;
+  }
+
+  /// The sum of the rows, each weighted, bounds what the crops from `crop` on can add together:
+  /// for weights of at least 0, no values that meet every row are worth more than the weighted
+  /// room left plus what each crop gains at its better end once charged for what it takes of
+  /// the rows. Any such weights are sound; these are made to bound tightly.
+  void PrepareWeights(int crop) {
+    const ScaledRows scaled = ScaleRows(crop);
+    const std::vector<double> best = DescendWeights(scaled);
+    // In the rows' own units, and what the crops gain at their better ends at those weights.
+    std::vector<double>& kept = weights_[crop];
+    kept.assign(plans_.size(), 0);
+    for (std::size_t k = 0; k < scaled.Rows.size(); ++k)
+      kept[scaled.Rows[k]] = best[k] / scaled.Scale[k];
+    double reduced_sum = 0;
+    double size = 0;
+    for (int j = crop; j < crops_; ++j) {
+      double reduced = AsDouble(objective_[j]);
+      double charged = std::abs(reduced);
+      for (const std::size_t i : scaled.Rows) {
+        const double a = AsDouble(plans_[i].Coefficients[j]);
+        reduced -= kept[i] * a;
+        charged += kept[i] * std::abs(a);
+      }
+      reduced_sum += std::max(reduced * AsDouble(Low(j)), reduced * AsDouble(High(j)));
+      size += charged * Reach(j);
+    }
+    reduced_after_[crop] = reduced_sum;
+    charged_after_[crop] = size;
+  }
+
+  /// The largest magnitude of a value of the crop.
+  double Reach(int crop) const {
+    return std::max(std::abs(AsDouble(Low(crop))), std::abs(AsDouble(High(crop))));
+  }
+
+  /// The most that the crops from `crop` on can add under all rows weighted together, where that
+  /// shows every point under the prefix below `worth`.
+  bool WeightedBelow(Wide objective, int crop, Wide worth, bool or_equal) const {
+    const std::vector<double>& weights = weights_[crop];
+    double bound = reduced_after_[crop];
+    double size = charged_after_[crop];
+    for (std::size_t i = 0; i < plans_.size(); ++i) {
+      if (weights[i] == 0) continue;
+      const double term = weights[i] * AsDouble(plans_[i].Limit - sums_[i]);
+      bound += term;
+      size += std::abs(term);
+    }
+    if (!(std::abs(bound) + size < kLargestBound)) return false;
+    return Below(objective, OnSteps(bound, crop, size), worth, or_equal);
   }
 
   void Plan(RowPlan& plan, std::size_t index) {
@@ -324,8 +474,8 @@ class Search {
 
   /// The most that the crops from `crop` on can add, at most `bound`: a whole number of their
   /// common step above their worth at their lows.
-  Wide OnSteps(double bound, int crop) const {
-    const double slack = kBoundSlack * (std::abs(bound) + size_) + 1;
+  Wide OnSteps(double bound, int crop, double size) const {
+    const double slack = kBoundSlack * (std::abs(bound) + size) + 1;
     const Wide most = static_cast<Wide>(std::floor(bound + slack));
     const Wide step = step_after_[crop];
     if (step == 0) return std::min(most, base_after_[crop]);
@@ -349,14 +499,14 @@ class Search {
       if (plans_[i].LastCrop < crop) continue;
       const double bound = RowGain(plans_[i], i, crop);
       if (std::abs(bound) > kLargestBound ||
-          !Below(objective, OnSteps(bound, crop), worth, or_equal))
+          !Below(objective, OnSteps(bound, crop, size_), worth, or_equal))
         continue;
       // The row that showed it is tried first next time.
       std::rotate(row_order_.begin(), row_order_.begin() + static_cast<long>(k),
                   row_order_.begin() + static_cast<long>(k) + 1);
       return true;
     }
-    return false;
+    return WeightedBelow(objective, crop, worth, or_equal);
   }
 
   /// Keeps the sums of the rows that `crop` takes part in, as they stand before it.
@@ -490,6 +640,9 @@ class Search {
   std::vector<std::vector<std::size_t>> rows_of_crop_;
   std::vector<std::size_t> row_order_;  ///< The order in which bounds are tried.
   std::vector<std::vector<std::vector<std::size_t>>> groups_;
+  std::vector<std::vector<double>> weights_;  ///< Of the rows, for the crops from each one on
+  std::vector<double> reduced_after_;         ///< Their gain at their better ends, at those weights
+  std::vector<double> charged_after_;         ///< The magnitude of its terms
   std::unordered_map<std::vector<Wide>, Known, WideHash> known_;
   std::unordered_map<std::vector<Wide>, Wide, WideHash> failed_;
   std::size_t remembered_ = 0;  ///< Bytes
