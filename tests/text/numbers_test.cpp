@@ -98,7 +98,10 @@ TEST(NumberTextWithin, GivesUpDigitsFromTheEnd) {
                                                              {0.000123456, 6, ".00012"},
                                                              {12, 1, "%"},
                                                              {12345678, 12, "1.234568E+07"},
-                                                             {0.00000717, 6, "7E-06"}};
+                                                             {0.00000717, 6, "7E-06"},
+                                                             {-0.0000001234567, 13, "-1.234567E-07"},
+                                                             {0.0000009876543, 12, "9.876543E-07"},
+                                                             {0.0000009876543, 11, "9.87654E-07"}};
   for (const auto& [value, width, text] : cases) {
     EXPECT_EQ(NumberTextWithin(value, width), text) << value << " in " << width;
   }
