@@ -183,7 +183,7 @@ std::vector<std::string> FanStageLines(const FanDesign& design, int label_column
   for (int k = 0; k < 4; ++k) {
     lines.push_back(Line()
                         .At(label_column, kFanLabels[k])
-                        .At(40, FreeForm(values(design.PerBay, k)))
+                        .At(40, FreeFormWithin(values(design.PerBay, k), 55 - 40))
                         .At(55, FreeForm(values(design.Total, k)))
                         .Text());
   }
