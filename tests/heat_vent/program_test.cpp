@@ -316,6 +316,12 @@ TEST_F(Thermvex, ADegreeDaySourceSetsTheMonthsAndTheCost) {
   EXPECT_THAT(Lines("THERMVEX.DFT")[1], HasSubstr(" 7000 "));
 }
 
+TEST_F(Thermvex, AMonthsDegreeDaysStandRoundedBeforeItsMeanTemperature) {
+  Run(kEditHeating + "A*\n3\n.0001234567\n");
+  // Columns 44 to 54 hold the degree days, four digits of them here; the mean starts at 55.
+  EXPECT_THAT(Row(6), HasSubstr("  .0001235 AVG_T = "));
+}
+
 TEST_F(Thermvex, TheFactorEditorShowsTheAirFlow) {
   Run("1\n2\n"
       "19000\n"
