@@ -55,7 +55,9 @@ void ClearOptions(Console& console) {
 float AskAt(Console& console, int row, std::string_view prompt, const Limits& limits) {
   console.PrintAt(row, kOptionColumn, prompt);
   const float value = ReadNumber(console, limits);
-  console.PrintAt(row, kOptionColumn, Fit(std::string(prompt) + FreeForm(value), 24));
+  constexpr int kWidth = 24;
+  const std::string text = std::string(prompt) + FreeFormWithin(value, kWidth - Width(prompt));
+  console.PrintAt(row, kOptionColumn, Fit(text, kWidth));
   return value;
 }
 
