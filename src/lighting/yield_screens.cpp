@@ -220,7 +220,8 @@ void ShowRevenue(Console& console, Folder& folder, const MonthlyRevenue& revenue
 
 std::string BenchAreaScreenLine(int day, const DayArea& area) {
   std::string line = FormatMask("###.###", day);
-  for (const float share : {area.Stage[0], area.Stage[1], area.Stage[2], area.Stage[3], area.Total}) {
+  for (const float share :
+       {area.Stage[0], area.Stage[1], area.Stage[2], area.Stage[3], area.Total}) {
     line += ' ' + FormatMask("##.###", share);
   }
   return line;

@@ -134,7 +134,8 @@ TEST_F(Thermvex, TinyAirFlowsKeepPerBayAndTotalOnTheirRows) {
   // Labels from column 15, the bays' values from 40 and the house's from 55, on the same rows.
   EXPECT_THAT(Row(7), HasSubstr("per BAY" + Blanks(8) + "TOTAL"));
   const std::string gap = Blanks(8);
-  EXPECT_THAT(Row(8), HasSubstr("VENTILATION  (CFM)" + gap + ".005377774" + Blanks(5) + ".05377774 "));
+  EXPECT_THAT(Row(8),
+              HasSubstr("VENTILATION  (CFM)" + gap + ".005377774" + Blanks(5) + ".05377774 "));
   EXPECT_THAT(Row(9), HasSubstr("FANS   (15000 CFM)" + gap + "3.585183E-07   .000003585183 "));
   EXPECT_THAT(Row(10), HasSubstr("FANS   (20000 CFM)" + gap + "2.688887E-07   .000002688887 "));
   EXPECT_THAT(Row(11), HasSubstr("FANS   (YOURS CFM)" + gap + "3.585183E-07   .000003585183 "));
