@@ -45,7 +45,8 @@ class AnswerOnRow {
     for (std::size_t i = 0; i < cells_.size(); ++i) {
       console.PutCell(row_, column_ + static_cast<int>(i), cells_[i]);
     }
-    console.PrintAt(row_, column_, FreeForm(value));
+    // Up to the screen's edge, which a value with many digits would run over.
+    console.PrintAt(row_, column_, FreeFormWithin(value, console.Columns() - column_ + 1));
   }
 
  private:

@@ -130,6 +130,10 @@ TEST_F(Thermvex, TheReportAndVentiDatHoldTheLastDesignEvenWhereNotPagedToAgain) 
 TEST_F(Thermvex, TinyAirFlowsKeepPerBayAndTotalOnTheirRows) {
   // 43560 ft² x 1.234567E-06 cfm/ft² = .05377774 cfm, .005377774 in each of the ten bays; there
   // 3.585183E-07 fans of 15000 cfm and 2.688887E-07 of 20000 cfm, ten times as many in the house.
+  // The typed air flow shown again from column 70 to the screen's edge, four digits of it.
+  Run(kRunToPage5 + "1.234567E-06\n");
+  EXPECT_THAT(Row(11), EndsWith("cfm/ft².  ?  1.235E-06"));
+  EXPECT_THAT(Row(12), StartsWith("░ "));
   Run(kRunToPage5 + "1.234567E-06\n\n\n\n" + "{PgDn}");
   // Labels from column 15, the bays' values from 40 and the house's from 55, on the same rows.
   EXPECT_THAT(Row(7), HasSubstr("per BAY" + Blanks(8) + "TOTAL"));
