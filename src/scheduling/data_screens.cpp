@@ -57,7 +57,8 @@ float AskAt(Console& console, int row, std::string_view prompt, const Limits& li
   const float value = ReadNumber(console, limits);
   constexpr int kWidth = 24;
   const std::string text = std::string(prompt) + FreeFormWithin(value, kWidth - Width(prompt));
-  console.PrintAt(row, kOptionColumn, Fit(text, kWidth));
+  // Blanked to the row's end, where a long answer was typed.
+  console.PrintAt(row, kOptionColumn, Fit(text, console.Columns() - kOptionColumn + 1));
   return value;
 }
 

@@ -288,7 +288,7 @@ TEST_F(Scheduling, AWorkerCountTypedWithManyDigitsIsShownRoundedInTheOptionColum
   Run("31*\n"
       "118\n.0001234567\n");
   // Columns 55 to 78 hold the prompt and the count: four digits of it, rounded.
-  EXPECT_THAT(Row(12), HasSubstr("No.of.worker:  .0001235"));
+  EXPECT_THAT(Row(12), EndsWith("No.of.worker:  .0001235"));
 }
 
 TEST_F(Scheduling, OpeningTheWorkerTableCountsAsAChange) {
