@@ -151,7 +151,8 @@ void ShowYearlyOperatingCost(Console& console, const ColourSet& colours,
   console.PrintAt(4, 60, "%");
   for (int item = 0; item < kCostItems; ++item) {
     console.PrintAt(6 + item, 20, kShortLabels[item]);
-    console.PrintAt(6 + item, 45, FreeForm(sums[item]));
+    // The sum ends where the share begins.
+    console.PrintAt(6 + item, 45, FreeFormWithin(sums[item], 59 - 45));
     console.PrintAt(6 + item, 59, FreeForm(Percent(sums[item], total)));
   }
   ShowPromptAndWait(console, 24, 25, "Press any key to continue");

@@ -167,7 +167,7 @@ void DrawDegreeDayRow(Console& console, const HeatVentData& data, int m) {
   const float degree_days = data.MonthlyDegreeDays[m];
   const int mean = ToInt(MeanTemperatures(data.MonthlyDegreeDays)[m]);
   console.PrintAt(6 + m, 10, Fit("DEGREE DAY in " + std::string(kHeatMonthNames[m]), 34));
-  console.PrintAt(6 + m, 44, Fit(" " + FreeForm(degree_days), 11));
+  console.PrintAt(6 + m, 44, Fit(" " + FreeFormWithin(degree_days, 10), 11));
   console.PrintAt(6 + m, 55, (degree_days > 0 ? "AVG_T = " : "AVG_T ≥ ") + NumberText(mean) + "  ");
 }
 

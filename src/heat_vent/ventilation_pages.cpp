@@ -45,7 +45,8 @@ class AnswerOnRow {
     for (std::size_t i = 0; i < cells_.size(); ++i) {
       console.PutCell(row_, column_ + static_cast<int>(i), cells_[i]);
     }
-    console.PrintAt(row_, column_, FreeForm(value));
+    // Up to the screen's edge, which a value with many digits would run over.
+    console.PrintAt(row_, column_, FreeFormWithin(value, console.Columns() - column_ + 1));
   }
 
  private:
@@ -183,7 +184,7 @@ std::vector<std::string> FanStageLines(const FanDesign& design, int label_column
   for (int k = 0; k < 4; ++k) {
     lines.push_back(Line()
                         .At(label_column, kFanLabels[k])
-                        .At(40, FreeForm(values(design.PerBay, k)))
+                        .At(40, FreeFormWithin(values(design.PerBay, k), 55 - 40))
                         .At(55, FreeForm(values(design.Total, k)))
                         .Text());
   }

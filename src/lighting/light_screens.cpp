@@ -22,6 +22,10 @@ int MonthColumn(int month, int first_column) {
   return first_column + kMonthWidth * (month % kHalfYear);
 }
 
+/// A month's value from its sign's column, ending before the place where the next month's answer
+/// is asked, two columns before that month's sign: fewer digits where a typed one is too long.
+std::string MonthValue(float value) { return FreeFormWithin(value, kMonthWidth - 1); }
+
 void StartNewValues(Console& console, int row) {
   UseReverse(console);
   console.PrintAt(row, 1, "NEW VALUE: ");
@@ -146,9 +150,9 @@ void EditSupplementalLight(Console& console, LightSetting& light) {
     if (!IsBlank(answer)) SetDuration(light, month, std::move(answer));
     console.PrintAt(row, column, light.LampDuration[month]);
 
-    console.PrintAt(row + 1, column, FreeForm(light.LampIntensity[month]));
+    console.PrintAt(row + 1, column, MonthValue(light.LampIntensity[month]));
     EditNumberAt(console, row + 1, column - 1, light.LampIntensity[month], kIntensityRange);
-    console.PrintAt(row + 1, column - 1, " " + FreeForm(light.LampIntensity[month]));
+    console.PrintAt(row + 1, column - 1, " " + MonthValue(light.LampIntensity[month]));
   }
 
   ShowLampCount(console, light);
@@ -207,7 +211,10 @@ void EditElectricityRate(Console& console, LightSetting& light) {
 void EditWholesalePrices(Console& console, LightingData& data) {
   UseBrightWhite(console);
   console.PrintAt(12, 1, "WHOLESAIL PRICE LIST  $/LB  .. <*> for GLOBAL change ");
-  const auto price = [&](int month) { return FreeForm(data.WholesalePrice[month]); };
+  // The defaults stand alone on their row: up to the next month's sign.
+  const auto price = [&](int month) {
+    return FreeFormWithin(data.WholesalePrice[month], kMonthWidth);
+  };
   ShowHalfYear(console, 14, 0, "DEFALUTS:", price);
   ShowHalfYear(console, 18, kHalfYear, "DEFAULTS:", price);
   console.PrintAt(23, 20, kForDefaults);
@@ -225,7 +232,7 @@ void EditWholesalePrices(Console& console, LightingData& data) {
       return;
     }
     data.WholesalePrice[month] = answer.Number.value_or(data.WholesalePrice[month]);
-    console.PrintAt(row, column - 2, "  " + FreeForm(data.WholesalePrice[month]));
+    console.PrintAt(row, column - 2, "  " + MonthValue(data.WholesalePrice[month]));
   }
   SetRetailPrices(data);
   FinishDataScreen(console, 23, 20);

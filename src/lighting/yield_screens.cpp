@@ -91,7 +91,8 @@ void ShowYields(Console& console, Folder& folder, std::span<const Crop> crops) {
   for (const Crop& crop : crops) {
     KeepOnPage(console);
     console.Print("harvest date = " + FreeForm(crop.HarvestDay));
-    PrintFrom(console, 21, " Yield = " + FreeForm(crop.Yield));
+    // Up to the next column, where the cumulative PAR stands.
+    PrintFrom(console, 21, " Yield = " + FreeFormWithin(crop.Yield, 41 - 21 - 9));
     PrintFrom(console, 41, " Cum.PAR/last 60 days = " + FreeForm(crop.CumulativePar));
     console.PrintLine();
 
@@ -177,8 +178,7 @@ BenchAreaUse ShowBenchArea(Console& console, Folder& folder, LightMethod method,
     // The file has no blanks between its fields: there a number too wide keeps its "%".
     file.PrintLine(FormatMaskInFull("###.###", day, area.Stage[0], area.Stage[1], area.Stage[2],
                                     area.Stage[3], area.Total));
-    console.PrintLine(FormatMask("###.###", day, area.Stage[0], area.Stage[1], area.Stage[2],
-                                 area.Stage[3], area.Total));
+    console.PrintLine(BenchAreaScreenLine(day, area));
   }
   folder.WriteText(method == LightMethod::kFormula ? "AREA1.DAT" : "AREA2.DAT", file.Text());
   return use;
@@ -217,6 +217,15 @@ void ShowRevenue(Console& console, Folder& folder, const MonthlyRevenue& revenue
 }
 
 }  // namespace
+
+std::string BenchAreaScreenLine(int day, const DayArea& area) {
+  std::string line = FormatMask("###.###", day);
+  for (const float share :
+       {area.Stage[0], area.Stage[1], area.Stage[2], area.Stage[3], area.Total}) {
+    line += ' ' + FormatMask("##.###", share);
+  }
+  return line;
+}
 
 void RunSchedulingAndYieldModel(Console& console, Folder& folder, const LightingData& data) {
   const YieldRun run = AskRunInputs(console, folder);

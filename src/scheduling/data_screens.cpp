@@ -55,7 +55,10 @@ void ClearOptions(Console& console) {
 float AskAt(Console& console, int row, std::string_view prompt, const Limits& limits) {
   console.PrintAt(row, kOptionColumn, prompt);
   const float value = ReadNumber(console, limits);
-  console.PrintAt(row, kOptionColumn, Fit(std::string(prompt) + FreeForm(value), 24));
+  constexpr int kWidth = 24;
+  const std::string text = std::string(prompt) + FreeFormWithin(value, kWidth - Width(prompt));
+  // Blanked to the row's end, where a long answer was typed.
+  console.PrintAt(row, kOptionColumn, Fit(text, console.Columns() - kOptionColumn + 1));
   return value;
 }
 

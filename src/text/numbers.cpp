@@ -118,7 +118,9 @@ std::string NumberTextWithin(double value, int width) {
   std::string text = NumberText(value);
   if (Width(text) <= width) return text;
   const std::string sign = value < 0 ? "-" : "";
-  for (int digits = kSignificantDigits - 1; digits >= 1; --digits) {
+  // All seven digits first: a small value whose plain form is too long may fit them with an
+  // exponent ("1.234567E-07" for .0000001234567).
+  for (int digits = kSignificantDigits; digits >= 1; --digits) {
     const DigitForm number = ToDecimal(std::abs(value), digits);
     // Plain only while every whole digit is kept: zeros in place of rounded digits would look
     // exact. A small value may fit only with an exponent.

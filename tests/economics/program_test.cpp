@@ -344,6 +344,19 @@ TEST_F(Evaluation, SharesOfAMonthWhoseCostsNearlyCancelStayTrue) {
   EXPECT_EQ(Row(7).substr(58), "-1.538461E+09");
 }
 
+TEST_F(Evaluation, TheYearlyTableKeepsTinySumsBeforeTheirShares) {
+  UseData(SmallGreenhouse());
+  // Typed in January for the first two items.
+  Run("1"
+      "1\n1.234567E-07\n"
+      "2\n-9.876543E-07\n"
+      "yr\n");
+  // Sums from column 45 to 58, each with all seven digits; their total is -8.641976E-07, so the
+  // shares from column 59 are -14 % and 114 %.
+  EXPECT_EQ(Row(6).substr(44), " 1.234567E-07 -14");
+  EXPECT_EQ(Row(7).substr(44), "-9.876543E-07  114");
+}
+
 TEST_F(Evaluation, TheInvestmentEditorShowsLargeAmountsWholeInTheirColumns) {
   EconomicDataSet data = SmallGreenhouse();
   data.Investments[0].Cost = 1.23456789e8F;

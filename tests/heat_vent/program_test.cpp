@@ -127,6 +127,24 @@ TEST_F(Thermvex, TheReportAndVentiDatHoldTheLastDesignEvenWhereNotPagedToAgain) 
   EXPECT_EQ(Count(report, "PAD AND FAN SYSTEM"), 1);
 }
 
+TEST_F(Thermvex, TinyAirFlowsKeepPerBayAndTotalOnTheirRows) {
+  // 43560 ft² x 1.234567E-06 cfm/ft² = .05377774 cfm, .005377774 in each of the ten bays; there
+  // 3.585183E-07 fans of 15000 cfm and 2.688887E-07 of 20000 cfm, ten times as many in the house.
+  // The typed air flow shown again from column 70 to the screen's edge, four digits of it.
+  Run(kRunToPage5 + "1.234567E-06\n");
+  EXPECT_THAT(Row(11), EndsWith("cfm/ft².  ?  1.235E-06"));
+  EXPECT_THAT(Row(12), StartsWith("░ "));
+  Run(kRunToPage5 + "1.234567E-06\n\n\n\n" + "{PgDn}");
+  // Labels from column 15, the bays' values from 40 and the house's from 55, on the same rows.
+  EXPECT_THAT(Row(7), HasSubstr("per BAY" + Blanks(8) + "TOTAL"));
+  const std::string gap = Blanks(8);
+  EXPECT_THAT(Row(8),
+              HasSubstr("VENTILATION  (CFM)" + gap + ".005377774" + Blanks(5) + ".05377774 "));
+  EXPECT_THAT(Row(9), HasSubstr("FANS   (15000 CFM)" + gap + "3.585183E-07   .000003585183 "));
+  EXPECT_THAT(Row(10), HasSubstr("FANS   (20000 CFM)" + gap + "2.688887E-07   .000002688887 "));
+  EXPECT_THAT(Row(11), HasSubstr("FANS   (YOURS CFM)" + gap + "3.585183E-07   .000003585183 "));
+}
+
 TEST_F(Thermvex, HoursEditedOnPage7ReachVentiDatWhenTheRunEndsThere) {
   // 23.232 fans of 1.5 HP at .1 $/kW-hr: 2.5996608 $ an hour; January 10 hours on 31 days: 805.89
   // $.
@@ -301,6 +319,12 @@ TEST_F(Thermvex, ADegreeDaySourceSetsTheMonthsAndTheCost) {
   // The system default keeps the typed annual total.
   Run(kEditHeating + "A7000\nA*\n\n" + kLeaveHeating + "7\n");
   EXPECT_THAT(Lines("THERMVEX.DFT")[1], HasSubstr(" 7000 "));
+}
+
+TEST_F(Thermvex, AMonthsDegreeDaysStandRoundedBeforeItsMeanTemperature) {
+  Run(kEditHeating + "A*\n3\n.0001234567\n");
+  // Columns 44 to 54 hold the degree days, four digits of them here; the mean starts at 55.
+  EXPECT_THAT(Row(6), HasSubstr("  .0001235 AVG_T = "));
 }
 
 TEST_F(Thermvex, TheFactorEditorShowsTheAirFlow) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "lighting/yield_screens.h"
 #include "text/errors.h"
 
 namespace greenhouse::lighting {
@@ -139,6 +140,15 @@ TEST(BenchArea, TheProductionBlockIsTheFirstFallOnly) {
 TEST(BenchArea, RefusesCropsThatTakeNoArea) {
   const Crop crop = CropOf({5, 5, 5, 5, 5, 5}, 500);
   EXPECT_THROW(ComputeBenchAreaUse(std::span(&crop, 1)), ValueError);
+}
+
+TEST(BenchArea, TheScreenKeepsABlankBeforeEachShare) {
+  // Shares of the peak, as the table holds them: the same columns as the area file.
+  EXPECT_EQ(BenchAreaScreenLine(20, {.Stage = {0.25F, 0, 0, 0}, .Total = 0.25F}),
+            " 20.000  0.250  0.000  0.000  0.000  0.250");
+  // Values that would fill their field, or more, give up decimals rather than touch the one before.
+  EXPECT_EQ(BenchAreaScreenLine(365, {.Stage = {123.456F, 1234.5678F, 0.5F, 99.9996F}, .Total = 1}),
+            "365.000 123.46 1234.6  0.500 100.00  1.000");
 }
 
 }  // namespace

@@ -150,6 +150,12 @@ TEST_F(Lighting, TheChangedPricesReplaceWhatWasTyped) {
   EXPECT_EQ(Row(16), "NEW VALUE:          1       .28     .26     .25     .24     .23");
 }
 
+TEST_F(Lighting, ATypedPriceWithManyDecimalsEndsBeforeTheNextMonth) {
+  Run("7\n12.34567\n\n");
+  // January's sign at column 20 and February's at 28: 12.34567 rounded to four digits, and .55.
+  EXPECT_THAT(Row(16), StartsWith("NEW VALUE:" + Blanks(10) + "12.35   .55 "));
+}
+
 TEST_F(Lighting, RefusesAPercentageThatMakesAPriceTooLarge) {
   Run("7\n*\n200000\n");
   EXPECT_THAT(Transcript(), HasSubstr("Every price must stay from -99.99 to 999.99"));

@@ -284,6 +284,13 @@ TEST_F(Scheduling, OneByOneRefusesAWeekOutsideTheYear) {
   EXPECT_THAT(Row(22), testing::StartsWith("│ 18  │      7   │ 36  │       4  │ "));
 }
 
+TEST_F(Scheduling, AWorkerCountTypedWithManyDigitsIsShownRoundedInTheOptionColumn) {
+  Run("31*\n"
+      "118\n.0001234567\n");
+  // Columns 55 to 78 hold the prompt and the count: four digits of it, rounded.
+  EXPECT_THAT(Row(12), EndsWith("No.of.worker:  .0001235"));
+}
+
 TEST_F(Scheduling, OpeningTheWorkerTableCountsAsAChange) {
   std::string text = pc_.Folder.ReadText("VARN_O.DFT");
   text.replace(text.find(" 4000 "), 6, "4000.0");

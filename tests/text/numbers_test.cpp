@@ -90,15 +90,19 @@ TEST(Mask, ANumberTooWideForItsFieldIsShownWithFewerDigitsInItsWidth) {
 }
 
 TEST(NumberTextWithin, GivesUpDigitsFromTheEnd) {
-  const std::tuple<double, int, std::string_view> cases[] = {{123456789, 10, "1.2346E+08"},
-                                                             {958400400, 9, "9.584E+08"},
-                                                             {-999999999, 9, "-1E+09"},
-                                                             {1234567.8, 6, "1E+06"},
-                                                             {1234.5678, 6, "1234.6"},
-                                                             {0.000123456, 6, ".00012"},
-                                                             {12, 1, "%"},
-                                                             {12345678, 12, "1.234568E+07"},
-                                                             {0.00000717, 6, "7E-06"}};
+  const std::tuple<double, int, std::string_view> cases[] = {
+      {123456789, 10, "1.2346E+08"},
+      {958400400, 9, "9.584E+08"},
+      {-999999999, 9, "-1E+09"},
+      {1234567.8, 6, "1E+06"},
+      {1234.5678, 6, "1234.6"},
+      {0.000123456, 6, ".00012"},
+      {12, 1, "%"},
+      {12345678, 12, "1.234568E+07"},
+      {0.00000717, 6, "7E-06"},
+      {-0.0000001234567, 13, "-1.234567E-07"},
+      {0.0000009876543, 12, "9.876543E-07"},
+      {0.0000009876543, 11, "9.87654E-07"}};
   for (const auto& [value, width, text] : cases) {
     EXPECT_EQ(NumberTextWithin(value, width), text) << value << " in " << width;
   }
