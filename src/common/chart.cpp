@@ -551,8 +551,7 @@ std::optional<AxisRange> RangeForFrame(const ChartAxis& along, const TickSpacing
   if (data) return SelfAdjustedRange(data->Lowest, data->Highest, intervals, fits);
   // The span that the user chose is kept whole, however narrow beside its values: only a span of
   // nothing at all is a flat value.
-  return AdjustedRange(along.Start, along.Start + intervals * along.Interval, intervals, fits,
-                       0);
+  return AdjustedRange(along.Start, along.Start + intervals * along.Interval, intervals, fits, 0);
 }
 
 /// The horizontal axis of a frame and its labels, none where they fit nowhere.

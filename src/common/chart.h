@@ -119,8 +119,8 @@ std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float in
                                            const LabelsFit& fits = {});
 
 /// Sets the scale and the start used of one axis and, unless it only scales, draws its ticks, with
-/// labels when asked: each tick's exact label (see `TickLabel`), and none at a tick that has none. An axis that cannot be scaled (an interval, cell or span of 0) is left out
-/// and gives false.
+/// labels when asked: each tick's exact label (see `TickLabel`), and none at a tick that has none.
+/// An axis that cannot be scaled (an interval, cell or span of 0) is left out and gives false.
 bool ScaleAxis(ChartGeometry& geometry, AxisSide side, TickLabels labels,
                const ChartOptions& options, ChartCanvas* canvas = nullptr);
 

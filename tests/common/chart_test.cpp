@@ -678,8 +678,7 @@ TEST(DrawChartFrame, AGivenSpanTooFineForItsLabelsKeepsItsWidth) {
   chart.Geometry.X.Interval = .0001F;
   DrawChartFrame(chart.Canvas, chart.Geometry, {.VerticalTitle = "up"}, {});
   // Ticks at pixels 64, 154 and so on end their labels in columns 8, 18, 28 ...
-  EXPECT_EQ(chart.Console.Row(22),
-            "    1000  1000.001  1000.002  1000.003  1000.004  1000.005");
+  EXPECT_EQ(chart.Console.Row(22), "    1000  1000.001  1000.002  1000.003  1000.004  1000.005");
   EXPECT_FLOAT_EQ(chart.Geometry.X.Start, 1000);
   EXPECT_FLOAT_EQ(chart.Geometry.X.Interval, .001F);
   // A curve through 1000.0003 stands three tenths of a step, 27 pixels, right of the left edge.
@@ -721,8 +720,7 @@ TEST(DrawChartFrame, RandomGivenAxesKeepTheirSpanWithTrueLabels) {
     chart.Geometry.Y.Start = start;
     chart.Geometry.Y.Interval = interval;
     DrawChartFrame(chart.Canvas, chart.Geometry, {.VerticalTitle = "Labor"}, {});
-    SCOPED_TRACE(testing::Message() << start << " by " << interval << "\n"
-                                    << chart.Console.Text());
+    SCOPED_TRACE(testing::Message() << start << " by " << interval << "\n" << chart.Console.Text());
     // Ticks every 70 pixels up from the bottom edge at 287: rows 21, 16, 11 and 6. The axis lies
     // in column 8.
     std::vector<std::string> labels;
