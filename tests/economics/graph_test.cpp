@@ -261,8 +261,11 @@ TEST(ResultGraph, EveryValueLabelStandsOnItsTicksRow) {
         for (const Frame& frame : frames) {
           const int rows = frame.Cells.Height();
           const int box_column = left * frame.Cells.Width() / picture.Width();
-          EXPECT_EQ(LastWordBefore(frame, tick_pixel * rows / picture.Height(), box_column), text)
-              << rows << " rows";
+          // The row whose braille dots hold the tick: row r shows the pixel rows from r x height /
+          // rows, cut to a whole pixel, up to those of row r + 1.
+          int tick_row = 0;
+          while ((tick_row + 1) * picture.Height() / rows <= tick_pixel) ++tick_row;
+          EXPECT_EQ(LastWordBefore(frame, tick_row, box_column), text) << rows << " rows";
         }
         ++labels_seen;
       }
