@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -224,7 +225,23 @@ std::string LastWordBefore(const Frame& frame, int y, int column) {
 }
 
 TEST(ResultGraph, EveryValueLabelStandsOnItsTicksRow) {
-  for (const EconomicDataSet& data : {GrowingWorth(), ShrinkingWorth(), LentMoreThanItCosts()}) {
+  // The three greenhouses above, and more of random sizes: every amount of one of them scaled by
+  // the same power of ten, from a hundredth to ten thousand, and its sales by a random share.
+  std::vector<EconomicDataSet> sets = {GrowingWorth(), ShrinkingWorth(), LentMoreThanItCosts()};
+  std::mt19937 random(2121);
+  std::uniform_int_distribution<int> exponent(-2, 4);
+  std::uniform_real_distribution<float> share(0.2F, 2.5F);
+  for (int i = 0; i < 12; ++i) {
+    EconomicDataSet data = i % 2 == 0 ? GrowingWorth() : ShrinkingWorth();
+    const auto times = static_cast<float>(std::pow(10.0, exponent(random)));
+    data.Loan.Amount *= times;
+    data.Investments[0].Cost *= times;
+    for (float& amount : data.Costs[2].Amounts) amount *= times;
+    const float sales = share(random);
+    for (float& amount : data.Revenues[0].Amounts) amount *= times * sales;
+    sets.push_back(data);
+  }
+  for (const EconomicDataSet& data : sets) {
     int labels_seen = 0;
     ForEachGraph(data, [&](const Graphics& picture, const CashFlows&, int, const Screen& screen) {
       // The box spans nine tenths of the graph's height in fifteen steps; its world, 340 or 348
@@ -237,7 +254,10 @@ TEST(ResultGraph, EveryValueLabelStandsOnItsTicksRow) {
         const std::string text(Trim(caption.Text));
         char* end = nullptr;
         std::strtod(text.c_str(), &end);
-        if (caption.Text.size() == 5 && !text.empty() && *end == '\0') labels.push_back(&caption);
+        if (caption.Position.X < left && caption.Text.size() == 5 && !text.empty() &&
+            *end == '\0') {
+          labels.push_back(&caption);
+        }
       }
       ASSERT_EQ(labels.size(), 15U);
       std::vector<Frame> frames;
@@ -270,7 +290,7 @@ TEST(ResultGraph, EveryValueLabelStandsOnItsTicksRow) {
         ++labels_seen;
       }
     });
-    EXPECT_GE(labels_seen, 15 * 8);
+    EXPECT_GE(labels_seen, 15 * 4);  // A trial at the least, on both bases and displays.
   }
 }
 
