@@ -398,10 +398,10 @@ void DrawTicks(ChartCanvas canvas, const ChartGeometry& geometry, const AxisLayo
     const float position = positions[number];
     tick(position, axis.TickLength);
     if (labels == TickLabels::kNone) continue;
-    const std::string label =
-        TickLabel(range, number)
-            .value_or(NumberText(static_cast<double>(range.Start) +
-                                 static_cast<double>(range.Interval) * number));
+    // A tick whose value has no exact label keeps none: a rounded one would name another value.
+    const std::optional<std::string> exact = TickLabel(range, number);
+    if (!exact) continue;
+    const std::string& label = *exact;
     const int width = Width(label);
     if (axis.Horizontal) {
       canvas.Text.PrintAt(ToInt(static_cast<float>(axis.Line) / geometry.Y.Cell + 1),
@@ -492,6 +492,48 @@ std::optional<VerticalPlan> PlanVertical(const ChartGeometry& geometry, const Ax
   return std::nullopt;
 }
 
+// Values that differ only in the last digits of a real are one flat value.
+constexpr double kRealNoise = 1e-6;
+
+/// `SelfAdjustedRange`, where values that differ by at most `flat_noise` of the larger are one flat
+/// value.
+std::optional<AxisRange> AdjustedRange(float lowest, float highest, float intervals,
+                                       const LabelsFit& fits, double flat_noise) {
+  if (!std::isfinite(lowest) || !std::isfinite(highest) || !(intervals > 0) ||
+      !std::isfinite(intervals)) {
+    return std::nullopt;
+  }
+  const double low = std::min(lowest, highest);
+  const double high = std::max(lowest, highest);
+  const bool flat = high - low <= flat_noise * std::max(std::fabs(low), std::fabs(high));
+  // A flat value takes steps of a tenth of its leading digit's unit at the least.
+  const double least = !flat      ? (high - low) / intervals
+                       : low != 0 ? PowerOfTen(LeadingExponent(low) - 1)
+                                  : 0.1;
+  StepGrid steps(least);
+  for (int i = 0; i < kMostStepTries; ++i, steps.Next()) {
+    const double step = steps.Step();
+    const auto interval = static_cast<float>(step);
+    if (!std::isfinite(interval) || interval <= 0) break;
+    // The start on a whole step at or below the lowest value; below a flat one.
+    const double whole_steps = std::floor(low / step);
+    if (std::fabs(whole_steps) > 1e15) continue;
+    auto start = static_cast<float>(whole_steps * step);
+    if (start > low || (flat && start >= low - kRealNoise * step)) {
+      start = static_cast<float>((whole_steps - 1) * step);
+    }
+    const double end = static_cast<double>(start) + static_cast<double>(intervals) * interval;
+    if (start > low || end < high) continue;
+    // A flat line stands a quarter of a step or more from either end of the axis.
+    if (flat && (low - start < step / 4 || end - high < step / 4)) continue;
+    for (const int exponent : kLabelExponents) {
+      const AxisRange range{.Start = start, .Interval = interval, .LabelExponent = exponent};
+      if (fits ? fits(range) : exponent == 0 && HasShortLabels(range, intervals)) return range;
+    }
+  }
+  return std::nullopt;
+}
+
 /// The range of an axis of a frame: self-adjusted to the data where the frame has them, else the
 /// given one where its labels fit, else self-adjusted to the given span. `fits` tells whether a
 /// range's labels fit. Nothing where no range fits.
@@ -506,9 +548,10 @@ std::optional<AxisRange> RangeForFrame(const ChartAxis& along, const TickSpacing
     }
   }
   const float intervals = std::abs(ticks.Intervals);
-  const DataRange values = data.value_or(
-      DataRange{.Lowest = along.Start, .Highest = along.Start + intervals * along.Interval});
-  return SelfAdjustedRange(values.Lowest, values.Highest, intervals, fits);
+  if (data) return SelfAdjustedRange(data->Lowest, data->Highest, intervals, fits);
+  // The span that the user chose is kept whole, however narrow beside its values: only a span of
+  // nothing at all is a flat value.
+  return AdjustedRange(along.Start, along.Start + intervals * along.Interval, intervals, fits, 0);
 }
 
 /// The horizontal axis of a frame and its labels, none where they fit nowhere.
@@ -603,41 +646,7 @@ std::string LabelScaleText(int label_exponent) {
 
 std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float intervals,
                                            const LabelsFit& fits) {
-  if (!std::isfinite(lowest) || !std::isfinite(highest) || !(intervals > 0) ||
-      !std::isfinite(intervals)) {
-    return std::nullopt;
-  }
-  const double low = std::min(lowest, highest);
-  const double high = std::max(lowest, highest);
-  // Values that differ only in the last digits of a real are one flat value.
-  constexpr double kRealNoise = 1e-6;
-  const bool flat = high - low <= kRealNoise * std::max(std::fabs(low), std::fabs(high));
-  // A flat value takes steps of a tenth of its leading digit's unit at the least.
-  const double least = !flat      ? (high - low) / intervals
-                       : low != 0 ? PowerOfTen(LeadingExponent(low) - 1)
-                                  : 0.1;
-  StepGrid steps(least);
-  for (int i = 0; i < kMostStepTries; ++i, steps.Next()) {
-    const double step = steps.Step();
-    const auto interval = static_cast<float>(step);
-    if (!std::isfinite(interval) || interval <= 0) break;
-    // The start on a whole step at or below the lowest value; below a flat one.
-    const double whole_steps = std::floor(low / step);
-    if (std::fabs(whole_steps) > 1e15) continue;
-    auto start = static_cast<float>(whole_steps * step);
-    if (start > low || (flat && start >= low - kRealNoise * step)) {
-      start = static_cast<float>((whole_steps - 1) * step);
-    }
-    const double end = static_cast<double>(start) + static_cast<double>(intervals) * interval;
-    if (start > low || end < high) continue;
-    // A flat line stands a quarter of a step or more from either end of the axis.
-    if (flat && (low - start < step / 4 || end - high < step / 4)) continue;
-    for (const int exponent : kLabelExponents) {
-      const AxisRange range{.Start = start, .Interval = interval, .LabelExponent = exponent};
-      if (fits ? fits(range) : exponent == 0 && HasShortLabels(range, intervals)) return range;
-    }
-  }
-  return std::nullopt;
+  return AdjustedRange(lowest, highest, intervals, fits, kRealNoise);
 }
 
 bool ScaleAxis(ChartGeometry& geometry, AxisSide side, TickLabels labels,
@@ -689,12 +698,12 @@ void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFram
   geometry.Y.Interval = up.Range.Interval;
   const ChartOptions given = {.Plotting = options.Plotting,
                               .RoundsCurveNameCell = options.RoundsCurveNameCell};
-  // Labels that fit nowhere are written at their ticks all the same, rather than left out.
-  ScaleAxis(geometry, AxisSide::kBottom,
-            across.Labels.empty() ? TickLabels::kShown : TickLabels::kNone, given, &canvas);
+  // The labels planned above are written below. An axis where no step, start or scale lets exact
+  // labels stand apart from the other texts has ticks alone: a label written there all the same
+  // would cover a text, or name a value that its tick does not have.
+  ScaleAxis(geometry, AxisSide::kBottom, TickLabels::kNone, given, &canvas);
   ScaleAxis(geometry, AxisSide::kTop, TickLabels::kNone, given, &canvas);
-  ScaleAxis(geometry, AxisSide::kLeft, up.Vertical ? TickLabels::kNone : TickLabels::kShown, given,
-            &canvas);
+  ScaleAxis(geometry, AxisSide::kLeft, TickLabels::kNone, given, &canvas);
   ScaleAxis(geometry, AxisSide::kRight, TickLabels::kNone, given, &canvas);
   for (const ChartText& label : across.Labels) {
     canvas.Text.PrintAt(label.Row, label.Column, label.Text);

@@ -119,8 +119,8 @@ std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float in
                                            const LabelsFit& fits = {});
 
 /// Sets the scale and the start used of one axis and, unless it only scales, draws its ticks, with
-/// labels when asked. An axis that cannot be scaled (an interval, cell or span of 0) is left out
-/// and gives false.
+/// labels when asked: each tick's exact label (see `TickLabel`), and none at a tick that has none.
+/// An axis that cannot be scaled (an interval, cell or span of 0) is left out and gives false.
 bool ScaleAxis(ChartGeometry& geometry, AxisSide side, TickLabels labels,
                const ChartOptions& options, ChartCanvas* canvas = nullptr);
 
@@ -155,8 +155,9 @@ struct ChartFrame {
 /// Clears the screen and draws the texts, the axes (labelled at the bottom and on the left) and the
 /// box. Every label shows exactly the value at its tick, on the tick's row or column, and stands a
 /// blank apart from every other text. An axis whose given labels could not be shown so is
-/// self-adjusted to the values from its start to its end instead; the start and interval used are
-/// left in the geometry.
+/// self-adjusted to the values from its start to its end instead, however near each other they
+/// are; one whose labels fit nowhere at all has ticks alone. The start and interval used are left
+/// in the geometry.
 void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFrame& frame,
                     const ChartOptions& options);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/chart.h"
+#include "platform/font.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -47,6 +48,7 @@ class GraphScale {
         axis_(ValueAxis(range)),
         tick_height_(bottom_ / kValueTicks) {}
 
+  float Height() const { return height_; }
   float Left() const { return left_; }
   float Right() const { return right_; }
   float Bottom() const { return bottom_; }
@@ -220,14 +222,17 @@ void DrawFrame(Graphics& graphics, GraphLettering& lettering, const ColourSet& c
                      frame);
   }
 
-  // Each label is the value at its tick, in thousands: the top tick has the fifteenth step.
+  // Each label is the value at its tick, in thousands: the top tick has the fifteenth step. The
+  // middle of its letters lies on the tick's pixel row, so that the tick's row of text holds it
+  // where the lettering is shown as characters; the top one stands just under the screen's edge.
+  const float world_per_pixel = scale.Height() / static_cast<float>(graphics.Height() - 1);
   for (int tick = 1; tick <= kValueTicks; ++tick) {
     const float y = static_cast<float>(tick - 1) * scale.TickHeight();
     graphics.DrawLine({left, y}, {left + 5, y}, frame);
     graphics.DrawLine({right, y}, {right - 5, y}, frame);
     const std::string label = TickLabel(scale.Axis(), kValueTicks + 1 - tick).value_or("");
-    const int label_y = FloorToInt(y);
-    lettering.Across({left - 60, static_cast<float>(label_y + label_y % 2)},
+    const int top_pixel = std::max(graphics.ToPixel({left, y}).Y - SmallFont().Height() / 2, 0);
+    lettering.Across({left - 60, static_cast<float>(top_pixel) * world_per_pixel},
                      AlignRight(label, kValueLabelWidth), frame);
   }
 

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -112,6 +114,21 @@ TEST(ScaleAxis, ALabelStandsOnTheRowOfItsTick) {
   EXPECT_EQ(chart.Console.Row(16), "    10");
   EXPECT_EQ(chart.Console.Row(11), "    20");
   EXPECT_EQ(chart.Console.Row(6), "    30");
+}
+
+TEST(ScaleAxis, ATickWhoseValueHasNoExactLabelHasNone) {
+  // 1000.0001, 1010.0001 and so on take eight digits, more than a label shows; "1000" would name
+  // another value.
+  Chart chart(GraphicsMode::kTwoColour);
+  chart.Geometry.Y = {.Start = 1000.0001F,
+                      .Interval = 10,
+                      .MinEdge = 14,
+                      .MaxEdge = 166,
+                      .Cell = 8,
+                      .WantedIntervals = 4};
+  ASSERT_TRUE(ScaleAxis(chart.Geometry, AxisSide::kLeft, TickLabels::kShown, {}, &chart.Canvas));
+  EXPECT_THAT(chart.LitAlongColumn(57), ElementsAre(46, 86, 126, 166));
+  EXPECT_TRUE(chart.HasNoText()) << chart.Console.Text();
 }
 
 TEST(ScaleAxis, ATopOrRightAxisHasInwardTicksAndNoLabels) {
@@ -313,6 +330,27 @@ TEST(ScaleAxis, SelfAdjustsFromTheAxisStartToItsEnd) {
   EXPECT_FLOAT_EQ(chart.Geometry.X.ScaledStart, -2.1F);
 }
 
+/// Where the vertical title stands down column 1 or 2, whole, the label scale that it ends in: 1
+/// for none, 1000 for "x 1000" and so on.
+std::optional<double> TitleScaleOnScreen(const ScriptedConsole& screen, const std::string& title) {
+  std::optional<std::string> scale_text;
+  for (const int column : {1, 2}) {
+    std::string down;
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      down += Skip(Fit(screen.Row(row), column), column - 1);
+    }
+    // The longest that matches, as the title of a blank stands in any blank column.
+    for (const std::string suffix : {"", " x 1000", " x 1000000", " x 1E+09", " x 1E+12"}) {
+      if (down.find(title + suffix) != std::string::npos &&
+          suffix.size() >= scale_text.value_or("").size()) {
+        scale_text = suffix;
+      }
+    }
+  }
+  if (!scale_text) return std::nullopt;
+  return scale_text->empty() ? 1 : std::strtod(scale_text->c_str() + 3, nullptr);
+}
+
 /// A chart frame of random data as a person reads it off the screen, against what the geometry
 /// says without the chart kit: the ticks every five cells up from the bottom edge, each label on
 /// its tick's row, the values of the labels stepping evenly from at most a step below the lowest
@@ -384,24 +422,9 @@ TEST(DrawChartFrame, RandomDataGetTrueLabelsApartFromTheTitle) {
       labels.push_back(std::strtod(label.c_str(), &end));
       EXPECT_EQ(*end, '\0') << label;
     }
-    // The title down column 1 or 2, whole and with its scale.
-    std::string scale_text;
-    bool title_found = false;
-    for (const int column : {1, 2}) {
-      std::string down;
-      for (int row = 1; row <= Screen::kRows; ++row) {
-        down += Skip(Fit(chart.Console.Row(row), column), column - 1);
-      }
-      // The longest that matches, as the title of a blank stands in any blank column.
-      for (const std::string suffix : {"", " x 1000", " x 1000000", " x 1E+09", " x 1E+12"}) {
-        if (down.find(title + suffix) != std::string::npos && suffix.size() >= scale_text.size()) {
-          title_found = true;
-          scale_text = suffix;
-        }
-      }
-    }
-    EXPECT_TRUE(title_found);
-    const double times = scale_text.empty() ? 1 : std::strtod(scale_text.c_str() + 3, nullptr);
+    const std::optional<double> title_scale = TitleScaleOnScreen(chart.Console, title);
+    EXPECT_TRUE(title_scale);
+    const double times = title_scale.value_or(1);
     const double step = (labels[1] - labels[0]) * times;
     ASSERT_GT(step, 0);
     for (std::size_t k = 1; k < labels.size(); ++k) {
@@ -643,6 +666,101 @@ TEST(DrawChartFrame, GivenLabelsTooWideForTheirRoomGiveWayToASelfAdjustedAxis) {
   }
   EXPECT_FLOAT_EQ(chart.Geometry.Y.Start, 996);
   EXPECT_FLOAT_EQ(chart.Geometry.Y.Scale, -70.0F / 12);
+}
+
+TEST(DrawChartFrame, AGivenSpanTooFineForItsLabelsKeepsItsWidth) {
+  // 1000 by .0001 across: 1000.0001 takes eight digits, so the axis adjusts itself to the span of
+  // 5.96 intervals from 1000 to 1000.000596. Steps from .00012 to .00098 all give labels of eight
+  // digits or more; .001 from 1000 gives 1000.001 to 1000.005, eight characters in a room of ten
+  // cells from tick to tick. (Taken for a flat value, the span became 900 by 100.)
+  Chart chart;
+  chart.Geometry.X.Start = 1000;
+  chart.Geometry.X.Interval = .0001F;
+  DrawChartFrame(chart.Canvas, chart.Geometry, {.VerticalTitle = "up"}, {});
+  // Ticks at pixels 64, 154 and so on end their labels in columns 8, 18, 28 ...
+  EXPECT_EQ(chart.Console.Row(22), "    1000  1000.001  1000.002  1000.003  1000.004  1000.005");
+  EXPECT_FLOAT_EQ(chart.Geometry.X.Start, 1000);
+  EXPECT_FLOAT_EQ(chart.Geometry.X.Interval, .001F);
+  // A curve through 1000.0003 stands three tenths of a step, 27 pixels, right of the left edge.
+  chart.Plot(0, 1000.0003F, 20);
+  EXPECT_THAT(chart.LitAlongRow(147), testing::Contains(91));
+}
+
+TEST(DrawChartFrame, AnAxisWhoseLabelsFitNowhereHasTicksAlone) {
+  // A text fills the row under the box, so no label of the horizontal axis can stand there; the
+  // given start of 1000.0001 has no exact label of seven digits either.
+  Chart chart;
+  chart.Geometry.X.Start = 1000.0001F;
+  const std::string rule(80, '=');
+  DrawChartFrame(chart.Canvas, chart.Geometry,
+                 {.VerticalTitle = "up", .Texts = {{.Row = 22, .Column = 1, .Text = rule}}}, {});
+  EXPECT_EQ(chart.Console.Row(22), rule);
+  EXPECT_TRUE(chart.Lit(154, 290));  // The ticks stay.
+  EXPECT_NE(chart.Geometry.X.Scale, 0);
+}
+
+/// Given axes of every kind, as a person reads them off the screen: where the given labels cannot
+/// stand, the axis adjusts itself, and either way every label is the value at its tick, stands on
+/// its tick's row, the labels step evenly and the given span lies inside the axis.
+TEST(DrawChartFrame, RandomGivenAxesKeepTheirSpanWithTrueLabels) {
+  std::mt19937 random(2112);
+  std::uniform_real_distribution<float> mantissa(-9.99F, 9.99F);
+  std::uniform_int_distribution<int> exponent(-5, 7);
+  std::uniform_int_distribution<int> fineness(0, 9);
+  int adjusted = 0;
+  int unlabelled = 0;
+  for (int i = 0; i < 400; ++i) {
+    const float start = mantissa(random) * std::pow(10.0F, static_cast<float>(exponent(random)));
+    // A step from about the start's size down to a ten-millionth of it, or of 1 where it is tiny.
+    const float size = std::max(std::fabs(start), 1e-4F);
+    const float interval = std::fabs(mantissa(random)) / 10 * size /
+                               std::pow(10.0F, static_cast<float>(fineness(random))) +
+                           1e-12F;
+    Chart chart(GraphicsMode::kSixteenColour);
+    chart.Geometry.Y.Start = start;
+    chart.Geometry.Y.Interval = interval;
+    DrawChartFrame(chart.Canvas, chart.Geometry, {.VerticalTitle = "Labor"}, {});
+    SCOPED_TRACE(testing::Message() << start << " by " << interval << "\n" << chart.Console.Text());
+    // Ticks every 70 pixels up from the bottom edge at 287: rows 21, 16, 11 and 6. The axis lies
+    // in column 8.
+    std::vector<std::string> labels;
+    for (const int row : {21, 16, 11, 6}) {
+      const std::string left(TrimRight(Fit(chart.Console.Row(row), 7)));
+      labels.push_back(left.substr(left.find_last_of(' ') + 1));
+    }
+    if (std::ranges::all_of(labels, [](const std::string& label) { return label.empty(); })) {
+      ++unlabelled;
+      continue;
+    }
+    std::vector<double> values;
+    for (const std::string& label : labels) {
+      char* end = nullptr;
+      values.push_back(std::strtod(label.c_str(), &end));
+      ASSERT_FALSE(label.empty());
+      ASSERT_EQ(*end, '\0') << label;
+    }
+    const std::optional<double> times = TitleScaleOnScreen(chart.Console, "Labor");
+    ASSERT_TRUE(times);
+    for (double& value : values) value *= *times;
+    const double step = values[1] - values[0];
+    ASSERT_GT(step, 0);
+    for (std::size_t k = 2; k < values.size(); ++k) {
+      EXPECT_NEAR(values[k] - values[k - 1], step, 1e-9 * std::max(step, std::fabs(values[k])));
+    }
+    // The given span, 270 / 70 intervals from the start, inside the axis; the reals of the start
+    // and the end are within a part in ten million of their decimals.
+    const double given_end = static_cast<double>(start) + 270.0 / 70 * interval;
+    const double axis_end = values[0] + 270.0 / 70 * step;
+    const double noise = 1e-7 * std::max({std::fabs(values[0]), std::fabs(axis_end), step});
+    EXPECT_LE(values[0], static_cast<double>(start) + noise);
+    EXPECT_GE(axis_end, given_end - noise);
+    // The curves are plotted by what the labels say.
+    EXPECT_NEAR(chart.Geometry.Y.Start, values[0], noise);
+    EXPECT_NEAR(chart.Geometry.Y.Scale * step, -70, 1e-3);
+    if (chart.Geometry.Y.Interval != interval) ++adjusted;
+  }
+  EXPECT_GT(adjusted, 100);
+  EXPECT_EQ(unlabelled, 0);
 }
 
 }  // namespace

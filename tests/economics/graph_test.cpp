@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <random>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "economics/result_graphs.h"
+#include "platform/terminal/frame.h"
 #include "support/scripted_console.h"
+#include "text/code_page.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -70,7 +75,8 @@ std::vector<LetterBox> BoxesOf(const Graphics& picture) {
   return boxes;
 }
 
-/// Each graph that the search shows, on both bases and both kinds of display.
+/// Each graph that the search shows, on both bases and both kinds of display; with the screen too
+/// where the check takes it.
 template <typename Check>
 void ForEachGraph(const EconomicDataSet& data, const Check& check) {
   const AnalysisPlan plan = PrepareAnalysis(data);
@@ -89,7 +95,12 @@ void ForEachGraph(const EconomicDataSet& data, const Check& check) {
         SCOPED_TRACE(testing::Message()
                      << "trial " << search.Iteration() << ", basis " << static_cast<int>(basis)
                      << ", display " << static_cast<int>(display));
-        check(*console.Picture(), search.Results().Of(basis), plan.Horizon);
+        if constexpr (std::is_invocable_v<Check, const Graphics&, const CashFlows&, int,
+                                          const Screen&>) {
+          check(*console.Picture(), search.Results().Of(basis), plan.Horizon, console);
+        } else {
+          check(*console.Picture(), search.Results().Of(basis), plan.Horizon);
+        }
       }
     }
   } while (search.Advance());
@@ -196,10 +207,90 @@ TEST(ResultGraph, ValueLabelsAreTheValuesAtTheirTicks) {
       for (int y = 0; y < picture.Height(); ++y) {
         if (picture.Dots().At(right, y).Colour == worth_colour && end_y < 0) end_y = y;
       }
-      const double tick_pixels = (rows[1] - rows[0]);
-      const double expected = rows[0] - 4 + (labels[0] - final_worth) / step * tick_pixels;
+      // Below the top one, which stands just under the screen's edge, each label's middle lies on
+      // its tick.
+      const double tick_pixels = (rows[2] - rows[1]);
+      const double expected = rows[1] + (labels[1] - final_worth) / step * tick_pixels;
       EXPECT_NEAR(end_y, expected, 3) << final_worth;
     });
+  }
+}
+
+/// The last word of a frame's row before a column, counted from 0.
+std::string LastWordBefore(const Frame& frame, int y, int column) {
+  std::string text;
+  for (int x = 0; x < column; ++x) AppendUtf8(text, frame.Cells.At(x, y).Glyph);
+  const std::string_view shown = TrimRight(text);
+  return std::string(shown.substr(shown.find_last_of(' ') + 1));
+}
+
+TEST(ResultGraph, EveryValueLabelStandsOnItsTicksRow) {
+  // The three greenhouses above, and more of random sizes: every amount of one of them scaled by
+  // the same power of ten, from a hundredth to ten thousand, and its sales by a random share.
+  std::vector<EconomicDataSet> sets = {GrowingWorth(), ShrinkingWorth(), LentMoreThanItCosts()};
+  std::mt19937 random(2121);
+  std::uniform_int_distribution<int> exponent(-2, 4);
+  std::uniform_real_distribution<float> share(0.2F, 2.5F);
+  for (int i = 0; i < 12; ++i) {
+    EconomicDataSet data = i % 2 == 0 ? GrowingWorth() : ShrinkingWorth();
+    const auto times = static_cast<float>(std::pow(10.0, exponent(random)));
+    data.Loan.Amount *= times;
+    data.Investments[0].Cost *= times;
+    for (float& amount : data.Costs[2].Amounts) amount *= times;
+    const float sales = share(random);
+    for (float& amount : data.Revenues[0].Amounts) amount *= times * sales;
+    sets.push_back(data);
+  }
+  for (const EconomicDataSet& data : sets) {
+    int labels_seen = 0;
+    ForEachGraph(data, [&](const Graphics& picture, const CashFlows&, int, const Screen& screen) {
+      // The box spans nine tenths of the graph's height in fifteen steps; its world, 340 or 348
+      // units high, runs over all the pixel rows.
+      const double world_height = picture.Mode() == GraphicsMode::kMonochrome ? 348 : 340;
+      const double pixels_per_unit = (picture.Height() - 1) / world_height;
+      const int left = picture.Width() / 10;  // The box's left edge, in pixels.
+      std::vector<const Graphics::Caption*> labels;
+      for (const Graphics::Caption& caption : picture.Captions()) {
+        const std::string text(Trim(caption.Text));
+        char* end = nullptr;
+        std::strtod(text.c_str(), &end);
+        if (caption.Position.X < left && caption.Text.size() == 5 && !text.empty() &&
+            *end == '\0') {
+          labels.push_back(&caption);
+        }
+      }
+      ASSERT_EQ(labels.size(), 15U);
+      std::vector<Frame> frames;
+      for (const auto& [columns, rows] : {std::pair{80, 25}, {160, 50}}) {
+        frames.push_back(ComposeFrame(screen, columns, rows));
+      }
+      for (int tick = 0; tick < 15; ++tick) {
+        const int tick_pixel =
+            static_cast<int>(std::lround(tick * 0.9 * world_height / 15 * pixels_per_unit));
+        const Graphics::Caption& label = *labels[tick];
+        const std::string text(Trim(label.Text));
+        SCOPED_TRACE(testing::Message() << "'" << text << "', tick at pixel " << tick_pixel);
+        // The tick, or the zero line or a curve over it.
+        EXPECT_NE(picture.Dots().At(left + 2, tick_pixel).Colour, 0);
+        // The middle of the letters, 8 pixels high, on the tick, or the letters from the top edge.
+        if (tick_pixel >= 4) {
+          EXPECT_NEAR(label.Position.Y, tick_pixel, 1);
+        } else {
+          EXPECT_EQ(label.Position.Y, 4);
+        }
+        for (const Frame& frame : frames) {
+          const int rows = frame.Cells.Height();
+          const int box_column = left * frame.Cells.Width() / picture.Width();
+          // The row whose braille dots hold the tick: row r shows the pixel rows from r x height /
+          // rows, cut to a whole pixel, up to those of row r + 1.
+          int tick_row = 0;
+          while ((tick_row + 1) * picture.Height() / rows <= tick_pixel) ++tick_row;
+          EXPECT_EQ(LastWordBefore(frame, tick_row, box_column), text) << rows << " rows";
+        }
+        ++labels_seen;
+      }
+    });
+    EXPECT_GE(labels_seen, 15 * 4);  // A trial at the least, on both bases and displays.
   }
 }
 

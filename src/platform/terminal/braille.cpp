@@ -117,7 +117,8 @@ void WriteCaptions(const Graphics& graphics, const std::vector<PlacedCell>& cell
     if (width == 0) continue;
     const int start = std::max(caption.Position.X + indent * graphics.CellWidth(), 0);
     const int x = std::min(start * columns / graphics.Width(), columns - width);
-    const int wanted = caption.Position.Y * rows / graphics.Height();
+    // The row whose dots show the caption's middle pixel row (see `ShrinkToDots`).
+    const int wanted = ((caption.Position.Y + 1) * rows - 1) / graphics.Height();
     const int line = caption.Position.Y;
     const auto fits = [&](int y) {
       if (!taken.Contains(x, y)) return false;

@@ -41,6 +41,18 @@ TEST(Frame, ShowsADrawingInBrailleAndAllLetteringAsCharacters) {
   EXPECT_EQ(RowOf(ComposeFrame(screen, 160, 50), 49), Blanks(80) + "any key");
 }
 
+TEST(Frame, LetteringStandsInTheRowWhoseDotsShowItsMiddle) {
+  // 348 pixel rows over 25 text rows: row 6 (from 0) shows pixels 83 to 96, as 6 x 13.92 = 83.52
+  // is cut to 83. A line and the middle of a letter on pixel 83 both stand there.
+  Screen screen;
+  Graphics& graphics = screen.SetGraphicsMode(GraphicsMode::kMonochrome);
+  graphics.DrawLine({0, 83}, {17, 83});
+  graphics.DrawText({400, 79}, "7");
+  const Frame frame = ComposeFrame(screen, 80, 25);
+  EXPECT_EQ(RowOf(frame, 6), "⠉⠉" + Blanks(42) + "7");  // The line in the top dots.
+  EXPECT_EQ(RowOf(frame, 5), "");
+}
+
 TEST(Frame, TwoLinesOfLetteringKeepRowsOfTheirOwn) {
   Screen screen;
   Graphics& graphics = screen.SetGraphicsMode(GraphicsMode::kTwoColour);
