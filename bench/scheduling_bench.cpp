@@ -42,13 +42,14 @@ void BenchSearchOnTenCrops(benchmark::State& state) {
 BENCHMARK(BenchSearchOnTenCrops)->Unit(benchmark::kMillisecond);
 
 /// Ten crops under rows over different sets of them, with many plans of equal or nearly equal
-/// worth: margins of one value, of two without a common binary step, and of tenths.
+/// worth: margins of one value, of two without a common binary step, of tenths, and of three on
+/// areas of three sizes.
 ReducedModel TiedRowsModel(int which) {
   struct Case {
     std::vector<std::vector<double>> Rows;  // Coefficients, then the limit
     std::vector<double> Objective;
   };
-  const std::array<Case, 3> cases = {{
+  const std::array<Case, 4> cases = {{
       {.Rows = {{0, 1.5, 1, .624, .624, 0, 1.5, 1.5, 0, 0, 71},
                 {1.5, 1.5, 1, .624, .624, 0, 1, 0, 1.5, 1.5, 111.98},
                 {.624, 1.5, 0, .624, 1.5, .624, .624, 1, .624, 0, 83.66}},
@@ -68,6 +69,13 @@ ReducedModel TiedRowsModel(int which) {
                 {0, 1, 1, 1, 1, 2, 2, 0, 2, 1, 142},
                 {0, 2, 1, 1, 2, 3, 1, 0, 1, 2, 153.11}},
        .Objective = {.1, .1, .1, .1, .1, .3, .1, .1, .3, .1}},
+      {.Rows = {{15.7, 36, 15.7, 0, 0, 0, 15.7, 19.2, 0, 36, 705},
+                {19.2, 0, 0, 15.7, 19.2, 19.2, 36, 19.2, 36, 19.2, 1414.49},
+                {19.2, 15.7, 36, 19.2, 15.7, 15.7, 0, 19.2, 0, 36, 2279},
+                {0, 36, 15.7, 19.2, 0, 19.2, 0, 0, 15.7, 0, 1354},
+                {36, 19.2, 36, 0, 36, 0, 0, 19.2, 0, 36, 401.28},
+                {36, 0, 0, 19.2, 15.7, 0, 19.2, 19.2, 36, 15.7, 2286}},
+       .Objective = {3840, 1632.8, 3840, 1632.8, 3840, 3768, 3768, 1632.8, 3768, 3768}},
   }};
   const Case& chosen = cases.at(static_cast<std::size_t>(which));
   ReducedModel model{.VariableCount = 10, .Objective = chosen.Objective};
@@ -80,10 +88,11 @@ ReducedModel TiedRowsModel(int which) {
 
 void BenchSearchUnderTiedRows(benchmark::State& state) {
   const ReducedModel model = TiedRowsModel(static_cast<int>(state.range(0)));
-  const std::vector<SearchRange> ranges(10, {.From = 0, .To = state.range(0) == 1 ? 30.0F : 20.0F});
+  const std::vector<SearchRange> ranges(10,
+                                        {.From = 0, .To = state.range(0) % 2 == 1 ? 30.0F : 20.0F});
   for (auto _ : state) benchmark::DoNotOptimize(SearchBestPoint(model, ranges));
 }
-BENCHMARK(BenchSearchUnderTiedRows)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BenchSearchUnderTiedRows)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 /// Ten crops alike, 100 m2 each in weeks 1 to 12 on 4000 m2: every plan of 40 thousand pots in
 /// all is best.

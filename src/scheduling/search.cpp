@@ -32,6 +32,10 @@ constexpr double kLargestBound = 1e30;
 constexpr int kWeightRounds = 300;
 constexpr int kIdleRounds = 20;
 constexpr double kWeightTarget = 0.05;
+/// Of the simplex of the bound with real quantities: its most pivots, and the least magnitude of
+/// a pivot and (as a part of the largest margin) of a gain it takes up.
+constexpr int kSimplexRounds = 200;
+constexpr double kPivotTolerance = 1e-9;
 /// Stands for a row that no later value can break.
 constexpr Wide kFree = std::numeric_limits<long>::max();
 
@@ -57,6 +61,129 @@ int CommonExponent(const std::vector<Decimal>& values, int most) {
   }
   return exponent;
 }
+
+/// The most of Gain x for 0 <= x <= Upper and Terms x <= Room, where Room >= 0, with real x: a
+/// dense simplex in double precision that keeps every variable that is not in the basis at one
+/// of its bounds. Its prices of the rows are all that is used of it: any prices of at least 0
+/// give a sound bound, so that rounding or a stop after the most pivots only makes it less
+/// tight.
+class Relaxation {
+ public:
+  void Reset(int variables, std::vector<double> room) {
+    variables_ = variables;
+    rows_ = static_cast<int>(room.size());
+    columns_ = variables + rows_;
+    value_ = std::move(room);
+    table_.assign(static_cast<std::size_t>(rows_) * columns_, 0);
+    upper_.assign(columns_, std::numeric_limits<double>::infinity());
+    reduced_.assign(columns_, 0);
+    at_upper_.assign(columns_, 0);
+    basic_.assign(columns_, 0);
+    basis_.resize(rows_);
+    for (int i = 0; i < rows_; ++i) {
+      basis_[i] = variables + i;
+      basic_[variables + i] = 1;
+      Term(i, variables + i) = 1;
+    }
+  }
+
+  void SetVariable(int variable, double gain, double upper) {
+    reduced_[variable] = gain;
+    upper_[variable] = upper;
+  }
+
+  double& Term(int row, int column) {
+    return table_[static_cast<std::size_t>(row) * columns_ + column];
+  }
+
+  void Solve() {
+    double largest = 1;
+    for (int j = 0; j < variables_; ++j) largest = std::max(largest, std::abs(reduced_[j]));
+    for (int round = 0; round < kSimplexRounds; ++round) {
+      const int enter = Entering(kPivotTolerance * largest);
+      if (enter < 0 || !Move(enter)) return;
+    }
+  }
+
+  /// Of a row: what a unit more of its room would gain, at least 0.
+  double Price(int row) const { return std::max(0.0, -reduced_[variables_ + row]); }
+
+ private:
+  /// The column that gains most by leaving its bound; -1 where none gains more than `least`.
+  int Entering(double least) const {
+    int enter = -1;
+    for (int k = 0; k < columns_; ++k) {
+      if (basic_[k] != 0 || !(upper_[k] > 0)) continue;
+      const double gain = at_upper_[k] != 0 ? -reduced_[k] : reduced_[k];
+      if (gain > least) {
+        least = gain;
+        enter = k;
+      }
+    }
+    return enter;
+  }
+
+  /// Moves the column off its bound as far as the basis allows; false where nothing bounds it.
+  bool Move(int enter) {
+    const double sign = at_upper_[enter] != 0 ? -1 : 1;
+    double step = upper_[enter];
+    int leave = -1;
+    bool leaves_at_upper = false;
+    for (int i = 0; i < rows_; ++i) {
+      const double alpha = sign * Term(i, enter);
+      const double upper = upper_[basis_[i]];
+      double limit = std::numeric_limits<double>::infinity();
+      if (alpha > kPivotTolerance) {
+        limit = std::max(0.0, value_[i]) / alpha;
+      } else if (alpha < -kPivotTolerance && std::isfinite(upper)) {
+        limit = std::max(0.0, upper - value_[i]) / -alpha;
+      }
+      if (limit < step) {
+        step = limit;
+        leave = i;
+        leaves_at_upper = alpha < 0;
+      }
+    }
+    if (!std::isfinite(step)) return false;
+    for (int i = 0; i < rows_; ++i) value_[i] -= sign * Term(i, enter) * step;
+    if (leave < 0) {
+      at_upper_[enter] = at_upper_[enter] != 0 ? 0 : 1;  // From one bound to the other.
+      return true;
+    }
+    value_[leave] = at_upper_[enter] != 0 ? upper_[enter] - step : step;
+    const int left = basis_[leave];
+    basic_[left] = 0;
+    at_upper_[left] = leaves_at_upper ? 1 : 0;
+    basic_[enter] = 1;
+    at_upper_[enter] = 0;
+    basis_[leave] = enter;
+    Pivot(leave, enter);
+    return true;
+  }
+
+  void Pivot(int row, int column) {
+    const double pivot = Term(row, column);
+    for (int k = 0; k < columns_; ++k) Term(row, k) /= pivot;
+    for (int i = 0; i < rows_; ++i) {
+      const double factor = Term(i, column);
+      if (i == row || factor == 0) continue;
+      for (int k = 0; k < columns_; ++k) Term(i, k) -= factor * Term(row, k);
+    }
+    const double factor = reduced_[column];
+    for (int k = 0; k < columns_; ++k) reduced_[k] -= factor * Term(row, k);
+  }
+
+  int variables_ = 0;
+  int rows_ = 0;
+  int columns_ = 0;
+  std::vector<double> table_;    ///< Row by row, of the variables and then the rows' slacks
+  std::vector<double> value_;    ///< Of the variable in the basis of each row
+  std::vector<double> upper_;    ///< Of each column; the slacks have none
+  std::vector<double> reduced_;  ///< What a unit of each column gains at the basis
+  std::vector<char> at_upper_;   ///< Of the columns outside the basis
+  std::vector<char> basic_;
+  std::vector<int> basis_;
+};
 
 /// One "at most" row, in whole units: the coefficient's units times a value's units.
 struct RowPlan {
@@ -219,6 +346,11 @@ class Search {
       row_order_.push_back(i);
     }
     PrepareGroups();
+    active_rows_.assign(crops_ + 1, 0);
+    for (int crop = 0; crop <= crops_; ++crop) {
+      active_rows_[crop] =
+          std::ranges::count_if(plans_, [&](const RowPlan& plan) { return plan.LastCrop >= crop; });
+    }
     weights_.assign(crops_ + 1, {});
     reduced_after_.assign(crops_ + 1, 0);
     charged_after_.assign(crops_ + 1, 0);
@@ -506,7 +638,78 @@ class Search {
                   row_order_.begin() + static_cast<long>(k) + 1);
       return true;
     }
-    return WeightedBelow(objective, crop, worth, or_equal);
+    if (WeightedBelow(objective, crop, worth, or_equal)) return true;
+    // Under one row alone the bound of that row is already the best with real quantities.
+    return crops_ - crop >= 2 && active_rows_[crop] >= 2 &&
+           RelaxedBelow(objective, crop, worth, or_equal);
+  }
+
+  /// Weights of the rows that bound the crops from `crop` on most tightly: the prices of the rows
+  /// at the optimum with real quantities of the crops' steps above their lows, each row scaled
+  /// to its largest term. False where the lows already break a row.
+  bool RelaxedWeights(int crop, std::vector<double>& weights) {
+    const int free = crops_ - crop;
+    relaxed_rows_.clear();
+    relaxed_scale_.clear();
+    std::vector<double> room;
+    for (std::size_t i = 0; i < plans_.size(); ++i) {
+      const RowPlan& plan = plans_[i];
+      if (plan.LastCrop < crop) continue;
+      Wide left = plan.Limit - sums_[i];
+      double largest = 0;
+      for (int j = crop; j < crops_; ++j) {
+        left -= plan.Coefficients[j] * Low(j);
+        largest = std::max(largest, std::abs(AsDouble(plan.Coefficients[j])) * Reach(j));
+      }
+      if (!(largest > 0)) continue;
+      if (left < 0) return false;
+      relaxed_rows_.push_back(i);
+      relaxed_scale_.push_back(largest);
+      room.push_back(AsDouble(left) / largest);
+    }
+    Relaxation& relaxation = relaxation_;
+    relaxation.Reset(free, std::move(room));
+    for (int j = 0; j < free; ++j) {
+      relaxation.SetVariable(j, AsDouble(objective_[crop + j]),
+                             AsDouble((count_[crop + j] - 1) * unit_));
+      for (std::size_t k = 0; k < relaxed_rows_.size(); ++k) {
+        relaxation.Term(static_cast<int>(k), j) =
+            AsDouble(plans_[relaxed_rows_[k]].Coefficients[crop + j]) / relaxed_scale_[k];
+      }
+    }
+    relaxation.Solve();
+    weights.assign(plans_.size(), 0);
+    for (std::size_t k = 0; k < relaxed_rows_.size(); ++k)
+      weights[relaxed_rows_[k]] = relaxation.Price(static_cast<int>(k)) / relaxed_scale_[k];
+    return true;
+  }
+
+  /// The weighted bound with the weights of the problem with real quantities at this node.
+  bool RelaxedBelow(Wide objective, int crop, Wide worth, bool or_equal) {
+    if (!RelaxedWeights(crop, relaxed_weights_)) return false;
+    const std::vector<double>& weights = relaxed_weights_;
+    double bound = 0;
+    double size = 0;
+    for (std::size_t i = 0; i < plans_.size(); ++i) {
+      if (weights[i] == 0) continue;
+      const double term = weights[i] * AsDouble(plans_[i].Limit - sums_[i]);
+      bound += term;
+      size += std::abs(term);
+    }
+    for (int j = crop; j < crops_; ++j) {
+      double reduced = AsDouble(objective_[j]);
+      double charged = std::abs(reduced);
+      for (std::size_t i = 0; i < plans_.size(); ++i) {
+        if (weights[i] == 0) continue;
+        const double a = AsDouble(plans_[i].Coefficients[j]);
+        reduced -= weights[i] * a;
+        charged += weights[i] * std::abs(a);
+      }
+      bound += std::max(reduced * AsDouble(Low(j)), reduced * AsDouble(High(j)));
+      size += charged * Reach(j);
+    }
+    if (!(std::abs(bound) + size < kLargestBound)) return false;
+    return Below(objective, OnSteps(bound, crop, size), worth, or_equal);
   }
 
   /// Keeps the sums of the rows that `crop` takes part in, as they stand before it.
@@ -643,6 +846,12 @@ class Search {
   std::vector<std::vector<double>> weights_;  ///< Of the rows, for the crops from each one on
   std::vector<double> reduced_after_;         ///< Their gain at their better ends, at those weights
   std::vector<double> charged_after_;         ///< The magnitude of its terms
+  std::vector<long> active_rows_;  ///< How many rows the crops from each one on take part in
+  // Of the bound with real quantities at a node.
+  Relaxation relaxation_;
+  std::vector<std::size_t> relaxed_rows_;
+  std::vector<double> relaxed_scale_;
+  std::vector<double> relaxed_weights_;
   std::unordered_map<std::vector<Wide>, Known, WideHash> known_;
   std::unordered_map<std::vector<Wide>, Wide, WideHash> failed_;
   std::size_t remembered_ = 0;  ///< Bytes
