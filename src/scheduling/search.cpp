@@ -352,8 +352,7 @@ class Search {
           std::ranges::count_if(plans_, [&](const RowPlan& plan) { return plan.LastCrop >= crop; });
     }
     weights_.assign(crops_ + 1, {});
-    reduced_after_.assign(crops_ + 1, 0);
-    charged_after_.assign(crops_ + 1, 0);
+    gain_after_.assign(crops_ + 1, {});
     for (int crop = 0; crop <= crops_; ++crop) PrepareWeights(crop);
   }
 
@@ -460,21 +459,31 @@ class Search {
     kept.assign(plans_.size(), 0);
     for (std::size_t k = 0; k < scaled.Rows.size(); ++k)
       kept[scaled.Rows[k]] = best[k] / scaled.Scale[k];
-    double reduced_sum = 0;
-    double size = 0;
+    gain_after_[crop] = GainAtWeights(crop, kept);
+  }
+
+  /// What the crops from `crop` on gain at their better ends once charged at these weights for
+  /// what they take of the rows, and the magnitude of its terms.
+  struct ChargedGain {
+    double Gain = 0;
+    double Size = 0;
+  };
+
+  ChargedGain GainAtWeights(int crop, const std::vector<double>& weights) const {
+    ChargedGain total;
     for (int j = crop; j < crops_; ++j) {
       double reduced = AsDouble(objective_[j]);
       double charged = std::abs(reduced);
-      for (const std::size_t i : scaled.Rows) {
+      for (std::size_t i = 0; i < plans_.size(); ++i) {
+        if (weights[i] == 0) continue;
         const double a = AsDouble(plans_[i].Coefficients[j]);
-        reduced -= kept[i] * a;
-        charged += kept[i] * std::abs(a);
+        reduced -= weights[i] * a;
+        charged += weights[i] * std::abs(a);
       }
-      reduced_sum += std::max(reduced * AsDouble(Low(j)), reduced * AsDouble(High(j)));
-      size += charged * Reach(j);
+      total.Gain += std::max(reduced * AsDouble(Low(j)), reduced * AsDouble(High(j)));
+      total.Size += charged * Reach(j);
     }
-    reduced_after_[crop] = reduced_sum;
-    charged_after_[crop] = size;
+    return total;
   }
 
   /// The largest magnitude of a value of the crop.
@@ -485,9 +494,15 @@ class Search {
   /// The most that the crops from `crop` on can add under all rows weighted together, where that
   /// shows every point under the prefix below `worth`.
   bool WeightedBelow(Wide objective, int crop, Wide worth, bool or_equal) const {
-    const std::vector<double>& weights = weights_[crop];
-    double bound = reduced_after_[crop];
-    double size = charged_after_[crop];
+    return BelowAtWeights(objective, crop, worth, or_equal, weights_[crop], gain_after_[crop]);
+  }
+
+  /// The weighted bound: the weighted room left in the rows plus what the free crops gain once
+  /// charged at the weights.
+  bool BelowAtWeights(Wide objective, int crop, Wide worth, bool or_equal,
+                      const std::vector<double>& weights, const ChargedGain& gain) const {
+    double bound = gain.Gain;
+    double size = gain.Size;
     for (std::size_t i = 0; i < plans_.size(); ++i) {
       if (weights[i] == 0) continue;
       const double term = weights[i] * AsDouble(plans_[i].Limit - sums_[i]);
@@ -687,29 +702,8 @@ class Search {
   /// The weighted bound with the weights of the problem with real quantities at this node.
   bool RelaxedBelow(Wide objective, int crop, Wide worth, bool or_equal) {
     if (!RelaxedWeights(crop, relaxed_weights_)) return false;
-    const std::vector<double>& weights = relaxed_weights_;
-    double bound = 0;
-    double size = 0;
-    for (std::size_t i = 0; i < plans_.size(); ++i) {
-      if (weights[i] == 0) continue;
-      const double term = weights[i] * AsDouble(plans_[i].Limit - sums_[i]);
-      bound += term;
-      size += std::abs(term);
-    }
-    for (int j = crop; j < crops_; ++j) {
-      double reduced = AsDouble(objective_[j]);
-      double charged = std::abs(reduced);
-      for (std::size_t i = 0; i < plans_.size(); ++i) {
-        if (weights[i] == 0) continue;
-        const double a = AsDouble(plans_[i].Coefficients[j]);
-        reduced -= weights[i] * a;
-        charged += weights[i] * std::abs(a);
-      }
-      bound += std::max(reduced * AsDouble(Low(j)), reduced * AsDouble(High(j)));
-      size += charged * Reach(j);
-    }
-    if (!(std::abs(bound) + size < kLargestBound)) return false;
-    return Below(objective, OnSteps(bound, crop, size), worth, or_equal);
+    return BelowAtWeights(objective, crop, worth, or_equal, relaxed_weights_,
+                          GainAtWeights(crop, relaxed_weights_));
   }
 
   /// Keeps the sums of the rows that `crop` takes part in, as they stand before it.
@@ -844,8 +838,7 @@ class Search {
   std::vector<std::size_t> row_order_;  ///< The order in which bounds are tried.
   std::vector<std::vector<std::vector<std::size_t>>> groups_;
   std::vector<std::vector<double>> weights_;  ///< Of the rows, for the crops from each one on
-  std::vector<double> reduced_after_;         ///< Their gain at their better ends, at those weights
-  std::vector<double> charged_after_;         ///< The magnitude of its terms
+  std::vector<ChargedGain> gain_after_;       ///< Of the crops from each one on, at those weights
   std::vector<long> active_rows_;  ///< How many rows the crops from each one on take part in
   // Of the bound with real quantities at a node.
   Relaxation relaxation_;
