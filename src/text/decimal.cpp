@@ -65,6 +65,18 @@ bool ReadDigits(std::string_view text, WideInteger& units, int& exponent) {
   return true;
 }
 
+/// The shortest decimal that reads back as `value`. Whole values below `whole_below` are their
+/// own shortest decimal, the most common figure, and need no text.
+template <typename Real>
+Decimal ShortestDecimal(Real value, Real whole_below) {
+  RequireFinite(value);
+  if (std::abs(value) < whole_below && value == std::trunc(value))
+    return Decimal::Of(static_cast<WideInteger>(value));
+  std::array<char, 40> buffer{};
+  const auto [end, error] = std::to_chars(buffer.begin(), buffer.end(), value);
+  return *Decimal::Parse(std::string_view(buffer.data(), end));
+}
+
 }  // namespace
 
 WideInteger PowerOfTen(int exponent) {
@@ -129,23 +141,9 @@ Decimal Decimal::Of(WideInteger units, int exponent) {
   return result;
 }
 
-Decimal Decimal::OfDouble(double value) {
-  RequireFinite(value);
-  if (std::abs(value) < 1e15 && value == std::trunc(value))
-    return Of(static_cast<WideInteger>(value));  // A whole number, the most common figure
-  std::array<char, 40> buffer{};
-  const auto [end, error] = std::to_chars(buffer.begin(), buffer.end(), value);
-  return *Parse(std::string_view(buffer.data(), end));
-}
+Decimal Decimal::OfDouble(double value) { return ShortestDecimal(value, 1e15); }
 
-Decimal Decimal::OfFigure(float value) {
-  RequireFinite(value);
-  if (std::abs(value) < 1e7F && value == std::trunc(value))
-    return Of(static_cast<WideInteger>(value));
-  std::array<char, 40> buffer{};
-  const auto [end, error] = std::to_chars(buffer.begin(), buffer.end(), value);
-  return *Parse(std::string_view(buffer.data(), end));
-}
+Decimal Decimal::OfFigure(float value) { return ShortestDecimal(value, 1e7F); }
 
 std::optional<Decimal> Decimal::Parse(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
