@@ -147,7 +147,7 @@ void RunDesignPages(Pc& pc, const Palette& palette, HeatVentData& data) {
     const bool first_visit = ++visits[page - 1] == 1;
     int code = 0;
     if (page == kHoursPage) {
-      record();
+      // The page before it has recorded the design as it stands.
       code = EditVentilationHours(run);
       record();
     } else {
