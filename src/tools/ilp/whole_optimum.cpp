@@ -116,6 +116,8 @@ bool AddWholeRow(const ModelRow& row, Relaxation& relaxation) {
   const Decimal limit = Decimal::OfDouble(row.Limit);
   if (whole.Divisor == 0) {  // No coefficient: every plan meets the row, or none does.
     if (!Holds(row.Sense, Decimal(), limit)) relaxation.NoPlan = true;
+    // As a free row, so that GLPK, which takes no model without rows, has one.
+    relaxation.Rows.push_back({.Coefficients = row.Coefficients});
     return true;
   }
   if (!whole.FitDouble()) return false;
@@ -323,7 +325,9 @@ class Search {
   int RemainingMs() const;
   std::vector<double> Values() const;
   double ExactBound(const std::vector<double>& values) const;
-  std::optional<double> DualBound(const Node& node, const std::vector<double>& y) const;
+  std::optional<double> DualBound(const Node& node, const std::vector<double>& y,
+                                  bool gains = true) const;
+  bool ProvedEmpty(const Node& node) const;
   std::vector<double> RowDuals() const;
   std::vector<double> InverseRow(int variable) const;
   std::optional<double> SplitBound(const Node& part, const std::vector<double>& y,
@@ -436,8 +440,10 @@ double Search::ExactBound(const std::vector<double>& values) const {
 /// part is at most its largest value over the rows' and the variables' ranges. Summed in long
 /// double precision and taken upward by far more than its rounding; nothing where a part has
 /// no bound.
-std::optional<double> Search::DualBound(const Node& node, const std::vector<double>& y) const {
-  std::vector<long double> reduced(worths_.Gains.begin(), worths_.Gains.end());
+std::optional<double> Search::DualBound(const Node& node, const std::vector<double>& y,
+                                        bool gains) const {
+  std::vector<long double> reduced(columns_, 0);
+  if (gains) std::ranges::copy(worths_.Gains, reduced.begin());
   std::vector<long double> size(columns_, 0);
   long double bound = 0;
   long double error = 0;
@@ -458,7 +464,7 @@ std::optional<double> Search::DualBound(const Node& node, const std::vector<doub
     const double x = reduced[j] > 0 ? high : node.Low[j];
     if (!std::isfinite(x)) return std::nullopt;
     bound += reduced[j] * x;
-    error += (size[j] + std::abs(static_cast<long double>(worths_.Gains[j]))) * std::abs(x);
+    error += (size[j] + std::abs(reduced[j])) * std::abs(x);
   }
   return static_cast<double>(bound + error * kDualError);
 }
@@ -470,15 +476,16 @@ std::vector<double> Search::RowDuals() const {
   return y;
 }
 
-/// The row of the basis inverse for a basic variable: the way that the multipliers move in one
-/// step of the dual simplex method that takes it out. Empty where there is no such row.
+/// The row of the basis inverse for a basic variable (GLPK's number: rows first, then columns):
+/// the way that the multipliers move in one step of the dual simplex method that takes it out.
+/// Empty where there is no such row.
 std::vector<double> Search::InverseRow(int variable) const {
   glp_prob* lp = problem_.get();
   const int rows = static_cast<int>(lp_rows_.size());
   if (rows == 0 || !glp_bf_exists(lp)) return {};
   std::vector<double> row(rows + 1, 0);
   for (int k = 1; k <= rows; ++k) {
-    if (glp_get_bhead(lp, k) == rows + variable + 1) row[k] = 1;
+    if (glp_get_bhead(lp, k) == variable) row[k] = 1;
   }
   glp_btran(lp, row.data());
   row.erase(row.begin());
@@ -522,6 +529,22 @@ std::optional<double> Search::SplitBound(const Node& part, const std::vector<dou
     }
   }
   return least;
+}
+
+/// Whether the simplex method's verdict that the node holds no real plan is proved by Farkas's
+/// multipliers: the inverse row of the variable that it could not bring within its bounds, either
+/// way, gives 0 = y (A x) - (y A) x a bound below 0 over the rows' and variables' ranges.
+bool Search::ProvedEmpty(const Node& node) const {
+  const int variable = glp_get_unbnd_ray(problem_.get());
+  if (variable <= 0) return false;
+  std::vector<double> y = InverseRow(variable);
+  if (y.empty()) return false;
+  for (int side = 0; side < 2; ++side) {
+    const std::optional<double> bound = DualBound(node, y, false);
+    if (bound && *bound < 0) return true;
+    for (double& v : y) v = -v;
+  }
+  return false;
 }
 
 /// Whether no plan below a proved bound can be worth a step more than the best one.
@@ -588,7 +611,7 @@ bool Search::Split(const Node& node, const std::vector<double>& values, std::vec
       Node up = node;
       down.High[j] = std::floor(values[j]);
       up.Low[j] = std::ceil(values[j]);
-      const std::vector<double> step = InverseRow(j);
+      const std::vector<double> step = InverseRow(static_cast<int>(lp_rows_.size()) + j + 1);
       these = {fall(SplitBound(down, y, step)), fall(SplitBound(up, y, step))};
       score = (std::min(these.first, 1e150) + 1e-6) * (std::min(these.second, 1e150) + 1e-6);
     }
@@ -674,6 +697,7 @@ void Search::Visit(const Node& node, std::vector<Node>& open) {
       throw Stopped{"the exact solver stopped without a verdict"};
     }
     if (status == LpStatus::kInfeasible) {
+      if (!exact && ProvedEmpty(node)) return;
       if (confirm()) continue;
       return;
     }
