@@ -339,6 +339,7 @@ class Search {
   }
   bool Meets(const std::vector<double>& plan) const;
   void Offer(const std::vector<double>& plan);
+  void BoundByTheBest();
   bool Split(const Node& node, const std::vector<double>& values, std::vector<Node>& open);
   int ToSplitWhole(const Node& node, const std::vector<double>& plan) const;
 
@@ -574,6 +575,25 @@ void Search::Offer(const std::vector<double>& plan) {
   if (!best_ || worth > best_worth_) {
     best_ = plan;
     best_worth_ = worth;
+    BoundByTheBest();
+  }
+}
+
+/// Where no variable gains, a better plan than the best loses less than it: each variable is at
+/// most the best worth over its own loss, a bound for the variables that no row bounds. Taken
+/// upward by far more than the rounding of the division.
+void Search::BoundByTheBest() {
+  const auto gains = [&](int j) {
+    return worths_.Step == 1 ? worths_.Gains[j] : worths_.Exact[j].ToDouble();
+  };
+  for (int j = 0; j < columns_; ++j) {
+    if (gains(j) > 0) return;
+  }
+  const double best = best_worth_.ToDouble();
+  for (int j = 0; j < columns_; ++j) {
+    if (gains(j) == 0) continue;
+    const double most = best / gains(j);
+    implied_high_[j] = std::min(implied_high_[j], most + std::abs(most) * kBoundError + 1);
   }
 }
 
