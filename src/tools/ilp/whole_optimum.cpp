@@ -3,6 +3,7 @@
 #include <glpk.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -443,9 +444,9 @@ double Search::ExactBound(const std::vector<double>& values) const {
 /// no bound.
 std::optional<double> Search::DualBound(const Node& node, const std::vector<double>& y,
                                         bool gains) const {
-  std::vector<long double> reduced(columns_, 0);
+  std::array<long double, kMostVariables> reduced{};
   if (gains) std::ranges::copy(worths_.Gains, reduced.begin());
-  std::vector<long double> size(columns_, 0);
+  std::array<long double, kMostVariables> size{};
   long double bound = 0;
   long double error = 0;
   for (std::size_t i = 0; i < lp_rows_.size(); ++i) {
@@ -499,8 +500,9 @@ std::optional<double> Search::SplitBound(const Node& part, const std::vector<dou
                                          const std::vector<double>& step) const {
   std::optional<double> least = DualBound(part, y);
   if (step.empty()) return least;
-  std::vector<double> reduced(worths_.Gains);
-  std::vector<double> change(columns_, 0);
+  std::array<double, kMostVariables> reduced{};
+  std::ranges::copy(worths_.Gains, reduced.begin());
+  std::array<double, kMostVariables> change{};
   for (std::size_t i = 0; i < lp_rows_.size(); ++i) {
     for (int j = 0; j < columns_; ++j) {
       reduced[j] -= y[i] * lp_rows_[i].Coefficients[j];
