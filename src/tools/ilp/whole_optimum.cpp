@@ -373,7 +373,11 @@ void Search::Seed() {
     std::vector<double> plan;
     for (int j = 1; j <= columns_; ++j)
       plan.push_back(std::max(std::nearbyint(glp_mip_col_val(lp, j)), 0.0));
-    if (Meets(plan)) Offer(plan);
+    try {
+      if (std::ranges::all_of(plan, [](double v) { return v <= kLargestValue; }) && Meets(plan))
+        Offer(plan);
+    } catch (const ValueError&) {  // A plan that cannot be checked is not offered.
+    }
   }
   for (int j = 1; j <= columns_; ++j) glp_set_col_kind(lp, j, GLP_CV);
 }
@@ -434,7 +438,7 @@ double Search::ExactBound(const std::vector<double>& values) const {
     bound += term;
     size += std::abs(term);
   }
-  return static_cast<double>(bound + size * kBoundError);
+  return Outward(static_cast<double>(bound + size * kBoundError), kInfinity);
 }
 
 /// A bound on the worth of every plan of the node from the floating-point simplex's row duals,
@@ -468,7 +472,7 @@ std::optional<double> Search::DualBound(const Node& node, const std::vector<doub
     bound += reduced[j] * x;
     error += (size[j] + std::abs(reduced[j])) * std::abs(x);
   }
-  return static_cast<double>(bound + error * kDualError);
+  return Outward(static_cast<double>(bound + error * kDualError), kInfinity);
 }
 
 std::vector<double> Search::RowDuals() const {
