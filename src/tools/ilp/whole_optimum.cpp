@@ -268,9 +268,10 @@ struct Node {
 enum class LpStatus { kOptimal, kInfeasible, kUnbounded, kUnknown };
 
 /// A depth-first branch and bound over the relaxation. The floating-point simplex, started from
-/// the last basis, guides the branching; a node is closed only on a verdict of the exact solver
-/// (no plan in it, or a bound that cannot beat the best plan by a whole step), or when it holds
-/// one plan.
+/// the last basis, guides the branching; a node is closed only where it holds one plan, or where
+/// it is proved to hold no plan that beats the best by a whole step: by a bound from multipliers
+/// whatever their accuracy, summed with room for its rounding (Farkas's for a node without real
+/// plans), or else by the exact solver.
 class Search {
  public:
   Search(const ReducedModel& model, const Relaxation& relaxation, Worths worths,
