@@ -30,6 +30,10 @@ constexpr double kLargestValue = kLargestWhole / 2;
 /// How near a whole number a value from the floating-point simplex must come to be taken as one;
 /// a plan so made is checked exactly anyway.
 constexpr double kWholeTolerance = 1e-9;
+/// The most steps of the simplex method for each row and variable, and the most time it takes,
+/// for a node.
+constexpr int kSimplexSteps = 20;
+constexpr int kSimplexMs = 500;
 /// Coefficients further apart than this are scaled for the simplex method.
 constexpr double kScaledRange = 1e4;
 /// The relative error of a node's bound: its values come from exact rationals rounded to double
@@ -401,6 +405,11 @@ LpStatus Search::SolveNode(bool exact) {
   // From the last node's basis, which the new bounds leave dual feasible, the dual method.
   options.meth = glp_get_status(lp) == GLP_UNDEF ? GLP_PRIMAL : GLP_DUALP;
   options.tm_lim = RemainingMs();
+  if (!exact) {
+    // The simplex method may stall on badly scaled rows: then the exact solver takes over.
+    options.it_lim = kSimplexSteps * (static_cast<int>(lp_rows_.size()) + columns_ + 10);
+    options.tm_lim = std::min(options.tm_lim, kSimplexMs);
+  }
   int code = exact ? glp_exact(lp, &options) : glp_simplex(lp, &options);
   if (exact && code != 0 && code != GLP_ETMLIM) {
     glp_std_basis(lp);  // The simplex may have left a basis that the exact solver cannot use.
