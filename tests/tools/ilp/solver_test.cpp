@@ -173,6 +173,21 @@ TEST(Solver, ProvesTheWholeOptimumWhereFloatingPointMissesIt) {
             " 2 \n 7 \n 4 \n");
 }
 
+TEST(Solver, ProvesTheOptimumOfBadlyScaledRowsWithinTheTimeLimit) {
+  // Coefficients nine digits apart, on which the simplex method stalls at a node. The optimum,
+  // worth 65111.92, is what a branch and bound in exact rationals gives.
+  EXPECT_EQ(AnswerTo("ILP\n 8 \n 7 \n 8 \n 0 \n 0 \n 1 \n"
+                     " 0  0  37.7  70000000  992949700  600000000  0  0   42650940000 \n"
+                     " 0  270133500  40  0  604640400  67.265  0  0   48035550000 \n"
+                     " 70.984  600000000  6.2  .656  24.2  0  5.062  0   33000000000 \n"
+                     " 26023610  0  0  4  19  18.8  89.69  0   1066970000 \n"
+                     " 9000000  0  0  0  300000000  651836000  0  0   26410920000 \n"
+                     " 0  0  1  0  0  0  0  0   37 \n 0  0  0  1  0  0  0  0   60.5 \n"
+                     " 0  0  0  0  0  0  1  0   9 \n"
+                     " 99  38.16  1179  226.8  40.71  20.26  21.56 \n"),
+            " 7 \n 41 \n 54 \n 37 \n 60 \n 38 \n 1 \n 9 \n");
+}
+
 TEST(Solver, GivesTrueVerdictsForWholeNumbers) {
   // 2 x1 + 2 x2 = 7 has real plans, but no whole one.
   EXPECT_EQ(AnswerTo("ILP\n 1 \n 2 \n 0 \n 0 \n 1 \n 1 \n 2  2  0   7 \n 1  1 \n"),
