@@ -1,7 +1,9 @@
 #include "common/reduced_model.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "text/decimal.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "text/text_output.h"
@@ -16,6 +18,19 @@ std::string CountField(int count) { return Fit(SignedText(count), 10); }
 /// A count and its comment, which begins in the second print zone.
 std::string ZoneCount(int count, std::string_view comment) {
   return Fit(FreeForm(count), 14).append(comment);
+}
+
+/// A whole quantity that seven significant digits do not hold with all its digits (12345678, not
+/// 1.234568E+07); another in free form.
+std::string QuantityText(double value) {
+  constexpr double kLargestWhole = 9007199254740992.0;
+  constexpr int kFreeFormDigits = 7;
+  if (value == std::floor(value) && std::abs(value) <= kLargestWhole) {
+    const Decimal whole = Decimal::OfDouble(value);
+    if (whole.WithDigits(kFreeFormDigits, Cut::kNearest) != whole)
+      return (value < 0 ? "" : " ") + whole.Text() + " ";
+  }
+  return FreeForm(value);
 }
 
 int Count(const ReducedModel& model, RowSense sense) {
@@ -87,7 +102,7 @@ std::string SolutionText(const SolverAnswer& answer) {
   if (!answer.Solved()) return answer.Failure + '\n';
   TextWriter file;
   file.PrintLine(FreeForm(static_cast<double>(answer.Values.size())));
-  for (const double value : answer.Values) file.PrintLine(FreeForm(value));
+  for (const double value : answer.Values) file.PrintLine(QuantityText(value));
   return file.Text();
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 
 #include "text/errors.h"
 #include "text/numbers.h"
@@ -107,6 +108,9 @@ WideInteger CheckedSum(WideInteger a, WideInteger b) {
 WideInteger CommonDivisor(WideInteger a, WideInteger b) {
   a = Magnitude(a);
   b = Magnitude(b);
+  constexpr WideInteger kNarrow = std::numeric_limits<std::uint64_t>::max();
+  if (a <= kNarrow && b <= kNarrow)  // Far faster in 64 bits.
+    return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
   while (b != 0) {
     const WideInteger rest = a % b;
     a = b;

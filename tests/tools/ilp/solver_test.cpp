@@ -153,6 +153,54 @@ TEST(Solver, AWholePlanMeetsEveryRowInTheFilesDecimals) {
             " 1 \n 5 \n");
 }
 
+TEST(Solver, ProvesTheWholeOptimumWhereFloatingPointMissesIt) {
+  // Minimise 667 x1 + 113.9 x2 with 2E+09 x1 + 31.7 x2 >= 10686780: one unit of x1 covers the
+  // row for 667; x2 alone would take 10686780 / 31.7 = 337122.4..., so 337123 units.
+  EXPECT_EQ(AnswerTo("ILP\n 1 \n 2 \n 0 \n 1 \n 0 \n 0 \n"
+                     " 2000000000  31.7  0   10686780 \n 667  113.9 \n"),
+            " 2 \n 1 \n 0 \n");
+  // Minimise 37.42 x1 + 38.11 x2 with 86.621 x1 + 8.361 x2 >= 96689050. 1116231 units of x1
+  // give 96689045.451, 4.549 short: one more unit of x1 (37.42) covers it for less than one of
+  // x2 (38.11), and one unit of x1 less would take 11 of x2. The quantity has eight digits, all
+  // of which are written.
+  EXPECT_EQ(AnswerTo("ILP\n 1 \n 2 \n 0 \n 1 \n 0 \n 0 \n"
+                     " 86.621  8.361  0   96689050 \n 37.42  38.11 \n"),
+            " 2 \n 1116232 \n 0 \n");
+  // Coefficients too far apart for whole numbers in double precision: 1E-30 x1 + x2 <= 5 and
+  // x1 <= 7. Seven of x1 take 7E-30 of the first row, which leaves room for 4 of x2, not 5.
+  EXPECT_EQ(AnswerTo("ILP\n 2 \n 2 \n 2 \n 0 \n 0 \n 1 \n"
+                     " 1E-30  1  0   5 \n 1  0  0   7 \n 1  1 \n"),
+            " 2 \n 7 \n 4 \n");
+}
+
+TEST(Solver, ProvesTheOptimumOfBadlyScaledRowsWithinTheTimeLimit) {
+  // Coefficients nine digits apart, on which the simplex method stalls at a node. The optimum,
+  // worth 65111.92, is what a branch and bound in exact rationals gives.
+  EXPECT_EQ(AnswerTo("ILP\n 8 \n 7 \n 8 \n 0 \n 0 \n 1 \n"
+                     " 0  0  37.7  70000000  992949700  600000000  0  0   42650940000 \n"
+                     " 0  270133500  40  0  604640400  67.265  0  0   48035550000 \n"
+                     " 70.984  600000000  6.2  .656  24.2  0  5.062  0   33000000000 \n"
+                     " 26023610  0  0  4  19  18.8  89.69  0   1066970000 \n"
+                     " 9000000  0  0  0  300000000  651836000  0  0   26410920000 \n"
+                     " 0  0  1  0  0  0  0  0   37 \n 0  0  0  1  0  0  0  0   60.5 \n"
+                     " 0  0  0  0  0  0  1  0   9 \n"
+                     " 99  38.16  1179  226.8  40.71  20.26  21.56 \n"),
+            " 7 \n 41 \n 54 \n 37 \n 60 \n 38 \n 1 \n 9 \n");
+}
+
+TEST(Solver, GivesTrueVerdictsForWholeNumbers) {
+  // 2 x1 + 2 x2 = 7 has real plans, but no whole one.
+  EXPECT_EQ(AnswerTo("ILP\n 1 \n 2 \n 0 \n 0 \n 1 \n 1 \n 2  2  0   7 \n 1  1 \n"),
+            "NOT solved: no plan meets every constraint\n");
+  // A row without coefficients holds for every plan; x2 then has no bound.
+  EXPECT_THAT(AnswerTo("ILP\n 2 \n 2 \n 2 \n 0 \n 0 \n 1 \n 0  0  0   3 \n 1  0  0   2 \n 1  1 \n"),
+              StartsWith("NOT solved: the objective grows without bound"));
+  // The proof has a time limit, and the line says when it ran out.
+  const ReducedModel model = ModelOf(Technique::kInteger, kTwoRows, {5, 4});
+  EXPECT_EQ(Solve(model, 0).Failure,
+            "NOT solved: the proof of the whole-number optimum did not end within the time limit");
+}
+
 TEST(Solver, TriesAnotherMethodWhereOneFails) {
   // The simplex method alone calls this model unbounded. Each unit of the first crop takes 1E+09
   // of the first row: the second crop, which earns most for that row (3199.68 / 28), fills it,
@@ -226,6 +274,11 @@ TEST(Solver, WritesTheAnswerAsTheSchedulingProgramReadsIt) {
   const SolverAnswer answer = ReadSolution(folder);
   EXPECT_TRUE(answer.Solved());
   EXPECT_THAT(answer.Values, ElementsAre(4, 0));
+  // Whole quantities past seven digits keep them all; others keep seven.
+  folder.WriteText(kSolutionFile,
+                   SolutionText({.Values = {12345678, 283999900, 0.125}, .Failure = ""}));
+  EXPECT_EQ(folder.ReadText(kSolutionFile), " 3 \n 12345678 \n 2.839999E+08 \n .125 \n");
+  EXPECT_THAT(ReadSolution(folder).Values, ElementsAre(12345678, 283999900, 0.125));
 }
 
 }  // namespace
