@@ -1,9 +1,7 @@
 #include "common/reduced_model.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "text/decimal.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "text/text_output.h"
@@ -20,17 +18,10 @@ std::string ZoneCount(int count, std::string_view comment) {
   return Fit(FreeForm(count), 14).append(comment);
 }
 
-/// A whole quantity that seven significant digits do not hold with all its digits (12345678, not
-/// 1.234568E+07); another in free form.
-std::string QuantityText(double value) {
-  constexpr double kLargestWhole = 9007199254740992.0;
-  constexpr int kFreeFormDigits = 7;
-  if (value == std::floor(value) && std::abs(value) <= kLargestWhole) {
-    const Decimal whole = Decimal::OfDouble(value);
-    if (whole.WithDigits(kFreeFormDigits, Cut::kNearest) != whole)
-      return (value < 0 ? "" : " ") + whole.Text() + " ";
-  }
-  return FreeForm(value);
+/// A figure in free form with every digit that reads it back: "218423.95", not 218424, and
+/// 12345678, not 1.234568E+07.
+std::string FigureText(double value) {
+  return (value < 0 ? "" : " ") + FullNumberText(value) + ' ';
 }
 
 int Count(const ReducedModel& model, RowSense sense) {
@@ -58,10 +49,10 @@ std::string ReducedModelText(const ReducedModel& model) {
   file.PrintLine(ZoneCount(Count(model, RowSense::kEqual), "   '...  number of =  constraints"));
   file.PrintLine(ZoneCount(model.Maximise ? 1 : 0, "   '.... 0: minimization, 1: maximization"));
   for (const ModelRow& row : model.Rows) {
-    for (const double coefficient : row.Coefficients) file.Print(FreeForm(coefficient));
-    file.PrintLine(FreeForm(0) + "  " + FreeForm(row.Limit));
+    for (const double coefficient : row.Coefficients) file.Print(FigureText(coefficient));
+    file.PrintLine(FreeForm(0) + "  " + FigureText(row.Limit));
   }
-  for (const double coefficient : model.Objective) file.Print(FreeForm(coefficient));
+  for (const double coefficient : model.Objective) file.Print(FigureText(coefficient));
   file.PrintLine();
   return file.Text();
 }
@@ -102,7 +93,7 @@ std::string SolutionText(const SolverAnswer& answer) {
   if (!answer.Solved()) return answer.Failure + '\n';
   TextWriter file;
   file.PrintLine(FreeForm(static_cast<double>(answer.Values.size())));
-  for (const double value : answer.Values) file.PrintLine(QuantityText(value));
+  for (const double value : answer.Values) file.PrintLine(FigureText(value));
   return file.Text();
 }
 

@@ -159,9 +159,7 @@ ReducedModel ReduceModel(const ModelMatrix& matrix, const std::vector<bool>& dom
 
 std::vector<double> Objective(const ScheduleData& data) {
   std::vector<double> objective;
-  // As the file's seven digits hold it.
-  for (const Crop& crop : data.Crops)
-    objective.push_back(ObjectiveCoefficient(crop).WithDigits(7, Cut::kNearest).ToDouble());
+  for (const Crop& crop : data.Crops) objective.push_back(ObjectiveCoefficient(crop).ToDouble());
   return objective;
 }
 
@@ -175,7 +173,8 @@ std::string CommandFileText(const ReducedModel& model) {
     std::string line;
     for (int crop = 0; crop < model.VariableCount; ++crop) {
       if (crop > 0) line += " + ";
-      line += SignedText(coefficients[crop]) + " X" + std::to_string(crop + 1);
+      line += (coefficients[crop] < 0 ? "" : " ") + FullNumberText(coefficients[crop]) + " X" +
+              std::to_string(crop + 1);
     }
     return line;
   };
@@ -189,7 +188,7 @@ std::string CommandFileText(const ReducedModel& model) {
   for (std::size_t k = 0; k < model.Rows.size(); ++k) {
     const ModelRow& row = model.Rows[k];
     file.PrintLine(Blanks(7) + SignedText(static_cast<double>(k + 2)) + ")   " +
-                   terms(row.Coefficients) + " <= " + NumberText(row.Limit));
+                   terms(row.Coefficients) + " <= " + FullNumberText(row.Limit));
   }
   file.PrintLine("END");
   if (model.Method == greenhouse::Technique::kInteger) {

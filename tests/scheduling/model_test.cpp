@@ -228,6 +228,27 @@ TEST(ReducedModelFile, HeadLinesRowsAndObjective) {
   EXPECT_THAT(model.Objective, ElementsAre(1200, 850));
 }
 
+TEST(ReducedModelFile, KeepsEveryDigitOfItsFigures) {
+  // Seven digits would write the limit 218423.95 as 218424, five cents looser than the row, and
+  // 115220.999999 as 115221.
+  ReducedModel model = TwoCropModel(greenhouse::Technique::kInteger);
+  model.Rows[0].Limit = 218423.95;
+  model.Rows[1] = {.Coefficients = {4798.0831, 0}, .Limit = 115220.999999};
+  model.Objective = {5923.501634, 850};
+  const std::vector<std::string> lines = Lines(ReducedModelText(model));
+  EXPECT_THAT(std::vector(lines.begin() + 7, lines.end()),
+              ElementsAre(" 1  3  0    218423.95 ", " 4798.0831  0  0    115220.999999 ",
+                          " 5923.501634  850 "));
+  MemoryFolder folder;
+  folder.WriteText(kReducedModelFile, ReducedModelText(model));
+  const ReducedModel read = ReadReducedModel(folder);
+  EXPECT_EQ(read.Rows[0].Limit, 218423.95);
+  EXPECT_EQ(read.Rows[1].Limit, 115220.999999);
+  const std::vector<std::string> batch = Lines(CommandFileText(model));
+  EXPECT_EQ(batch[4], "MAX      5923.501634 X1 +  850 X2  ");
+  EXPECT_EQ(batch[7], "        3)    4798.0831 X1 +  0 X2 <= 115220.999999");
+}
+
 TEST(ReducedModelFile, RefusesHeadLinesThatDisagree) {
   MemoryFolder folder;
   std::string text = ReducedModelText(TwoCropModel(greenhouse::Technique::kLinear));
