@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <unordered_map>
 
 #include "text/decimal.h"
@@ -44,6 +45,8 @@ constexpr int kNarrowingPasses = 6;
 constexpr int kMostTargets = 8;
 /// The most moves that make the best point worth more, each time one is found.
 constexpr int kImprovingRounds = 1000;
+/// Of the order of the crops: a limit of 0 counts as so much.
+constexpr double kLeastLimit = 1e-9;
 /// Stands for a row that no later value can break.
 constexpr Wide kFree = std::numeric_limits<long>::max();
 
@@ -251,17 +254,23 @@ class Search {
     possible_ = crops_ > 0 && std::ssize(ranges) == crops_ && Prepare(model, ranges);
   }
 
-  std::optional<SearchPoint> Run() {
-    if (!possible_) return std::nullopt;
-    point_.assign(crops_, 0);
-    sums_.assign(plans_.size(), 0);
-    for (int crop = 0; crop < crops_; ++crop) saved_sums_.emplace_back(rows_of_crop_[crop].size());
-    // First the best worth, trying large values first; then the first point of that worth in
-    // the order of trying, among those up to the one found.
+  bool Possible() const { return possible_; }
+
+  /// A point of the best worth, in whole units of its values; nothing where none is feasible.
+  std::optional<std::vector<Wide>> FindBest() {
+    Start();
     FindBestWorthByTargets();
     if (!found_) return std::nullopt;
-    target_ = best_;
-    target_point_ = best_point_;
+    return best_point_;
+  }
+
+  /// The first point in the order of trying that is worth as much as this one, which is a
+  /// feasible point of the best worth.
+  SearchPoint FindFirstOf(const std::vector<Wide>& point) {
+    Start();
+    target_ = 0;
+    for (int crop = 0; crop < crops_; ++crop) target_ += objective_[crop] * point[crop];
+    target_point_ = point;
     FindFirstOfBestWorth(0, 0, true);
     SearchPoint result{
         .Quantities = {},
@@ -272,6 +281,13 @@ class Search {
   }
 
  private:
+  void Start() {
+    point_.assign(crops_, 0);
+    sums_.assign(plans_.size(), 0);
+    saved_sums_.clear();
+    for (int crop = 0; crop < crops_; ++crop) saved_sums_.emplace_back(rows_of_crop_[crop].size());
+  }
+
   Wide Low(int crop) const { return first_[crop]; }
   Wide High(int crop) const { return first_[crop] + (count_[crop] - 1) * unit_; }
 
@@ -1132,12 +1148,48 @@ class Search {
   bool found_ = false;
 };
 
+/// The order of the crops in which the best worth is found soonest, as a rule: first the crops
+/// that can take most of the rows, as parts of their limits.
+std::vector<int> OrderForBestWorth(const ReducedModel& model,
+                                   const std::vector<SearchRange>& ranges) {
+  std::vector<double> share(ranges.size(), 0);
+  for (const ModelRow& row : model.Rows) {
+    if (row.Sense != RowSense::kAtMost) continue;
+    const double limit = std::max(std::abs(row.Limit), kLeastLimit);
+    for (std::size_t crop = 0; crop < share.size(); ++crop) {
+      share[crop] += std::abs(row.Coefficients[crop]) *
+                     static_cast<double>(ranges[crop].To - ranges[crop].From) / limit;
+    }
+  }
+  std::vector<int> order(ranges.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, [&](int a, int b) { return share[a] > share[b]; });
+  return order;
+}
+
 }  // namespace
 
 std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
                                            const std::vector<SearchRange>& ranges,
                                            const StopRequest& stop) {
-  return Search(model, ranges, stop).Run();
+  Search search(model, ranges, stop);
+  if (!search.Possible()) return std::nullopt;
+  // The best worth in any order of the crops; then the first point of it in the order of trying.
+  const std::vector<int> order = OrderForBestWorth(model, ranges);
+  ReducedModel reordered = model;
+  std::vector<SearchRange> reordered_ranges;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    reordered_ranges.push_back(ranges[order[k]]);
+    reordered.Objective[k] = model.Objective[order[k]];
+    for (std::size_t i = 0; i < model.Rows.size(); ++i)
+      reordered.Rows[i].Coefficients[k] = model.Rows[i].Coefficients[order[k]];
+  }
+  const std::optional<std::vector<Wide>> best =
+      Search(reordered, reordered_ranges, stop).FindBest();
+  if (!best) return std::nullopt;
+  std::vector<Wide> point(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k) point[order[k]] = (*best)[k];
+  return search.FindFirstOf(point);
 }
 
 }  // namespace greenhouse::scheduling
