@@ -45,6 +45,9 @@ constexpr int kNarrowingPasses = 6;
 constexpr int kMostTargets = 8;
 /// The most moves that make the best point worth more, each time one is found.
 constexpr int kImprovingRounds = 1000;
+/// The most values tried in a search for the best worth in the order of trying, before it is
+/// searched for in another order.
+constexpr long kNodesInTheOrderOfTrying = 1 << 12;
 /// Of the order of the crops: a limit of 0 counts as so much.
 constexpr double kLeastLimit = 1e-9;
 /// Stands for a row that no later value can break.
@@ -257,11 +260,22 @@ class Search {
   bool Possible() const { return possible_; }
 
   /// A point of the best worth, in whole units of its values; nothing where none is feasible.
-  std::optional<std::vector<Wide>> FindBest() {
+  /// Where it ends within `most_nodes` values tried (0: any number), whether it ended, and a
+  /// point of the best worth, in whole units of its values, where any point is feasible.
+  struct BestFound {
+    bool Ended = false;
+    std::optional<std::vector<Wide>> Point;
+  };
+
+  BestFound FindBest(long most_nodes) {
     Start();
+    most_nodes_ = most_nodes;
+    nodes_ = 0;
+    found_ = ended_ = exhausted_ = false;
+    unreached_.reset();
     FindBestWorthByTargets();
-    if (!found_) return std::nullopt;
-    return best_point_;
+    if (exhausted_) return {};
+    return {.Ended = true, .Point = found_ ? std::optional(best_point_) : std::nullopt};
   }
 
   /// The first point in the order of trying that is worth as much as this one, which is a
@@ -395,6 +409,8 @@ class Search {
           std::ranges::count_if(plans_, [&](const RowPlan& plan) { return plan.LastCrop >= crop; });
     }
     weights_.assign(crops_ + 1, {});
+    gain_after_.assign(crops_ + 1, {});
+    for (int crop = 0; crop < crops_; ++crop) last_.push_back(High(crop));
     for (int crop = 0; crop <= crops_; ++crop) PrepareWeights(crop);
   }
 
@@ -501,6 +517,7 @@ class Search {
     kept.assign(plans_.size(), 0);
     for (std::size_t k = 0; k < scaled.Rows.size(); ++k)
       kept[scaled.Rows[k]] = best[k] / scaled.Scale[k];
+    gain_after_[crop] = GainAtWeights(crop, kept, first_, last_);
   }
 
   /// What the crops from `crop` on gain at their better ends once charged at these weights for
@@ -536,8 +553,7 @@ class Search {
   /// The most that the crops from `crop` on can add under all rows weighted together, where that
   /// shows every point under the prefix below `worth`.
   bool WeightedBelow(Wide objective, int crop, Wide worth, bool or_equal) const {
-    return BelowAtWeights(objective, crop, worth, or_equal, weights_[crop],
-                          GainAtWeights(crop, weights_[crop], node_low_, node_high_));
+    return BelowAtWeights(objective, crop, worth, or_equal, weights_[crop], gain_after_[crop]);
   }
 
   /// The weighted bound: the weighted room left in the rows plus what the free crops gain once
@@ -661,15 +677,16 @@ class Search {
   /// The most that the crops from `crop` on can add under one row alone, with real quantities:
   /// the row filled first by the crops that gain most for what they take of it; in double
   /// precision.
-  double RowGain(const RowPlan& plan, std::size_t i, int crop) const {
+  double RowGain(const RowPlan& plan, std::size_t i, int crop, bool narrowed) const {
     double room = AsDouble(plan.Limit - sums_[i] - plan.LeastAfter[crop]);
     double gain = plan.FreeGainAfter[crop] + plan.StartGainAfter[crop];
     for (const RowPlan::Mover& mover : plan.Movers) {
       if (room <= 0) break;
       if (mover.Crop < crop) continue;
-      const double steps = std::min(room / mover.Use, plan.Coefficients[mover.Crop] > 0
-                                                          ? node_up_steps_[mover.Crop]
-                                                          : node_down_steps_[mover.Crop]);
+      const double most = !narrowed                           ? mover.Steps
+                          : plan.Coefficients[mover.Crop] > 0 ? node_up_steps_[mover.Crop]
+                                                              : node_down_steps_[mover.Crop];
+      const double steps = std::min(room / mover.Use, most);
       gain += mover.Gain * steps;
       room -= mover.Use * steps;
     }
@@ -698,6 +715,13 @@ class Search {
   /// The largest whole number not above a / b, for b > 0: first in double precision, then made
   /// exact.
   static Wide StepsWithin(Wide a, Wide b) {
+    constexpr Wide kSmall = std::numeric_limits<std::int64_t>::max();
+    if (a <= kSmall && a >= -kSmall && b <= kSmall) {
+      const auto small_a = static_cast<std::int64_t>(a);
+      const auto small_b = static_cast<std::int64_t>(b);
+      const std::int64_t quotient = small_a / small_b;
+      return (small_a % small_b != 0 && small_a < 0) ? quotient - 1 : quotient;
+    }
     auto steps = static_cast<Wide>(std::floor(AsDouble(a) / AsDouble(b)));
     while (steps * b > a) --steps;
     while ((steps + 1) * b <= a) ++steps;
@@ -788,14 +812,12 @@ class Search {
     return true;
   }
 
-  /// The same with the rows too.
-  bool BelowWorth(Wide objective, int crop, Wide worth, bool or_equal) {
-    if (SimplyBelow(objective, crop, worth, or_equal)) return true;
-    if (!Narrow(crop, worth - objective + (or_equal ? 1 : 0))) return true;
+  /// The bound of a single row, over the whole ranges of the crops or those `narrowed`.
+  bool RowsBelow(Wide objective, int crop, Wide worth, bool or_equal, bool narrowed) {
     for (std::size_t k = 0; k < row_order_.size(); ++k) {
       const std::size_t i = row_order_[k];
       if (plans_[i].LastCrop < crop) continue;
-      const double bound = RowGain(plans_[i], i, crop);
+      const double bound = RowGain(plans_[i], i, crop, narrowed);
       if (std::abs(bound) > kLargestBound ||
           !Below(objective, OnSteps(bound, crop, size_), worth, or_equal))
         continue;
@@ -804,10 +826,21 @@ class Search {
                   row_order_.begin() + static_cast<long>(k) + 1);
       return true;
     }
+    return false;
+  }
+
+  /// The same with the rows too.
+  bool BelowWorth(Wide objective, int crop, Wide worth, bool or_equal) {
+    if (SimplyBelow(objective, crop, worth, or_equal)) return true;
+    if (RowsBelow(objective, crop, worth, or_equal, false)) return true;
     if (WeightedBelow(objective, crop, worth, or_equal)) return true;
     // Under one row alone the bound of that row is already the best with real quantities.
-    return crops_ - crop >= 2 && active_rows_[crop] >= 2 &&
-           RelaxedBelow(objective, crop, worth, or_equal);
+    if (crops_ - crop < 2 || active_rows_[crop] < 2) return false;
+    // Within the values that the rows and the worth still needed leave, the bounds of single
+    // rows again, then that with real quantities under all rows.
+    if (!Narrow(crop, worth - objective + (or_equal ? 1 : 0))) return true;
+    if (RowsBelow(objective, crop, worth, or_equal, true)) return true;
+    return RelaxedBelow(objective, crop, worth, or_equal);
   }
 
   /// Weights of the rows that bound the crops from `crop` on most tightly: the prices of the rows
@@ -878,7 +911,8 @@ class Search {
   }
 
   void CountNode() {
-    if (stop_ && nodes_++ % kNodesBetweenStopRequests == 0 && stop_())
+    if (most_nodes_ > 0 && ++nodes_ > most_nodes_) ended_ = exhausted_ = true;
+    if (stop_ && stop_calls_++ % kNodesBetweenStopRequests == 0 && stop_())
       throw Error("The search was stopped");
   }
 
@@ -909,8 +943,8 @@ class Search {
     first_only_ = true;
     FindBestWorth(0, 0);
     first_only_ = false;
-    ended_ = false;
-    if (!found_) return;  // Nothing is feasible.
+    ended_ = exhausted_;
+    if (!found_ || exhausted_) return;  // Nothing is feasible, or the search was too long.
     const Wide first = best_;
     const std::vector<Wide> first_point = best_point_;
     const std::optional<Wide> most = MostWorth();
@@ -920,7 +954,7 @@ class Search {
       for (Wide target = *most; target > first; target -= step) {
         best_ = target - 1;  // As if a point worth just below the target had been found
         FindBestWorth(0, 0);
-        if (best_ >= target) return;
+        if (best_ >= target || exhausted_) return;
         unreached_ = target;
       }
       best_ = first;
@@ -1120,6 +1154,8 @@ class Search {
   std::vector<std::size_t> row_order_;  ///< The order in which bounds are tried.
   std::vector<std::vector<std::vector<std::size_t>>> groups_;
   std::vector<std::vector<double>> weights_;  ///< Of the rows, for the crops from each one on
+  std::vector<ChargedGain> gain_after_;       ///< Of the crops from each one on, at those weights
+  std::vector<Wide> last_;                    ///< The highest value of each crop
   std::vector<long> active_rows_;  ///< How many rows the crops from each one on take part in
   // Of the bound with real quantities at a node.
   Relaxation relaxation_;
@@ -1132,6 +1168,8 @@ class Search {
   long looks_ = 0;
   long saved_ = 0;
   long nodes_ = 0;
+  long most_nodes_ = 0;  ///< Of a search for the best worth; 0: any number
+  long stop_calls_ = 0;
   std::vector<Wide> sums_;                     ///< Of each row, over the crops that have a value.
   std::vector<std::vector<Wide>> saved_sums_;  ///< At each depth, for the rows of its crop.
   std::vector<Wide> point_;
@@ -1144,6 +1182,7 @@ class Search {
   bool pointless_ = false;
   bool ended_ = false;             ///< The best worth is known, or a first point found.
   bool first_only_ = false;        ///< The search ends at the first feasible point.
+  bool exhausted_ = false;         ///< The search tried more values than it may.
   std::optional<Wide> unreached_;  ///< No point is worth so much.
   bool found_ = false;
 };
@@ -1174,8 +1213,15 @@ std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
                                            const StopRequest& stop) {
   Search search(model, ranges, stop);
   if (!search.Possible()) return std::nullopt;
-  // The best worth in any order of the crops; then the first point of it in the order of trying.
+  // The best worth, in the order of trying where that is quick, else in an order that finds it
+  // soonest as a rule; then the first point of it in the order of trying.
   const std::vector<int> order = OrderForBestWorth(model, ranges);
+  Search::BestFound best =
+      search.FindBest(std::ranges::is_sorted(order) ? 0 : kNodesInTheOrderOfTrying);
+  if (best.Ended) {
+    if (!best.Point) return std::nullopt;
+    return search.FindFirstOf(*best.Point);
+  }
   ReducedModel reordered = model;
   std::vector<SearchRange> reordered_ranges;
   for (std::size_t k = 0; k < order.size(); ++k) {
@@ -1184,11 +1230,10 @@ std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
     for (std::size_t i = 0; i < model.Rows.size(); ++i)
       reordered.Rows[i].Coefficients[k] = model.Rows[i].Coefficients[order[k]];
   }
-  const std::optional<std::vector<Wide>> best =
-      Search(reordered, reordered_ranges, stop).FindBest();
-  if (!best) return std::nullopt;
+  best = Search(reordered, reordered_ranges, stop).FindBest(0);
+  if (!best.Point) return std::nullopt;
   std::vector<Wide> point(order.size());
-  for (std::size_t k = 0; k < order.size(); ++k) point[order[k]] = (*best)[k];
+  for (std::size_t k = 0; k < order.size(); ++k) point[order[k]] = (*best.Point)[k];
   return search.FindFirstOf(point);
 }
 
