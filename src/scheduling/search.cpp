@@ -1,9 +1,11 @@
 #include "scheduling/search.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <unordered_map>
 
 #include "text/decimal.h"
@@ -36,6 +38,18 @@ constexpr double kWeightTarget = 0.05;
 /// a pivot and (as a part of the largest margin) of a gain it takes up.
 constexpr int kSimplexRounds = 200;
 constexpr double kPivotTolerance = 1e-9;
+/// Of the narrowing of the crops' values at a node: the most passes over the rows.
+constexpr int kNarrowingPasses = 6;
+/// The most targets, as steps of worth below the most that the bounds allow, for which a search
+/// looks only for points worth at least that much.
+constexpr int kMostTargets = 8;
+/// The most moves that make the best point worth more, each time one is found.
+constexpr int kImprovingRounds = 1000;
+/// The most values tried in a search for the best worth in the order of trying, before it is
+/// searched for in another order.
+constexpr long kNodesInTheOrderOfTrying = 1 << 12;
+/// Of the order of the crops: a limit of 0 counts as so much.
+constexpr double kLeastLimit = 1e-9;
 /// Stands for a row that no later value can break.
 constexpr Wide kFree = std::numeric_limits<long>::max();
 
@@ -103,6 +117,15 @@ class Relaxation {
       const int enter = Entering(kPivotTolerance * largest);
       if (enter < 0 || !Move(enter)) return;
     }
+  }
+
+  /// Of a variable at the optimum.
+  double Value(int variable) const {
+    if (basic_[variable] == 0) return at_upper_[variable] != 0 ? upper_[variable] : 0;
+    for (int i = 0; i < rows_; ++i) {
+      if (basis_[i] == variable) return value_[i];
+    }
+    return 0;
   }
 
   /// Of a row: what a unit more of its room would gain, at least 0.
@@ -199,6 +222,8 @@ struct RowPlan {
   };
   std::vector<Mover> Movers;           ///< By gain for what they take.
   std::vector<Wide> LeastAfter;        ///< The least sum of the crops from each one on.
+  std::vector<Wide> StepUse;           ///< Of a step of each crop
+  std::vector<Wide> LowAfter;          ///< Their sum at their lows.
   std::vector<Wide> MostAfter;         ///< The largest.
   std::vector<double> StartGainAfter;  ///< Their objective at the ends that take least.
   std::vector<double> FreeGainAfter;   ///< The most objective of the crops that it leaves free.
@@ -232,17 +257,34 @@ class Search {
     possible_ = crops_ > 0 && std::ssize(ranges) == crops_ && Prepare(model, ranges);
   }
 
-  std::optional<SearchPoint> Run() {
-    if (!possible_) return std::nullopt;
-    point_.assign(crops_, 0);
-    sums_.assign(plans_.size(), 0);
-    for (int crop = 0; crop < crops_; ++crop) saved_sums_.emplace_back(rows_of_crop_[crop].size());
-    // First the best worth, trying large values first; then the first point of that worth in
-    // the order of trying, among those up to the one found.
-    FindBestWorth(0, 0);
-    if (!found_) return std::nullopt;
-    target_ = best_;
-    target_point_ = best_point_;
+  bool Possible() const { return possible_; }
+
+  /// A point of the best worth, in whole units of its values; nothing where none is feasible.
+  /// Where it ends within `most_nodes` values tried (0: any number), whether it ended, and a
+  /// point of the best worth, in whole units of its values, where any point is feasible.
+  struct BestFound {
+    bool Ended = false;
+    std::optional<std::vector<Wide>> Point;
+  };
+
+  BestFound FindBest(long most_nodes) {
+    Start();
+    most_nodes_ = most_nodes;
+    nodes_ = 0;
+    found_ = ended_ = exhausted_ = false;
+    unreached_.reset();
+    FindBestWorthByTargets();
+    if (exhausted_) return {};
+    return {.Ended = true, .Point = found_ ? std::optional(best_point_) : std::nullopt};
+  }
+
+  /// The first point in the order of trying that is worth as much as this one, which is a
+  /// feasible point of the best worth.
+  SearchPoint FindFirstOf(const std::vector<Wide>& point) {
+    Start();
+    target_ = 0;
+    for (int crop = 0; crop < crops_; ++crop) target_ += objective_[crop] * point[crop];
+    target_point_ = point;
     FindFirstOfBestWorth(0, 0, true);
     SearchPoint result{
         .Quantities = {},
@@ -253,6 +295,13 @@ class Search {
   }
 
  private:
+  void Start() {
+    point_.assign(crops_, 0);
+    sums_.assign(plans_.size(), 0);
+    saved_sums_.clear();
+    for (int crop = 0; crop < crops_; ++crop) saved_sums_.emplace_back(rows_of_crop_[crop].size());
+  }
+
   Wide Low(int crop) const { return first_[crop]; }
   Wide High(int crop) const { return first_[crop] + (count_[crop] - 1) * unit_; }
 
@@ -329,6 +378,14 @@ class Search {
   }
 
   void PrepareBounds() {
+    node_low_ = first_;
+    node_high_ = first_;
+    node_up_steps_.assign(crops_, 0);
+    guide_.assign(crops_ + 1, -1);
+    low_steps_.assign(crops_, 0);
+    high_steps_.assign(crops_, 0);
+    for (int crop = 0; crop < crops_; ++crop) step_gain_.push_back(objective_[crop] * unit_);
+    node_down_steps_.assign(crops_, 0);
     most_gain_after_.assign(crops_ + 1, 0);
     base_after_.assign(crops_ + 1, 0);
     step_after_.assign(crops_ + 1, 0);
@@ -353,6 +410,7 @@ class Search {
     }
     weights_.assign(crops_ + 1, {});
     gain_after_.assign(crops_ + 1, {});
+    for (int crop = 0; crop < crops_; ++crop) last_.push_back(High(crop));
     for (int crop = 0; crop <= crops_; ++crop) PrepareWeights(crop);
   }
 
@@ -454,12 +512,12 @@ class Search {
   void PrepareWeights(int crop) {
     const ScaledRows scaled = ScaleRows(crop);
     const std::vector<double> best = DescendWeights(scaled);
-    // In the rows' own units, and what the crops gain at their better ends at those weights.
+    // In the rows' own units.
     std::vector<double>& kept = weights_[crop];
     kept.assign(plans_.size(), 0);
     for (std::size_t k = 0; k < scaled.Rows.size(); ++k)
       kept[scaled.Rows[k]] = best[k] / scaled.Scale[k];
-    gain_after_[crop] = GainAtWeights(crop, kept);
+    gain_after_[crop] = GainAtWeights(crop, kept, first_, last_);
   }
 
   /// What the crops from `crop` on gain at their better ends once charged at these weights for
@@ -469,7 +527,8 @@ class Search {
     double Size = 0;
   };
 
-  ChargedGain GainAtWeights(int crop, const std::vector<double>& weights) const {
+  ChargedGain GainAtWeights(int crop, const std::vector<double>& weights,
+                            const std::vector<Wide>& low, const std::vector<Wide>& high) const {
     ChargedGain total;
     for (int j = crop; j < crops_; ++j) {
       double reduced = AsDouble(objective_[j]);
@@ -480,7 +539,7 @@ class Search {
         reduced -= weights[i] * a;
         charged += weights[i] * std::abs(a);
       }
-      total.Gain += std::max(reduced * AsDouble(Low(j)), reduced * AsDouble(High(j)));
+      total.Gain += std::max(reduced * AsDouble(low[j]), reduced * AsDouble(high[j]));
       total.Size += charged * Reach(j);
     }
     return total;
@@ -501,6 +560,14 @@ class Search {
   /// charged at the weights.
   bool BelowAtWeights(Wide objective, int crop, Wide worth, bool or_equal,
                       const std::vector<double>& weights, const ChargedGain& gain) const {
+    const std::optional<Wide> most = MostAtWeights(crop, weights, gain);
+    return most && Below(objective, *most, worth, or_equal);
+  }
+
+  /// The most that the crops from `crop` on can add by the weighted bound; nothing where it is
+  /// too large to be worked in double precision.
+  std::optional<Wide> MostAtWeights(int crop, const std::vector<double>& weights,
+                                    const ChargedGain& gain) const {
     double bound = gain.Gain;
     double size = gain.Size;
     for (std::size_t i = 0; i < plans_.size(); ++i) {
@@ -509,13 +576,15 @@ class Search {
       bound += term;
       size += std::abs(term);
     }
-    if (!(std::abs(bound) + size < kLargestBound)) return false;
-    return Below(objective, OnSteps(bound, crop, size), worth, or_equal);
+    if (!(std::abs(bound) + size < kLargestBound)) return std::nullopt;
+    return OnSteps(bound, crop, size);
   }
 
   void Plan(RowPlan& plan, std::size_t index) {
     plan.LeastAfter.assign(crops_ + 1, 0);
     plan.MostAfter.assign(crops_ + 1, 0);
+    plan.StepUse.assign(crops_, 0);
+    plan.LowAfter.assign(crops_ + 1, 0);
     plan.StartGainAfter.assign(crops_ + 1, 0);
     plan.FreeGainAfter.assign(crops_ + 1, 0);
     for (int crop = crops_ - 1; crop >= 0; --crop) {
@@ -525,6 +594,8 @@ class Search {
       const Wide high = a * High(crop);
       plan.LeastAfter[crop] = plan.LeastAfter[crop + 1] + std::min(low, high);
       plan.MostAfter[crop] = plan.MostAfter[crop + 1] + std::max(low, high);
+      plan.StepUse[crop] = a * unit_;
+      plan.LowAfter[crop] = plan.LowAfter[crop + 1] + low;
       plan.FreeGainAfter[crop] =
           plan.FreeGainAfter[crop + 1] + (a == 0 ? static_cast<double>(most_[crop]) : 0);
       plan.StartGainAfter[crop] =
@@ -606,13 +677,16 @@ class Search {
   /// The most that the crops from `crop` on can add under one row alone, with real quantities:
   /// the row filled first by the crops that gain most for what they take of it; in double
   /// precision.
-  double RowGain(const RowPlan& plan, std::size_t i, int crop) const {
+  double RowGain(const RowPlan& plan, std::size_t i, int crop, bool narrowed) const {
     double room = AsDouble(plan.Limit - sums_[i] - plan.LeastAfter[crop]);
     double gain = plan.FreeGainAfter[crop] + plan.StartGainAfter[crop];
     for (const RowPlan::Mover& mover : plan.Movers) {
       if (room <= 0) break;
       if (mover.Crop < crop) continue;
-      const double steps = std::min(room / mover.Use, mover.Steps);
+      const double most = !narrowed                           ? mover.Steps
+                          : plan.Coefficients[mover.Crop] > 0 ? node_up_steps_[mover.Crop]
+                                                              : node_down_steps_[mover.Crop];
+      const double steps = std::min(room / mover.Use, most);
       gain += mover.Gain * steps;
       room -= mover.Use * steps;
     }
@@ -638,13 +712,112 @@ class Search {
     return Below(objective, most_gain_after_[crop], worth, or_equal);
   }
 
-  /// The same with the rows too.
-  bool BelowWorth(Wide objective, int crop, Wide worth, bool or_equal) {
-    if (SimplyBelow(objective, crop, worth, or_equal)) return true;
+  /// The largest whole number not above a / b, for b > 0: first in double precision, then made
+  /// exact.
+  static Wide StepsWithin(Wide a, Wide b) {
+    constexpr Wide kSmall = std::numeric_limits<std::int64_t>::max();
+    if (a <= kSmall && a >= -kSmall && b <= kSmall) {
+      const auto small_a = static_cast<std::int64_t>(a);
+      const auto small_b = static_cast<std::int64_t>(b);
+      const std::int64_t quotient = small_a / small_b;
+      return (small_a % small_b != 0 && small_a < 0) ? quotient - 1 : quotient;
+    }
+    auto steps = static_cast<Wide>(std::floor(AsDouble(a) / AsDouble(b)));
+    while (steps * b > a) --steps;
+    while ((steps + 1) * b <= a) ++steps;
+    return steps;
+  }
+
+  /// Narrows the steps of the crops from `crop` on, `low_steps_` to `high_steps_`, to those that
+  /// can still meet every row and, where asked, add at least `need` to the worth together; each
+  /// crop where the others take least of a row and gain most, over and over while that narrows
+  /// them. False where no values are left. What it leaves out is infeasible or adds less.
+  bool Narrow(int crop, std::optional<Wide> need) {
+    for (int j = crop; j < crops_; ++j) {
+      low_steps_[j] = 0;
+      high_steps_[j] = count_[j] - 1;
+    }
+    for (int pass = 0; pass < kNarrowingPasses; ++pass) {
+      bool narrowed = false;
+      if (need && !NarrowByWorth(crop, *need, narrowed)) return false;
+      if (!NarrowByRows(crop, narrowed)) return false;
+      if (!narrowed) break;
+    }
+    for (int j = crop; j < crops_; ++j) {
+      node_low_[j] = first_[j] + low_steps_[j] * unit_;
+      node_high_[j] = first_[j] + high_steps_[j] * unit_;
+      node_up_steps_[j] = static_cast<double>(high_steps_[j]);
+      node_down_steps_[j] = static_cast<double>(count_[j] - 1 - low_steps_[j]);
+    }
+    return true;
+  }
+
+  /// Of Narrow: each crop must add what the others cannot, at their best.
+  bool NarrowByWorth(int crop, Wide need, bool& narrowed) {
+    Wide most = base_after_[crop];
+    for (int j = crop; j < crops_; ++j) {
+      const Wide c = step_gain_[j];
+      most += c > 0 ? c * high_steps_[j] : c * low_steps_[j];
+    }
+    const Wide short_by = need - most;
+    if (short_by > 0) return false;
+    for (int j = crop; j < crops_; ++j) {
+      const Wide c = step_gain_[j];
+      if (c == 0 || low_steps_[j] == high_steps_[j]) continue;
+      // What its steps must add: its best less what the others fall short of theirs.
+      const Wide rest = (c > 0 ? c * high_steps_[j] : c * low_steps_[j]) + short_by;
+      if (c > 0) {
+        const Wide least = -StepsWithin(-rest, c);
+        if (least > high_steps_[j]) return false;
+        if (least > low_steps_[j]) {
+          low_steps_[j] = static_cast<long>(least);
+          narrowed = true;
+        }
+      } else {
+        const Wide highest = StepsWithin(-rest, -c);
+        if (highest < low_steps_[j]) return false;
+        if (highest < high_steps_[j]) {
+          high_steps_[j] = static_cast<long>(highest);
+          narrowed = true;
+        }
+      }
+    }
+    return true;
+  }
+
+  /// Of Narrow: each crop may take of a row only what the others leave at their least.
+  bool NarrowByRows(int crop, bool& narrowed) {
+    for (std::size_t i = 0; i < plans_.size(); ++i) {
+      const RowPlan& plan = plans_[i];
+      if (plan.LastCrop < crop) continue;
+      Wide room = plan.Limit - sums_[i] - plan.LowAfter[crop];
+      for (int j = crop; j < crops_; ++j) {
+        const Wide u = plan.StepUse[j];
+        room -= u > 0 ? u * low_steps_[j] : u * high_steps_[j];
+      }
+      if (room < 0) return false;
+      for (int j = crop; j < crops_; ++j) {
+        const Wide u = plan.StepUse[j];
+        const Wide use = u > 0 ? u : -u;
+        if (u == 0 || room >= (high_steps_[j] - low_steps_[j]) * use) continue;
+        const Wide steps = StepsWithin(room, use);
+        if (u > 0) {
+          high_steps_[j] = static_cast<long>(low_steps_[j] + steps);
+        } else {
+          low_steps_[j] = static_cast<long>(high_steps_[j] - steps);
+        }
+        narrowed = true;
+      }
+    }
+    return true;
+  }
+
+  /// The bound of a single row, over the whole ranges of the crops or those `narrowed`.
+  bool RowsBelow(Wide objective, int crop, Wide worth, bool or_equal, bool narrowed) {
     for (std::size_t k = 0; k < row_order_.size(); ++k) {
       const std::size_t i = row_order_[k];
       if (plans_[i].LastCrop < crop) continue;
-      const double bound = RowGain(plans_[i], i, crop);
+      const double bound = RowGain(plans_[i], i, crop, narrowed);
       if (std::abs(bound) > kLargestBound ||
           !Below(objective, OnSteps(bound, crop, size_), worth, or_equal))
         continue;
@@ -653,10 +826,21 @@ class Search {
                   row_order_.begin() + static_cast<long>(k) + 1);
       return true;
     }
+    return false;
+  }
+
+  /// The same with the rows too.
+  bool BelowWorth(Wide objective, int crop, Wide worth, bool or_equal) {
+    if (SimplyBelow(objective, crop, worth, or_equal)) return true;
+    if (RowsBelow(objective, crop, worth, or_equal, false)) return true;
     if (WeightedBelow(objective, crop, worth, or_equal)) return true;
     // Under one row alone the bound of that row is already the best with real quantities.
-    return crops_ - crop >= 2 && active_rows_[crop] >= 2 &&
-           RelaxedBelow(objective, crop, worth, or_equal);
+    if (crops_ - crop < 2 || active_rows_[crop] < 2) return false;
+    // Within the values that the rows and the worth still needed leave, the bounds of single
+    // rows again, then that with real quantities under all rows.
+    if (!Narrow(crop, worth - objective + (or_equal ? 1 : 0))) return true;
+    if (RowsBelow(objective, crop, worth, or_equal, true)) return true;
+    return RelaxedBelow(objective, crop, worth, or_equal);
   }
 
   /// Weights of the rows that bound the crops from `crop` on most tightly: the prices of the rows
@@ -673,7 +857,7 @@ class Search {
       Wide left = plan.Limit - sums_[i];
       double largest = 0;
       for (int j = crop; j < crops_; ++j) {
-        left -= plan.Coefficients[j] * Low(j);
+        left -= plan.Coefficients[j] * node_low_[j];
         largest = std::max(largest, std::abs(AsDouble(plan.Coefficients[j])) * Reach(j));
       }
       if (!(largest > 0)) continue;
@@ -686,13 +870,15 @@ class Search {
     relaxation.Reset(free, std::move(room));
     for (int j = 0; j < free; ++j) {
       relaxation.SetVariable(j, AsDouble(objective_[crop + j]),
-                             AsDouble((count_[crop + j] - 1) * unit_));
+                             AsDouble(node_high_[crop + j] - node_low_[crop + j]));
       for (std::size_t k = 0; k < relaxed_rows_.size(); ++k) {
         relaxation.Term(static_cast<int>(k), j) =
             AsDouble(plans_[relaxed_rows_[k]].Coefficients[crop + j]) / relaxed_scale_[k];
       }
     }
     relaxation.Solve();
+    guide_[crop] =
+        AsDouble((node_low_[crop] - first_[crop]) / unit_) + relaxation.Value(0) / AsDouble(unit_);
     weights.assign(plans_.size(), 0);
     for (std::size_t k = 0; k < relaxed_rows_.size(); ++k)
       weights[relaxed_rows_[k]] = relaxation.Price(static_cast<int>(k)) / relaxed_scale_[k];
@@ -703,7 +889,7 @@ class Search {
   bool RelaxedBelow(Wide objective, int crop, Wide worth, bool or_equal) {
     if (!RelaxedWeights(crop, relaxed_weights_)) return false;
     return BelowAtWeights(objective, crop, worth, or_equal, relaxed_weights_,
-                          GainAtWeights(crop, relaxed_weights_));
+                          GainAtWeights(crop, relaxed_weights_, node_low_, node_high_));
   }
 
   /// Keeps the sums of the rows that `crop` takes part in, as they stand before it.
@@ -725,8 +911,84 @@ class Search {
   }
 
   void CountNode() {
-    if (stop_ && nodes_++ % kNodesBetweenStopRequests == 0 && stop_())
+    if (most_nodes_ > 0 && ++nodes_ > most_nodes_) ended_ = exhausted_ = true;
+    if (stop_ && stop_calls_++ % kNodesBetweenStopRequests == 0 && stop_())
       throw Error("The search was stopped");
+  }
+
+  /// The most that any point can be worth, by the bounds at the start; nothing where no point
+  /// can meet the rows.
+  std::optional<Wide> MostWorth() {
+    if (!Narrow(0, std::nullopt)) return std::nullopt;
+    Wide most = most_gain_after_[0];
+    const auto lower = [&](const std::optional<Wide>& bound) {
+      if (bound) most = std::min(most, *bound);
+    };
+    lower(MostAtWeights(0, weights_[0], GainAtWeights(0, weights_[0], node_low_, node_high_)));
+    if (!plans_.empty() && RelaxedWeights(0, relaxed_weights_)) {
+      lower(MostAtWeights(0, relaxed_weights_,
+                          GainAtWeights(0, relaxed_weights_, node_low_, node_high_)));
+    }
+    return most;
+  }
+
+  /// The best worth and a point of it. Where many points are worth nearly the best, a search
+  /// that has found a point of little worth skips little. So where the first point found is
+  /// worth little less than the most that the bounds allow, a search first looks only for
+  /// points worth at least a target, from that most down: one that finds no point shows that
+  /// none is worth as much as its target, and one that finds a point is a whole search from
+  /// there on. The search ends once no point can be worth more than the best found and less
+  /// than a target that was not reached.
+  void FindBestWorthByTargets() {
+    first_only_ = true;
+    FindBestWorth(0, 0);
+    first_only_ = false;
+    ended_ = exhausted_;
+    if (!found_ || exhausted_) return;  // Nothing is feasible, or the search was too long.
+    const Wide first = best_;
+    const std::vector<Wide> first_point = best_point_;
+    const std::optional<Wide> most = MostWorth();
+    const Wide step = step_after_[0];
+    if (most && *most <= first) return;  // Nothing is worth more.
+    if (most && step > 0 && *most - first <= kMostTargets * step) {
+      for (Wide target = *most; target > first; target -= step) {
+        best_ = target - 1;  // As if a point worth just below the target had been found
+        FindBestWorth(0, 0);
+        if (best_ >= target || exhausted_) return;
+        unreached_ = target;
+      }
+      best_ = first;
+      best_point_ = first_point;
+      if (*unreached_ == first + step) return;  // The first point is the best.
+    }
+    FindBestWorth(0, 0);
+  }
+
+  /// Tries the `k`th value of the crop; false where the values beyond it, going `up` or down,
+  /// are worth no more than the best.
+  bool TryForBestWorth(int crop, long k, Wide objective, bool up) {
+    CountNode();
+    const Wide c = objective_[crop];
+    const Wide value = first_[crop] + k * unit_;
+    const Wide worth = objective + c * value;
+    if (found_ && SimplyBelow(worth, crop + 1, best_, true)) return up ? c > 0 : c < 0;
+    Take(crop, value);
+    if (!Feasible(crop)) return true;
+    if (crop + 1 == crops_) {
+      if (!found_ || worth > best_) {
+        found_ = true;
+        best_ = worth;
+        best_point_ = point_;
+        Improve();
+        // No point is worth more than the best and less than a target that was not reached.
+        ended_ = first_only_ || (unreached_ && best_ + step_after_[0] >= *unreached_);
+      }
+      return true;
+    }
+    guide_[crop + 1] = -1;
+    if (found_ && BelowWorth(worth, crop + 1, best_, true)) return true;
+    FindBestWorth(crop + 1, worth);
+    return true;
   }
 
   void FindBestWorth(int crop, Wide objective) {
@@ -740,31 +1002,18 @@ class Search {
       CountLook(saved);
       if (saved) return;
     }
-    const Wide c = objective_[crop];
     Save(crop);
-    for (long k = count_[crop] - 1; k >= 0; --k) {
-      CountNode();
-      const Wide value = first_[crop] + k * unit_;
-      const Wide worth = objective + c * value;
-      if (found_ && SimplyBelow(worth, crop + 1, best_, true)) {
-        if (c >= 0) break;  // Smaller values are worth no more.
-        continue;
-      }
-      Take(crop, value);
-      if (!Feasible(crop)) continue;
-      if (crop + 1 == crops_) {
-        if (!found_ || worth > best_) {
-          found_ = true;
-          best_ = worth;
-          best_point_ = point_;
-        }
-        continue;
-      }
-      if (found_ && BelowWorth(worth, crop + 1, best_, true)) continue;
-      FindBestWorth(crop + 1, worth);
+    // From the value that the bound with real quantities takes down, then up.
+    const long start = !(guide_[crop] >= 0)
+                           ? count_[crop] - 1
+                           : std::clamp(std::lround(guide_[crop]), 0L, count_[crop] - 1);
+    for (long k = start; k >= 0 && !ended_ && TryForBestWorth(crop, k, objective, false); --k) {
+    }
+    for (long k = start + 1;
+         k < count_[crop] && !ended_ && TryForBestWorth(crop, k, objective, true); ++k) {
     }
     Restore(crop);
-    if (!state.empty()) {
+    if (!state.empty() && !ended_) {
       // Every point under the state is now worth no more than the best, or none is feasible.
       const Wide gain = best_ - objective;
       const auto [entry, added] =
@@ -772,6 +1021,65 @@ class Search {
       if (added) remembered_ += state.size() * sizeof(Wide) + kStateCost;
       if (!added && entry->second.AnyFeasible)
         entry->second.MostGain = std::min(entry->second.MostGain, gain);
+    }
+  }
+
+  /// Moves the best point while a change of one to three crops by one or two steps makes it
+  /// worth more and meets every row: a better point found early lets the search skip more.
+  void Improve() {
+    std::vector<long> steps(crops_);
+    for (int j = 0; j < crops_; ++j)
+      steps[j] = static_cast<long>((best_point_[j] - first_[j]) / unit_);
+    std::vector<Wide> sums(plans_.size(), 0);
+    for (std::size_t i = 0; i < plans_.size(); ++i) {
+      for (int j = 0; j < crops_; ++j) sums[i] += plans_[i].Coefficients[j] * best_point_[j];
+    }
+    struct Change {
+      int Crop = -1;
+      long By = 0;
+    };
+    std::array<Change, 3> move{};
+    const auto fits = [&] {
+      for (std::size_t i = 0; i < plans_.size(); ++i) {
+        Wide sum = sums[i];
+        for (const Change& change : move) {
+          if (change.Crop >= 0) sum += plans_[i].StepUse[change.Crop] * change.By;
+        }
+        if (sum > plans_[i].Limit) return false;
+      }
+      return true;
+    };
+    const auto apply = [&] {
+      for (const Change& change : move) {
+        if (change.Crop < 0) continue;
+        steps[change.Crop] += change.By;
+        for (std::size_t i = 0; i < plans_.size(); ++i)
+          sums[i] += plans_[i].StepUse[change.Crop] * change.By;
+        best_ += step_gain_[change.Crop] * change.By;
+      }
+      for (int j = 0; j < crops_; ++j) best_point_[j] = first_[j] + steps[j] * unit_;
+    };
+    constexpr std::array<long, 4> kBy = {-2, -1, 1, 2};
+    // Tries every move that changes the crops from `from` on at `depth` and after, with `gain`
+    // so far; true when one was made.
+    const auto search = [&](const auto& self, int depth, int from, Wide gain) -> bool {
+      if (depth > 0 && gain > 0 && fits()) {
+        apply();
+        return true;
+      }
+      if (depth == static_cast<int>(move.size())) return false;
+      for (int j = from; j < crops_; ++j) {
+        for (const long by : kBy) {
+          if (steps[j] + by < 0 || steps[j] + by >= count_[j]) continue;
+          move[depth] = {.Crop = j, .By = by};
+          const bool made = self(self, depth + 1, j + 1, gain + step_gain_[j] * by);
+          move[depth] = {};
+          if (made) return true;
+        }
+      }
+      return false;
+    };
+    for (int round = 0; round < kImprovingRounds && search(search, 0, 0, 0); ++round) {
     }
   }
 
@@ -830,15 +1138,24 @@ class Search {
   std::vector<Wide> objective_;
   double size_ = 0;  ///< The largest magnitude of the objective's terms, summed.
   std::vector<Wide> most_;
-  std::vector<Wide> most_gain_after_;  ///< The sum of `most_` over the crops from each one on.
-  std::vector<Wide> base_after_;       ///< Their worth at their lows.
-  std::vector<Wide> step_after_;       ///< The step of their worth: the divisor of their steps.
+  std::vector<Wide> node_low_;  ///< Of each crop, what the rows leave it at a node
+  std::vector<Wide> node_high_;
+  std::vector<double> guide_;  ///< Of each crop, the step that the bound with real quantities takes
+  std::vector<Wide> step_gain_;  ///< Of a step of each crop
+  std::vector<long> low_steps_;  ///< Of each crop at a node, from its low: see Narrow
+  std::vector<long> high_steps_;
+  std::vector<double> node_up_steps_;    ///< From the low to `node_high_`
+  std::vector<double> node_down_steps_;  ///< From the high to `node_low_`
+  std::vector<Wide> most_gain_after_;    ///< The sum of `most_` over the crops from each one on.
+  std::vector<Wide> base_after_;         ///< Their worth at their lows.
+  std::vector<Wide> step_after_;         ///< The step of their worth: the divisor of their steps.
   std::vector<RowPlan> plans_;
   std::vector<std::vector<std::size_t>> rows_of_crop_;
   std::vector<std::size_t> row_order_;  ///< The order in which bounds are tried.
   std::vector<std::vector<std::vector<std::size_t>>> groups_;
   std::vector<std::vector<double>> weights_;  ///< Of the rows, for the crops from each one on
   std::vector<ChargedGain> gain_after_;       ///< Of the crops from each one on, at those weights
+  std::vector<Wide> last_;                    ///< The highest value of each crop
   std::vector<long> active_rows_;  ///< How many rows the crops from each one on take part in
   // Of the bound with real quantities at a node.
   Relaxation relaxation_;
@@ -851,6 +1168,8 @@ class Search {
   long looks_ = 0;
   long saved_ = 0;
   long nodes_ = 0;
+  long most_nodes_ = 0;  ///< Of a search for the best worth; 0: any number
+  long stop_calls_ = 0;
   std::vector<Wide> sums_;                     ///< Of each row, over the crops that have a value.
   std::vector<std::vector<Wide>> saved_sums_;  ///< At each depth, for the rows of its crop.
   std::vector<Wide> point_;
@@ -861,15 +1180,61 @@ class Search {
   int objective_exponent_ = 0;
   bool possible_ = false;
   bool pointless_ = false;
+  bool ended_ = false;             ///< The best worth is known, or a first point found.
+  bool first_only_ = false;        ///< The search ends at the first feasible point.
+  bool exhausted_ = false;         ///< The search tried more values than it may.
+  std::optional<Wide> unreached_;  ///< No point is worth so much.
   bool found_ = false;
 };
+
+/// The order of the crops in which the best worth is found soonest, as a rule: first the crops
+/// that can take most of the rows, as parts of their limits.
+std::vector<int> OrderForBestWorth(const ReducedModel& model,
+                                   const std::vector<SearchRange>& ranges) {
+  std::vector<double> share(ranges.size(), 0);
+  for (const ModelRow& row : model.Rows) {
+    if (row.Sense != RowSense::kAtMost) continue;
+    const double limit = std::max(std::abs(row.Limit), kLeastLimit);
+    for (std::size_t crop = 0; crop < share.size(); ++crop) {
+      share[crop] += std::abs(row.Coefficients[crop]) *
+                     static_cast<double>(ranges[crop].To - ranges[crop].From) / limit;
+    }
+  }
+  std::vector<int> order(ranges.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, [&](int a, int b) { return share[a] > share[b]; });
+  return order;
+}
 
 }  // namespace
 
 std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
                                            const std::vector<SearchRange>& ranges,
                                            const StopRequest& stop) {
-  return Search(model, ranges, stop).Run();
+  Search search(model, ranges, stop);
+  if (!search.Possible()) return std::nullopt;
+  // The best worth, in the order of trying where that is quick, else in an order that finds it
+  // soonest as a rule; then the first point of it in the order of trying.
+  const std::vector<int> order = OrderForBestWorth(model, ranges);
+  Search::BestFound best =
+      search.FindBest(std::ranges::is_sorted(order) ? 0 : kNodesInTheOrderOfTrying);
+  if (best.Ended) {
+    if (!best.Point) return std::nullopt;
+    return search.FindFirstOf(*best.Point);
+  }
+  ReducedModel reordered = model;
+  std::vector<SearchRange> reordered_ranges;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    reordered_ranges.push_back(ranges[order[k]]);
+    reordered.Objective[k] = model.Objective[order[k]];
+    for (std::size_t i = 0; i < model.Rows.size(); ++i)
+      reordered.Rows[i].Coefficients[k] = model.Rows[i].Coefficients[order[k]];
+  }
+  best = Search(reordered, reordered_ranges, stop).FindBest(0);
+  if (!best.Point) return std::nullopt;
+  std::vector<Wide> point(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k) point[order[k]] = (*best.Point)[k];
+  return search.FindFirstOf(point);
 }
 
 }  // namespace greenhouse::scheduling

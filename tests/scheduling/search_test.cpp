@@ -252,6 +252,50 @@ TEST(Search, AgreesWithTryingEveryPointInExactFigures) {
   EXPECT_GT(compared, 1000);
 }
 
+TEST(Search, AgreesWithTryingEveryPointOnTenTiedCrops) {
+  // Ten crops under four to eight rows of a few alike terms, with margins that tie or nearly
+  // tie: many points are worth the best or a cent less, and the search must still give the
+  // first of them in the order of trying.
+  std::mt19937 random(20261231);
+  const auto pick = [&](long long low, long long high) {
+    return std::uniform_int_distribution<long long>(low, high)(random);
+  };
+  const std::vector<Exact> terms = {{624, 3}, {15, 1}, {1, 0}, {36, 0}, {28, 0}, {192, 1}};
+  const std::vector<std::vector<Exact>> margins = {
+      {{1, 0}}, {{1, 1}, {3, 1}}, {{479808, 2}, {319968, 2}}, {{10000, 2}, {10001, 2}}};
+  for (int trial = 0; trial < 40; ++trial) {
+    ExactModel model;
+    const std::vector<Exact>& margin = margins[trial % margins.size()];
+    for (int crop = 0; crop < 10; ++crop) {
+      model.FromHalves.push_back(0);
+      model.Steps.push_back(2);
+      model.Objective.push_back(margin[pick(0, static_cast<long long>(margin.size()) - 1)]);
+    }
+    const Exact first = terms[pick(0, 5)];
+    const Exact second = terms[pick(0, 5)];
+    for (int i = static_cast<int>(pick(4, 8)); i > 0; --i) {
+      std::vector<Exact> row;
+      Int128 most = 0;  // In millionths, with every crop at 2
+      for (int crop = 0; crop < 10; ++crop) {
+        const long long kind = pick(0, 2);
+        row.push_back(kind == 0 ? Exact{0, 0} : kind == 1 ? first : second);
+        most += row.back().At(6) * 2;
+      }
+      model.Rows.push_back(row);
+      // A part of what all could take: a whole multiple of a term, or a millionth below one.
+      const Int128 term = first.At(6);
+      const Int128 limit = most * pick(25, 60) / 100 / term * term - pick(0, 1);
+      model.Limits.push_back({static_cast<long long>(limit), 6});
+    }
+    const std::optional<SearchPoint> fast = SearchBestPoint(model.Model(), model.Ranges());
+    const std::optional<std::vector<float>> plain = TryEveryPoint(model);
+    ASSERT_EQ(fast.has_value(), plain.has_value()) << "trial " << trial;
+    if (plain) {
+      EXPECT_EQ(fast->Quantities, *plain) << "trial " << trial;
+    }
+  }
+}
+
 TEST(Search, StopsWhenAsked) {
   const ReducedModel model = ModelOf({{.Coefficients = std::vector<double>(7, 1.7), .Limit = 60}},
                                      std::vector<double>(7, 1));
