@@ -10,6 +10,7 @@
 
 #include "text/decimal.h"
 #include "text/errors.h"
+#include "tools/ilp/problem.h"
 #include "tools/ilp/verdicts.h"
 #include "tools/ilp/whole_optimum.h"
 
@@ -19,47 +20,15 @@ namespace {
 constexpr int kSignificantDigits = 7;
 constexpr int kNoiseFreeDigits = 12;
 
-using Problem = std::unique_ptr<glp_prob, decltype(&glp_delete_prob)>;
-
-Problem BuildProblem(const ReducedModel& model) {
-  Problem problem(glp_create_prob(), &glp_delete_prob);
-  glp_prob* lp = problem.get();
-  glp_set_obj_dir(lp, model.Maximise ? GLP_MAX : GLP_MIN);
-  const int columns = model.VariableCount;
-  glp_add_cols(lp, columns);
-  for (int j = 1; j <= columns; ++j) {
-    glp_set_col_bnds(lp, j, GLP_LO, 0, 0);
-    glp_set_obj_coef(lp, j, model.Objective[j - 1]);
+/// The model's rows, each between its limits.
+std::vector<LpRow> RowsOf(const ReducedModel& model) {
+  std::vector<LpRow> rows;
+  for (const ModelRow& row : model.Rows) {
+    LpRow& lp = rows.emplace_back(LpRow{.Coefficients = row.Coefficients});
+    if (row.Sense != RowSense::kAtLeast) lp.High = row.Limit;
+    if (row.Sense != RowSense::kAtMost) lp.Low = row.Limit;
   }
-  const int rows = static_cast<int>(model.Rows.size());
-  if (rows > 0) glp_add_rows(lp, rows);
-  std::vector<int> row_index{0};
-  std::vector<int> column_index{0};
-  std::vector<double> values{0};
-  for (int i = 1; i <= rows; ++i) {
-    const ModelRow& row = model.Rows[i - 1];
-    const double limit = row.Limit;
-    switch (row.Sense) {
-      case RowSense::kAtMost:
-        glp_set_row_bnds(lp, i, GLP_UP, 0, limit);
-        break;
-      case RowSense::kAtLeast:
-        glp_set_row_bnds(lp, i, GLP_LO, limit, 0);
-        break;
-      case RowSense::kEqual:
-        glp_set_row_bnds(lp, i, GLP_FX, limit, limit);
-        break;
-    }
-    for (int j = 1; j <= columns; ++j) {
-      if (row.Coefficients[j - 1] == 0) continue;
-      row_index.push_back(i);
-      column_index.push_back(j);
-      values.push_back(row.Coefficients[j - 1]);
-    }
-  }
-  glp_load_matrix(lp, static_cast<int>(values.size()) - 1, row_index.data(), column_index.data(),
-                  values.data());
-  return problem;
+  return rows;
 }
 
 /// The reason for a status that is not an optimum, or nothing.
@@ -171,7 +140,7 @@ struct Attempt {
 };
 
 Attempt Run(const ReducedModel& model, int time_limit_ms) {
-  const Problem problem = BuildProblem(model);
+  const Problem problem = BuildProblem(RowsOf(model), model.Objective, model.Maximise);
   glp_prob* lp = problem.get();
   Attempt attempt{.Raw = {}, .Trouble = SolveReal(lp, time_limit_ms)};
   for (int j = 1; j <= model.VariableCount && !attempt.Trouble; ++j)

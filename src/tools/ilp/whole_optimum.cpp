@@ -15,15 +15,13 @@
 
 #include "text/decimal.h"
 #include "text/errors.h"
+#include "tools/ilp/problem.h"
 #include "tools/ilp/verdicts.h"
 
 namespace greenhouse::ilp {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Problem = std::unique_ptr<glp_prob, decltype(&glp_delete_prob)>;
-
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 /// Whole numbers that double precision holds exactly, with room for a step of one.
 constexpr double kLargestWhole = 9007199254740992.0;  // 2^53
 constexpr double kLargestValue = kLargestWhole / 2;
@@ -99,13 +97,6 @@ WideInteger CeilDivided(WideInteger value, WideInteger divisor) {
   if (value % divisor != 0 && value > 0) ++quotient;
   return quotient;
 }
-
-/// A row as GLPK gets it: Low <= sum of Coefficients × values <= High.
-struct LpRow {
-  std::vector<double> Coefficients;
-  double Low = -kInfinity;
-  double High = kInfinity;
-};
 
 /// Rows in double precision that every whole-number plan meeting the file's rows meets.
 struct Relaxation {
@@ -203,47 +194,20 @@ Worths WorthsOf(const ReducedModel& model) {
   return worths;
 }
 
-Problem BuildProblem(int columns, const Relaxation& relaxation, const Worths& worths) {
-  Problem problem(glp_create_prob(), &glp_delete_prob);
-  glp_prob* lp = problem.get();
-  glp_set_obj_dir(lp, GLP_MAX);
-  glp_add_cols(lp, columns);
-  for (int j = 1; j <= columns; ++j) {
-    glp_set_col_bnds(lp, j, GLP_LO, 0, 0);
-    glp_set_obj_coef(lp, j, worths.Gains[j - 1]);
-  }
-  const int rows = static_cast<int>(relaxation.Rows.size());
-  if (rows > 0) glp_add_rows(lp, rows);
-  std::vector<int> row_index{0};
-  std::vector<int> column_index{0};
-  std::vector<double> values{0};
-  for (int i = 1; i <= rows; ++i) {
-    const LpRow& row = relaxation.Rows[i - 1];
-    const bool low = row.Low > -kInfinity;
-    const bool high = row.High < kInfinity;
-    const int type = low && high ? (row.Low == row.High ? GLP_FX : GLP_DB)
-                     : low       ? GLP_LO
-                     : high      ? GLP_UP
-                                 : GLP_FR;
-    glp_set_row_bnds(lp, i, type, low ? row.Low : 0, high ? row.High : 0);
-    for (int j = 1; j <= columns; ++j) {
-      if (row.Coefficients[j - 1] == 0) continue;
-      row_index.push_back(i);
-      column_index.push_back(j);
-      values.push_back(row.Coefficients[j - 1]);
-    }
-  }
-  glp_load_matrix(lp, static_cast<int>(values.size()) - 1, row_index.data(), column_index.data(),
-                  values.data());
-  // Scaling helps the simplex method where the coefficients lie far apart; it costs time where
-  // they do not.
+/// The relaxation, with the gains maximised, scaled where its coefficients lie far apart: that
+/// helps the simplex method there, and costs time elsewhere.
+Problem BuildRelaxed(const Relaxation& relaxation, const Worths& worths) {
+  Problem problem = BuildProblem(relaxation.Rows, worths.Gains, true);
   double least = kInfinity;
   double most = 0;
-  for (std::size_t k = 1; k < values.size(); ++k) {
-    least = std::min(least, std::abs(values[k]));
-    most = std::max(most, std::abs(values[k]));
+  for (const LpRow& row : relaxation.Rows) {
+    for (const double a : row.Coefficients) {
+      if (a == 0) continue;
+      least = std::min(least, std::abs(a));
+      most = std::max(most, std::abs(a));
+    }
   }
-  if (most > least * kScaledRange) glp_scale_prob(lp, GLP_SF_AUTO);
+  if (most > least * kScaledRange) glp_scale_prob(problem.get(), GLP_SF_AUTO);
   return problem;
 }
 
@@ -282,7 +246,7 @@ class Search {
          Clock::time_point deadline)
       : columns_(model.VariableCount),
         worths_(std::move(worths)),
-        problem_(BuildProblem(columns_, relaxation, worths_)),
+        problem_(BuildRelaxed(relaxation, worths_)),
         deadline_(deadline),
         lp_rows_(relaxation.Rows),
         implied_high_(ImpliedHighs(columns_, relaxation)) {
