@@ -49,8 +49,8 @@ constexpr int kImprovingRounds = 1000;
 /// The most values tried in a search for the best worth in the order of trying, before it is
 /// searched for in another order.
 constexpr long kNodesInTheOrderOfTrying = 1 << 12;
-/// The first turn of each way to find the first point of the best worth, and how often it looks
-/// at the clock, in values tried.
+/// The shortest first turn of each way to find the first point of the best worth, and how often
+/// it looks at the clock, in values tried.
 using Clock = std::chrono::steady_clock;
 constexpr Clock::duration kFirstTurn = std::chrono::milliseconds(2);
 constexpr long kNodesBetweenClockLooks = 256;
@@ -1367,6 +1367,7 @@ std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
   if (!search.Possible()) return std::nullopt;
   // The best worth, in the order of trying where that is quick, else in an order that finds it
   // soonest as a rule.
+  const auto start = Clock::now();
   const std::vector<int> order = OrderForBestWorth(model, ranges);
   Search::BestFound best =
       search.FindBest(std::ranges::is_sorted(order) ? 0 : kNodesInTheOrderOfTrying);
@@ -1383,9 +1384,10 @@ std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
   }
   // Then the first point of that worth in the order of trying: by a search in that order, or by
   // a walk over the crops. Which of them ends soon differs from model to model, so they take
-  // turns of a time that doubles each round; the walk goes on where it stopped.
+  // turns of a time that doubles each round, at first that of finding the best worth; the walk
+  // goes on where it stopped.
   WalkToFirst walk(model, ranges, order, point, stop);
-  for (Clock::duration turn = kFirstTurn;; turn *= 2) {
+  for (Clock::duration turn = std::max(kFirstTurn, Clock::now() - start);; turn *= 2) {
     if (std::optional<SearchPoint> first = search.FindFirstOf(point, Clock::now() + turn))
       return first;
     if (std::optional<SearchPoint> first = walk.Go(Clock::now() + turn)) return first;
