@@ -94,6 +94,19 @@ void BenchSearchUnderTiedRows(benchmark::State& state) {
 }
 BENCHMARK(BenchSearchUnderTiedRows)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+/// Ten crops worth 1 each, from 0 to 100, under two rows of two sizes: the best worth is found
+/// at once, and the first point of it in the order of trying among very many.
+void BenchSearchOverWideRanges(benchmark::State& state) {
+  const ReducedModel model{
+      .VariableCount = 10,
+      .Rows = {{.Coefficients = {28, 36, 36, 28, 28, 36, 36, 36, 36, 36}, .Limit = 14448},
+               {.Coefficients = {36, 0, 0, 28, 0, 36, 0, 0, 28, 28}, .Limit = 7475.999999}},
+      .Objective = std::vector<double>(10, 1)};
+  const std::vector<SearchRange> ranges(10, {.From = 0, .To = 100});
+  for (auto _ : state) benchmark::DoNotOptimize(SearchBestPoint(model, ranges));
+}
+BENCHMARK(BenchSearchOverWideRanges)->Unit(benchmark::kMillisecond);
+
 /// Ten crops alike, 100 m2 each in weeks 1 to 12 on 4000 m2: every plan of 40 thousand pots in
 /// all is best.
 ScheduleData TenCropsAlike() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -48,6 +49,11 @@ constexpr int kImprovingRounds = 1000;
 /// The most values tried in a search for the best worth in the order of trying, before it is
 /// searched for in another order.
 constexpr long kNodesInTheOrderOfTrying = 1 << 12;
+/// The shortest first turn of each way to find the first point of the best worth, and how often
+/// it looks at the clock, in values tried.
+using Clock = std::chrono::steady_clock;
+constexpr Clock::duration kFirstTurn = std::chrono::milliseconds(2);
+constexpr long kNodesBetweenClockLooks = 256;
 /// Of the order of the crops: a limit of 0 counts as so much.
 constexpr double kLeastLimit = 1e-9;
 /// Stands for a row that no later value can break.
@@ -271,6 +277,7 @@ class Search {
     Start();
     most_nodes_ = most_nodes;
     nodes_ = 0;
+    deadline_.reset();
     found_ = ended_ = exhausted_ = false;
     unreached_.reset();
     FindBestWorthByTargets();
@@ -279,18 +286,94 @@ class Search {
   }
 
   /// The first point in the order of trying that is worth as much as this one, which is a
-  /// feasible point of the best worth.
-  SearchPoint FindFirstOf(const std::vector<Wide>& point) {
+  /// feasible point of the best worth; nothing where it does not end by the deadline.
+  std::optional<SearchPoint> FindFirstOf(const std::vector<Wide>& point,
+                                         Clock::time_point deadline) {
     Start();
+    most_nodes_ = 0;
+    deadline_ = deadline;
+    exhausted_ = false;
     target_ = 0;
     for (int crop = 0; crop < crops_; ++crop) target_ += objective_[crop] * point[crop];
     target_point_ = point;
     FindFirstOfBestWorth(0, 0, true);
-    SearchPoint result{
-        .Quantities = {},
-        .Objective = Decimal::Of(best_, objective_exponent_ + value_exponent_).ToDouble()};
-    for (const Wide value : best_point_)
-      result.Quantities.push_back(ToSingle(Decimal::Of(value, value_exponent_).ToDouble()));
+    if (exhausted_) return std::nullopt;
+    return ToSearchPoint(best_point_);
+  }
+
+  /// Of a point of the best worth: the same point where no point of that worth has its values
+  /// of the crops before `crop` and a smaller value of `crop`, else the one of those found with
+  /// the smallest value of `crop`. Each value of the crop is tried from its low by a search for
+  /// the best worth under it, which ends at the first point of that worth.
+  /// The values of the crop below the `from`th are known to begin no point of that worth;
+  /// nothing where it does not end by the deadline, and `from` is then where to go on.
+  std::optional<std::vector<Wide>> FirstValueOfBestWorth(int crop, const std::vector<Wide>& point,
+                                                         long& from, Clock::time_point deadline) {
+    Start();
+    most_nodes_ = 0;
+    deadline_ = deadline;
+    exhausted_ = false;
+    target_ = 0;
+    for (int j = 0; j < crops_; ++j) target_ += objective_[j] * point[j];
+    Wide objective = 0;
+    for (int j = 0; j < crop; ++j) {
+      Save(j);
+      Take(j, point[j]);
+      objective += objective_[j] * point[j];
+    }
+    Save(crop);
+    const Wide c = objective_[crop];
+    std::vector<Wide> first = point;
+    long k = from;
+    for (; k < count_[crop]; ++k) {
+      const Wide value = first_[crop] + k * unit_;
+      if (value >= point[crop]) break;  // The point itself is of the best worth.
+      CountNode();
+      if (exhausted_) break;
+      const Wide worth = objective + c * value;
+      if (SimplyBelow(worth, crop + 1, target_, false)) {
+        if (c <= 0) break;  // Larger values are worth no more.
+        continue;
+      }
+      Take(crop, value);
+      if (!Feasible(crop)) continue;
+      if (crop + 1 == crops_) {
+        if (worth < target_) continue;
+        first = point_;
+        break;
+      }
+      if (BelowWorth(worth, crop + 1, target_, false)) continue;
+      // As if a point worth just below the best had been found: the search ends at the first
+      // point of the best worth.
+      found_ = first_only_ = true;
+      ended_ = false;
+      unreached_.reset();
+      best_ = target_ - 1;
+      guide_[crop + 1] = -1;
+      FindBestWorth(crop + 1, worth);
+      if (exhausted_) break;
+      if (best_ >= target_) {
+        first = best_point_;
+        break;
+      }
+    }
+    for (int j = crop; j >= 0; --j) Restore(j);
+    if (exhausted_) {
+      from = k;  // Its search did not end.
+      return std::nullopt;
+    }
+    return first;
+  }
+
+  /// A point in whole units of its values, as quantities with their worth.
+  SearchPoint ToSearchPoint(const std::vector<Wide>& point) const {
+    Wide worth = 0;
+    SearchPoint result;
+    for (int j = 0; j < crops_; ++j) {
+      worth += objective_[j] * point[j];
+      result.Quantities.push_back(ToSingle(Decimal::Of(point[j], value_exponent_).ToDouble()));
+    }
+    result.Objective = Decimal::Of(worth, objective_exponent_ + value_exponent_).ToDouble();
     return result;
   }
 
@@ -912,6 +995,8 @@ class Search {
 
   void CountNode() {
     if (most_nodes_ > 0 && ++nodes_ > most_nodes_) ended_ = exhausted_ = true;
+    if (deadline_ && ++clock_calls_ % kNodesBetweenClockLooks == 0 && Clock::now() > *deadline_)
+      ended_ = exhausted_ = true;
     if (stop_ && stop_calls_++ % kNodesBetweenStopRequests == 0 && stop_())
       throw Error("The search was stopped");
   }
@@ -1097,7 +1182,7 @@ class Search {
     const Wide c = objective_[crop];
     Save(crop);
     bool found = false;
-    for (long k = 0; k < count_[crop] && !found; ++k) {
+    for (long k = 0; k < count_[crop] && !found && !exhausted_; ++k) {
       const Wide value = first_[crop] + k * unit_;
       if (on_target && value > target_point_[crop]) break;
       CountNode();
@@ -1118,7 +1203,7 @@ class Search {
       }
     }
     Restore(crop);
-    if (!found && !state.empty()) {
+    if (!found && !state.empty() && !exhausted_) {
       // No point under the state reaches the target from this worth, nor from a smaller one.
       const auto [entry, added] = failed_.try_emplace(state, objective);
       if (added) remembered_ += state.size() * sizeof(Wide) + kStateCost;
@@ -1170,6 +1255,8 @@ class Search {
   long nodes_ = 0;
   long most_nodes_ = 0;  ///< Of a search for the best worth; 0: any number
   long stop_calls_ = 0;
+  std::optional<Clock::time_point> deadline_;  ///< Of a search for the first point
+  long clock_calls_ = 0;
   std::vector<Wide> sums_;                     ///< Of each row, over the crops that have a value.
   std::vector<std::vector<Wide>> saved_sums_;  ///< At each depth, for the rows of its crop.
   std::vector<Wide> point_;
@@ -1206,6 +1293,71 @@ std::vector<int> OrderForBestWorth(const ReducedModel& model,
   return order;
 }
 
+/// The model and the ranges with the crops in this order.
+struct Reordered {
+  ReducedModel Model;
+  std::vector<SearchRange> Ranges;
+};
+
+Reordered InOrder(const ReducedModel& model, const std::vector<SearchRange>& ranges,
+                  const std::vector<int>& order) {
+  Reordered reordered{.Model = model, .Ranges = {}};
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    reordered.Ranges.push_back(ranges[order[k]]);
+    reordered.Model.Objective[k] = model.Objective[order[k]];
+    for (std::size_t i = 0; i < model.Rows.size(); ++i)
+      reordered.Model.Rows[i].Coefficients[k] = model.Rows[i].Coefficients[order[k]];
+  }
+  return reordered;
+}
+
+/// The first point in the order of trying that is worth as much as a point of the best worth:
+/// the value of each crop in turn is the first at which a point of that worth begins with the
+/// values found before it, each sought with the later crops in the order that finds the best
+/// worth soonest. It goes on where it stopped.
+class WalkToFirst {
+ public:
+  WalkToFirst(const ReducedModel& model, const std::vector<SearchRange>& ranges,
+              std::vector<int> order, std::vector<Wide> point, const StopRequest& stop)
+      : model_(model),
+        ranges_(ranges),
+        order_(std::move(order)),
+        point_(std::move(point)),
+        stop_(stop) {}
+
+  /// Nothing where it does not end by the deadline.
+  std::optional<SearchPoint> Go(Clock::time_point deadline) {
+    for (; crop_ < std::ssize(order_); ++crop_, from_ = 0, search_.reset()) {
+      std::vector<int> crop_order(static_cast<std::size_t>(crop_) + 1);
+      std::iota(crop_order.begin(), crop_order.end(), 0);
+      for (const int later : order_) {
+        if (later > crop_) crop_order.push_back(later);
+      }
+      if (!search_) {
+        const Reordered reordered = InOrder(model_, ranges_, crop_order);
+        search_.emplace(reordered.Model, reordered.Ranges, stop_);
+      }
+      std::vector<Wide> ordered(point_.size());
+      for (std::size_t k = 0; k < crop_order.size(); ++k) ordered[k] = point_[crop_order[k]];
+      const std::optional<std::vector<Wide>> first =
+          search_->FirstValueOfBestWorth(crop_, ordered, from_, deadline);
+      if (!first) return std::nullopt;
+      for (std::size_t k = 0; k < crop_order.size(); ++k) point_[crop_order[k]] = (*first)[k];
+    }
+    return Search(model_, ranges_, stop_).ToSearchPoint(point_);
+  }
+
+ private:
+  const ReducedModel& model_;
+  const std::vector<SearchRange>& ranges_;
+  std::vector<int> order_;
+  std::vector<Wide> point_;
+  const StopRequest& stop_;
+  int crop_ = 0;
+  long from_ = 0;  ///< Of the values of the crop
+  std::optional<Search> search_;
+};
+
 }  // namespace
 
 std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
@@ -1214,27 +1366,32 @@ std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
   Search search(model, ranges, stop);
   if (!search.Possible()) return std::nullopt;
   // The best worth, in the order of trying where that is quick, else in an order that finds it
-  // soonest as a rule; then the first point of it in the order of trying.
+  // soonest as a rule.
+  const auto start = Clock::now();
   const std::vector<int> order = OrderForBestWorth(model, ranges);
   Search::BestFound best =
       search.FindBest(std::ranges::is_sorted(order) ? 0 : kNodesInTheOrderOfTrying);
+  std::vector<Wide> point;
   if (best.Ended) {
     if (!best.Point) return std::nullopt;
-    return search.FindFirstOf(*best.Point);
+    point = *best.Point;
+  } else {
+    const Reordered reordered = InOrder(model, ranges, order);
+    best = Search(reordered.Model, reordered.Ranges, stop).FindBest(0);
+    if (!best.Point) return std::nullopt;
+    point.resize(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) point[order[k]] = (*best.Point)[k];
   }
-  ReducedModel reordered = model;
-  std::vector<SearchRange> reordered_ranges;
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    reordered_ranges.push_back(ranges[order[k]]);
-    reordered.Objective[k] = model.Objective[order[k]];
-    for (std::size_t i = 0; i < model.Rows.size(); ++i)
-      reordered.Rows[i].Coefficients[k] = model.Rows[i].Coefficients[order[k]];
+  // Then the first point of that worth in the order of trying: by a search in that order, or by
+  // a walk over the crops. Which of them ends soon differs from model to model, so they take
+  // turns of a time that doubles each round, at first that of finding the best worth; the walk
+  // goes on where it stopped.
+  WalkToFirst walk(model, ranges, order, point, stop);
+  for (Clock::duration turn = std::max(kFirstTurn, Clock::now() - start);; turn *= 2) {
+    if (std::optional<SearchPoint> first = search.FindFirstOf(point, Clock::now() + turn))
+      return first;
+    if (std::optional<SearchPoint> first = walk.Go(Clock::now() + turn)) return first;
   }
-  best = Search(reordered, reordered_ranges, stop).FindBest(0);
-  if (!best.Point) return std::nullopt;
-  std::vector<Wide> point(order.size());
-  for (std::size_t k = 0; k < order.size(); ++k) point[order[k]] = (*best.Point)[k];
-  return search.FindFirstOf(point);
 }
 
 }  // namespace greenhouse::scheduling

@@ -296,6 +296,35 @@ TEST(Search, AgreesWithTryingEveryPointOnTenTiedCrops) {
   }
 }
 
+TEST(Search, FindsTheBestWorthInAnotherOrderWhereTheOrderOfTryingIsSlow) {
+  // Ten crops worth 1 each, 0 to 4, under rows of 19.2 m2 a crop with a millionth less than a
+  // whole number of crops: in crops, rows 1 and 5 together hold every crop at least once, so at
+  // most 5 + 7 = 12 in all. The order of trying needs far more than a few thousand values to
+  // show that; trying all 5^10 points gives (0, 0, 4, 0, 0, 3, 0, 3, 0, 2) first of those worth
+  // 12.
+  constexpr double kA = 19.2;
+  const std::vector<std::vector<double>> rows = {
+      {0, 0, 0, 0, 0, kA, kA, 0, kA, kA, 115.199999},       // At most 5
+      {kA, kA, kA, kA, kA, kA, kA, kA, kA, 0, 287.999999},  // 14
+      {0, 0, kA, 0, kA, kA, kA, kA, kA, 0, 211.199999},     // 10
+      {kA, kA, kA, kA, kA, 0, kA, kA, 0, kA, 191.999999},   // 9
+      {kA, kA, kA, kA, kA, 0, kA, kA, kA, 0, 153.599999},   // 7
+      {kA, 0, 0, kA, kA, 0, kA, kA, kA, kA, 230.399999},    // 11
+      {0, 0, 0, kA, kA, 0, 0, kA, kA, 0, 76.799999},        // 3
+      {kA, kA, 0, kA, kA, 0, 0, kA, kA, kA, 249.599999},    // 12
+  };
+  std::vector<ModelRow> model_rows;
+  for (const std::vector<double>& row : rows) {
+    model_rows.push_back(
+        {.Coefficients = std::vector<double>(row.begin(), row.end() - 1), .Limit = row.back()});
+  }
+  const auto best = SearchBestPoint(ModelOf(model_rows, std::vector<double>(10, 1)),
+                                    std::vector<SearchRange>(10, {0, 4}));
+  ASSERT_TRUE(best);
+  EXPECT_THAT(best->Quantities, ElementsAre(0, 0, 4, 0, 0, 3, 0, 3, 0, 2));
+  EXPECT_EQ(best->Objective, 12);
+}
+
 TEST(Search, StopsWhenAsked) {
   const ReducedModel model = ModelOf({{.Coefficients = std::vector<double>(7, 1.7), .Limit = 60}},
                                      std::vector<double>(7, 1));
