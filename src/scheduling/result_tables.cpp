@@ -161,8 +161,7 @@ void ShowProfitPage(Console& console, const ScheduleData& data, TableMode mode) 
 std::string CropCostRow(const ScheduleData& data, int first_slot) {
   std::string line = "│";
   for (int slot = first_slot; slot < first_slot + 5; ++slot) {
-    const float cost =
-        slot < data.CropCount() ? data.Quantities[slot] * data.Crops[slot].OperatingCost : 0;
+    const double cost = slot < data.CropCount() ? data.Result.OperatingCosts[slot] : 0;
     line += FormatMask("#########.##│", cost);
   }
   return line + " ";

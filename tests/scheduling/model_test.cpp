@@ -415,6 +415,14 @@ TEST(Results, TablesShowTheExactFiguresToTheCent) {
   EXPECT_THAT(table_five.Transcript(), testing::HasSubstr("  139999.86   $ ┐"));
   EXPECT_THAT(table_five.Transcript(), testing::HasSubstr("  139999.99   $ ┘"));
   EXPECT_EQ(Trim(table_five.Row(17)), "");
+  // A crop's operating cost as well: 111.1111 thousand pots at 1400 $ cost 155555.54 $, which
+  // single precision makes 155555.53.
+  data.Quantities[0] = 111.1111F;
+  data.Crops[0].OperatingCost = 1400;
+  data.Result = ComputeResults(data);
+  ScriptedConsole costs("   ");
+  ShowCostBudgetTable(costs, data, TableMode::kAfterRun);
+  EXPECT_THAT(costs.Transcript(), testing::HasSubstr("│   155555.54│"));
 }
 
 TEST(Results, RefusesAGrowingAreaOfZero) {
