@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -49,11 +48,9 @@ constexpr int kImprovingRounds = 1000;
 /// The most values tried in a search for the best worth in the order of trying, before it is
 /// searched for in another order.
 constexpr long kNodesInTheOrderOfTrying = 1 << 12;
-/// The shortest first turn of each way to find the first point of the best worth, and how often
-/// it looks at the clock, in values tried.
-using Clock = std::chrono::steady_clock;
-constexpr Clock::duration kFirstTurn = std::chrono::milliseconds(2);
-constexpr long kNodesBetweenClockLooks = 256;
+/// The shortest first turn of each way to find the first point of the best worth, in values
+/// tried.
+constexpr long kFirstTurn = 1 << 12;
 /// Of the order of the crops: a limit of 0 counts as so much.
 constexpr double kLeastLimit = 1e-9;
 /// Stands for a row that no later value can break.
@@ -264,6 +261,8 @@ class Search {
   }
 
   bool Possible() const { return possible_; }
+  /// By the last search.
+  long NodesTried() const { return nodes_; }
 
   /// A point of the best worth, in whole units of its values; nothing where none is feasible.
   /// Where it ends within `most_nodes` values tried (0: any number), whether it ended, and a
@@ -277,7 +276,6 @@ class Search {
     Start();
     most_nodes_ = most_nodes;
     nodes_ = 0;
-    deadline_.reset();
     found_ = ended_ = exhausted_ = false;
     unreached_.reset();
     FindBestWorthByTargets();
@@ -286,12 +284,12 @@ class Search {
   }
 
   /// The first point in the order of trying that is worth as much as this one, which is a
-  /// feasible point of the best worth; nothing where it does not end by the deadline.
-  std::optional<SearchPoint> FindFirstOf(const std::vector<Wide>& point,
-                                         Clock::time_point deadline) {
+  /// feasible point of the best worth; nothing where it does not end within `most_nodes` values
+  /// tried.
+  std::optional<SearchPoint> FindFirstOf(const std::vector<Wide>& point, long most_nodes) {
     Start();
-    most_nodes_ = 0;
-    deadline_ = deadline;
+    most_nodes_ = most_nodes;
+    nodes_ = 0;
     exhausted_ = false;
     target_ = 0;
     for (int crop = 0; crop < crops_; ++crop) target_ += objective_[crop] * point[crop];
@@ -306,12 +304,13 @@ class Search {
   /// the smallest value of `crop`. Each value of the crop is tried from its low by a search for
   /// the best worth under it, which ends at the first point of that worth.
   /// The values of the crop below the `from`th are known to begin no point of that worth;
-  /// nothing where it does not end by the deadline, and `from` is then where to go on.
+  /// nothing where it does not end within `most_nodes` values tried, and `from` is then where to
+  /// go on.
   std::optional<std::vector<Wide>> FirstValueOfBestWorth(int crop, const std::vector<Wide>& point,
-                                                         long& from, Clock::time_point deadline) {
+                                                         long& from, long most_nodes) {
     Start();
-    most_nodes_ = 0;
-    deadline_ = deadline;
+    most_nodes_ = most_nodes;
+    nodes_ = 0;
     exhausted_ = false;
     target_ = 0;
     for (int j = 0; j < crops_; ++j) target_ += objective_[j] * point[j];
@@ -994,9 +993,7 @@ class Search {
   }
 
   void CountNode() {
-    if (most_nodes_ > 0 && ++nodes_ > most_nodes_) ended_ = exhausted_ = true;
-    if (deadline_ && ++clock_calls_ % kNodesBetweenClockLooks == 0 && Clock::now() > *deadline_)
-      ended_ = exhausted_ = true;
+    if (++nodes_ > most_nodes_ && most_nodes_ > 0) ended_ = exhausted_ = true;
     if (stop_ && stop_calls_++ % kNodesBetweenStopRequests == 0 && stop_())
       throw Error("The search was stopped");
   }
@@ -1255,8 +1252,6 @@ class Search {
   long nodes_ = 0;
   long most_nodes_ = 0;  ///< Of a search for the best worth; 0: any number
   long stop_calls_ = 0;
-  std::optional<Clock::time_point> deadline_;  ///< Of a search for the first point
-  long clock_calls_ = 0;
   std::vector<Wide> sums_;                     ///< Of each row, over the crops that have a value.
   std::vector<std::vector<Wide>> saved_sums_;  ///< At each depth, for the rows of its crop.
   std::vector<Wide> point_;
@@ -1325,9 +1320,10 @@ class WalkToFirst {
         point_(std::move(point)),
         stop_(stop) {}
 
-  /// Nothing where it does not end by the deadline.
-  std::optional<SearchPoint> Go(Clock::time_point deadline) {
+  /// Nothing where it does not end within so many values tried.
+  std::optional<SearchPoint> Go(long most_nodes) {
     for (; crop_ < std::ssize(order_); ++crop_, from_ = 0, search_.reset()) {
+      if (most_nodes <= 0) return std::nullopt;
       std::vector<int> crop_order(static_cast<std::size_t>(crop_) + 1);
       std::iota(crop_order.begin(), crop_order.end(), 0);
       for (const int later : order_) {
@@ -1340,7 +1336,8 @@ class WalkToFirst {
       std::vector<Wide> ordered(point_.size());
       for (std::size_t k = 0; k < crop_order.size(); ++k) ordered[k] = point_[crop_order[k]];
       const std::optional<std::vector<Wide>> first =
-          search_->FirstValueOfBestWorth(crop_, ordered, from_, deadline);
+          search_->FirstValueOfBestWorth(crop_, ordered, from_, most_nodes);
+      most_nodes -= search_->NodesTried();
       if (!first) return std::nullopt;
       for (std::size_t k = 0; k < crop_order.size(); ++k) point_[crop_order[k]] = (*first)[k];
     }
@@ -1367,30 +1364,31 @@ std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
   if (!search.Possible()) return std::nullopt;
   // The best worth, in the order of trying where that is quick, else in an order that finds it
   // soonest as a rule.
-  const auto start = Clock::now();
   const std::vector<int> order = OrderForBestWorth(model, ranges);
   Search::BestFound best =
       search.FindBest(std::ranges::is_sorted(order) ? 0 : kNodesInTheOrderOfTrying);
+  long tried = search.NodesTried();
   std::vector<Wide> point;
   if (best.Ended) {
     if (!best.Point) return std::nullopt;
     point = *best.Point;
   } else {
     const Reordered reordered = InOrder(model, ranges, order);
-    best = Search(reordered.Model, reordered.Ranges, stop).FindBest(0);
+    Search other(reordered.Model, reordered.Ranges, stop);
+    best = other.FindBest(0);
+    tried += other.NodesTried();
     if (!best.Point) return std::nullopt;
     point.resize(order.size());
     for (std::size_t k = 0; k < order.size(); ++k) point[order[k]] = (*best.Point)[k];
   }
   // Then the first point of that worth in the order of trying: by a search in that order, or by
   // a walk over the crops. Which of them ends soon differs from model to model, so they take
-  // turns of a time that doubles each round, at first that of finding the best worth; the walk
-  // goes on where it stopped.
+  // turns of a number of values tried that doubles each round, at first as many as finding the
+  // best worth took; the walk goes on where it stopped.
   WalkToFirst walk(model, ranges, order, point, stop);
-  for (Clock::duration turn = std::max(kFirstTurn, Clock::now() - start);; turn *= 2) {
-    if (std::optional<SearchPoint> first = search.FindFirstOf(point, Clock::now() + turn))
-      return first;
-    if (std::optional<SearchPoint> first = walk.Go(Clock::now() + turn)) return first;
+  for (long turn = std::max(kFirstTurn, tried);; turn *= 2) {
+    if (std::optional<SearchPoint> first = search.FindFirstOf(point, turn)) return first;
+    if (std::optional<SearchPoint> first = walk.Go(turn)) return first;
   }
 }
 
