@@ -330,18 +330,13 @@ class Search {
       CountNode();
       if (exhausted_) break;
       const Wide worth = objective + c * value;
-      if (SimplyBelow(worth, crop + 1, target_, false)) {
-        if (c <= 0) break;  // Larger values are worth no more.
-        continue;
-      }
-      Take(crop, value);
-      if (!Feasible(crop)) continue;
-      if (crop + 1 == crops_) {
-        if (worth < target_) continue;
+      const TowardTarget step = TryTowardTarget(crop, value, worth);
+      if (step == TowardTarget::kNoMore) break;
+      if (step == TowardTarget::kSkip) continue;
+      if (step == TowardTarget::kReached) {
         first = point_;
         break;
       }
-      if (BelowWorth(worth, crop + 1, target_, false)) continue;
       // As if a point worth just below the best had been found: the search ends at the first
       // point of the best worth.
       found_ = first_only_ = true;
@@ -1165,6 +1160,23 @@ class Search {
     }
   }
 
+  /// Of a value of the crop, worth so much with the crops before it, in a search for a point of
+  /// the target worth: no value after it can begin one; it cannot; it completes one; or the later
+  /// crops must be searched. The crop takes the value unless it is left at once.
+  enum class TowardTarget { kNoMore, kSkip, kReached, kDeeper };
+
+  TowardTarget TryTowardTarget(int crop, Wide value, Wide worth) {
+    if (SimplyBelow(worth, crop + 1, target_, false)) {
+      // Larger values are worth no more.
+      return objective_[crop] <= 0 ? TowardTarget::kNoMore : TowardTarget::kSkip;
+    }
+    Take(crop, value);
+    if (!Feasible(crop)) return TowardTarget::kSkip;
+    if (crop + 1 == crops_) return worth < target_ ? TowardTarget::kSkip : TowardTarget::kReached;
+    return BelowWorth(worth, crop + 1, target_, false) ? TowardTarget::kSkip
+                                                       : TowardTarget::kDeeper;
+  }
+
   /// True when found. `on_target` says that the prefix is that of the point found first: no
   /// point after it needs trying.
   bool FindFirstOfBestWorth(int crop, Wide objective, bool on_target) {
@@ -1184,18 +1196,13 @@ class Search {
       if (on_target && value > target_point_[crop]) break;
       CountNode();
       const Wide worth = objective + c * value;
-      if (SimplyBelow(worth, crop + 1, target_, false)) {
-        if (c <= 0) break;  // Larger values are worth no more.
-        continue;
-      }
-      Take(crop, value);
-      if (!Feasible(crop)) continue;
-      if (crop + 1 == crops_) {
-        if (worth < target_) continue;
+      const TowardTarget step = TryTowardTarget(crop, value, worth);
+      if (step == TowardTarget::kNoMore) break;
+      if (step == TowardTarget::kReached) {
         best_ = worth;
         best_point_ = point_;
         found = true;
-      } else if (!BelowWorth(worth, crop + 1, target_, false)) {
+      } else if (step == TowardTarget::kDeeper) {
         found = FindFirstOfBestWorth(crop + 1, worth, on_target && value == target_point_[crop]);
       }
     }
@@ -1320,8 +1327,9 @@ class WalkToFirst {
         point_(std::move(point)),
         stop_(stop) {}
 
-  /// Nothing where it does not end within so many values tried.
-  std::optional<SearchPoint> Go(long most_nodes) {
+  /// The point, in whole units of its values; nothing where it does not end within so many
+  /// values tried.
+  std::optional<std::vector<Wide>> Go(long most_nodes) {
     for (; crop_ < std::ssize(order_); ++crop_, from_ = 0, search_.reset()) {
       if (most_nodes <= 0) return std::nullopt;
       std::vector<int> crop_order(static_cast<std::size_t>(crop_) + 1);
@@ -1341,7 +1349,7 @@ class WalkToFirst {
       if (!first) return std::nullopt;
       for (std::size_t k = 0; k < crop_order.size(); ++k) point_[crop_order[k]] = (*first)[k];
     }
-    return Search(model_, ranges_, stop_).ToSearchPoint(point_);
+    return point_;
   }
 
  private:
@@ -1388,7 +1396,8 @@ std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
   WalkToFirst walk(model, ranges, order, point, stop);
   for (long turn = std::max(kFirstTurn, tried);; turn *= 2) {
     if (std::optional<SearchPoint> first = search.FindFirstOf(point, turn)) return first;
-    if (std::optional<SearchPoint> first = walk.Go(turn)) return first;
+    if (const std::optional<std::vector<Wide>> first = walk.Go(turn))
+      return search.ToSearchPoint(*first);
   }
 }
 
