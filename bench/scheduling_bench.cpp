@@ -43,17 +43,22 @@ BENCHMARK(BenchSearchOnTenCrops)->Unit(benchmark::kMillisecond);
 
 /// Ten crops under rows over different sets of them, with many plans of equal or nearly equal
 /// worth: margins of one value, of two without a common binary step, of tenths, and of three on
-/// areas of three sizes.
-ReducedModel TiedRowsModel(int which) {
-  struct Case {
-    std::vector<std::vector<double>> Rows;  // Coefficients, then the limit
-    std::vector<double> Objective;
-  };
-  const std::array<Case, 4> cases = {{
+/// areas of three sizes; then margins of 1 under two rows, margins a cent apart, and margins of
+/// 4798.08 and 3199.68 over wide ranges, under rows of any coefficients.
+struct TiedRowsCase {
+  std::vector<std::vector<double>> Rows;  // Coefficients, then the limit
+  std::vector<double> Objective;
+  float To = 0;  ///< Of every crop's range, from 0
+};
+
+TiedRowsCase TiedRows(int which) {
+  using Case = TiedRowsCase;
+  const std::array<Case, 7> cases = {{
       {.Rows = {{0, 1.5, 1, .624, .624, 0, 1.5, 1.5, 0, 0, 71},
                 {1.5, 1.5, 1, .624, .624, 0, 1, 0, 1.5, 1.5, 111.98},
                 {.624, 1.5, 0, .624, 1.5, .624, .624, 1, .624, 0, 83.66}},
-       .Objective = std::vector<double>(10, 1)},
+       .Objective = std::vector<double>(10, 1),
+       .To = 20},
       {.Rows = {{.624, .624, 0, .624, 0, 1, 1.5, .624, 0, 1, 122.999999},
                 {1, .624, 0, 0, 1.5, 0, .624, 1, 0, 0, 45},
                 {.624, 0, .624, .624, 1.5, 1, .624, 1.5, 1, 1, 100.93},
@@ -61,38 +66,60 @@ ReducedModel TiedRowsModel(int which) {
                 {1.5, 1, 1, 0, 1.5, .624, 1.5, 1.5, 1.5, 1.5, 98.999999},
                 {1, 1.5, 1, 1, 1, 0, 0, 1.5, 1.5, 1, 90.999999}},
        .Objective = {4798.08, 3199.68, 3199.68, 4798.08, 3199.68, 3199.68, 4798.08, 4798.08,
-                     3199.68, 4798.08}},
+                     3199.68, 4798.08},
+       .To = 30},
       {.Rows = {{1, 3, 2, 2, 1, 1, 2, 1, 1, 2, 77.999999},
                 {0, 3, 0, 2, 1, 3, 2, 0, 2, 1, 100.34},
                 {2, 1, 2, 0, 0, 1, 1, 0, 1, 3, 51.96},
                 {0, 0, 0, 0, 2, 2, 3, 3, 1, 0, 99.999999},
                 {0, 1, 1, 1, 1, 2, 2, 0, 2, 1, 142},
                 {0, 2, 1, 1, 2, 3, 1, 0, 1, 2, 153.11}},
-       .Objective = {.1, .1, .1, .1, .1, .3, .1, .1, .3, .1}},
+       .Objective = {.1, .1, .1, .1, .1, .3, .1, .1, .3, .1},
+       .To = 20},
       {.Rows = {{15.7, 36, 15.7, 0, 0, 0, 15.7, 19.2, 0, 36, 705},
                 {19.2, 0, 0, 15.7, 19.2, 19.2, 36, 19.2, 36, 19.2, 1414.49},
                 {19.2, 15.7, 36, 19.2, 15.7, 15.7, 0, 19.2, 0, 36, 2279},
                 {0, 36, 15.7, 19.2, 0, 19.2, 0, 0, 15.7, 0, 1354},
                 {36, 19.2, 36, 0, 36, 0, 0, 19.2, 0, 36, 401.28},
                 {36, 0, 0, 19.2, 15.7, 0, 19.2, 19.2, 36, 15.7, 2286}},
-       .Objective = {3840, 1632.8, 3840, 1632.8, 3840, 3768, 3768, 1632.8, 3768, 3768}},
+       .Objective = {3840, 1632.8, 3840, 1632.8, 3840, 3768, 3768, 1632.8, 3768, 3768},
+       .To = 30},
+      {.Rows = {{57, 59, 74, 75, 82, 88, 91, 57, 98, 9, 10982},
+                {92, 31, 92, 84, 61, 89, 61, 78, 19, 16, 10990}},
+       .Objective = std::vector<double>(10, 1),
+       .To = 30},
+      {.Rows = {{8, 57, 22, 25, 31, 15, 72, 77, 8, 18, 2058.6},
+                {87, 3, 20, 75, 12, 98, 43, 29, 44, 42, 5414.64},
+                {73, 45, 29, 2, 61, 56, 77, 23, 1, 35, 5358},
+                {33, 26, 81, 25, 53, 10, 96, 76, 85, 65, 7934},
+                {100, 9, 86, 79, 46, 60, 100, 12, 100, 37, 4803},
+                {58, 100, 2, 23, 90, 100, 48, 48, 21, 45, 4608}},
+       .Objective = {196.24, 196.24, 196.24, 196.24, 196.24, 196.25, 196.23, 196.23, 196.23,
+                     196.23},
+       .To = 22},
+      {.Rows = {{36, 73, 82, 9, 75, 80, 3, 61, 93, 88, 34074.999999},
+                {58, 33, 98, 85, 53, 64, 86, 16, 43, 47, 18287},
+                {30, 51, 90, 31, 94, 5, 93, 50, 10, 97, 16747.68},
+                {60, 58, 20, 24, 16, 63, 2, 11, 80, 28, 9080.1},
+                {19, 86, 10, 67, 95, 30, 4, 70, 89, 15, 14048.4}},
+       .Objective = {3199.68, 4798.08, 3199.68, 4798.08, 3199.68, 3199.68, 3199.68, 3199.68,
+                     4798.08, 3199.68},
+       .To = 79},
   }};
-  const Case& chosen = cases.at(static_cast<std::size_t>(which));
+  return cases.at(static_cast<std::size_t>(which));
+}
+
+void BenchSearchUnderTiedRows(benchmark::State& state) {
+  const TiedRowsCase chosen = TiedRows(static_cast<int>(state.range(0)));
   ReducedModel model{.VariableCount = 10, .Objective = chosen.Objective};
   for (const std::vector<double>& row : chosen.Rows) {
     model.Rows.push_back(
         {.Coefficients = std::vector<double>(row.begin(), row.end() - 1), .Limit = row.back()});
   }
-  return model;
-}
-
-void BenchSearchUnderTiedRows(benchmark::State& state) {
-  const ReducedModel model = TiedRowsModel(static_cast<int>(state.range(0)));
-  const std::vector<SearchRange> ranges(10,
-                                        {.From = 0, .To = state.range(0) % 2 == 1 ? 30.0F : 20.0F});
+  const std::vector<SearchRange> ranges(10, {.From = 0, .To = chosen.To});
   for (auto _ : state) benchmark::DoNotOptimize(SearchBestPoint(model, ranges));
 }
-BENCHMARK(BenchSearchUnderTiedRows)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BenchSearchUnderTiedRows)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 /// Ten crops worth 1 each, from 0 to 100, under two rows of two sizes: the best worth is found
 /// at once, and the first point of it in the order of trying among very many.

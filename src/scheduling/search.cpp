@@ -25,7 +25,8 @@ constexpr std::size_t kStateCost = 64;
 /// Of so many looks at the states, one in so many must save a search for them to be kept.
 constexpr long kLooksToJudge = 1 << 16;
 constexpr long kLeastSavedPart = 10;
-/// Of a bound that is worked in double precision: far above its rounding.
+/// Of a bound that is worked in double precision, as a part of the magnitudes of its terms: far
+/// above its rounding, and nothing besides, so that a bound that is exactly a worth shows it.
 constexpr double kBoundSlack = 1e-9;
 /// Beyond this magnitude a bound in double precision is not used.
 constexpr double kLargestBound = 1e30;
@@ -51,6 +52,10 @@ constexpr long kNodesInTheOrderOfTrying = 1 << 12;
 /// The shortest first turn of each way to find the first point of the best worth, in values
 /// tried.
 constexpr long kFirstTurn = 1 << 12;
+/// Of margins that nearly tie: the most values tried in finding their best coarse worth, and
+/// into how many parts at most the least margin is cut for its step.
+constexpr long kNodesForTheCoarseWorth = 1 << 18;
+constexpr int kMostPartsOfTheStep = 12;
 /// Of the order of the crops: a limit of 0 counts as so much.
 constexpr double kLeastLimit = 1e-9;
 /// Stands for a row that no later value can break.
@@ -264,21 +269,21 @@ class Search {
   /// By the last search.
   long NodesTried() const { return nodes_; }
 
-  /// A point of the best worth, in whole units of its values; nothing where none is feasible.
   /// Where it ends within `most_nodes` values tried (0: any number), whether it ended, and a
-  /// point of the best worth, in whole units of its values, where any point is feasible.
+  /// point of the best worth, in whole units of its values, where any point is feasible. A
+  /// feasible point to `start` from, where one is known, spares finding a first one.
   struct BestFound {
     bool Ended = false;
     std::optional<std::vector<Wide>> Point;
   };
 
-  BestFound FindBest(long most_nodes) {
+  BestFound FindBest(long most_nodes, const std::optional<std::vector<Wide>>& start) {
     Start();
     most_nodes_ = most_nodes;
     nodes_ = 0;
     found_ = ended_ = exhausted_ = false;
     unreached_.reset();
-    FindBestWorthByTargets();
+    FindBestWorthByTargets(start);
     if (exhausted_) return {};
     return {.Ended = true, .Point = found_ ? std::optional(best_point_) : std::nullopt};
   }
@@ -357,6 +362,13 @@ class Search {
       return std::nullopt;
     }
     return first;
+  }
+
+  /// The worth of a point in whole units of its values.
+  Decimal WorthOf(const std::vector<Wide>& point) const {
+    Wide worth = 0;
+    for (int j = 0; j < crops_; ++j) worth = CheckedSum(worth, objective_[j] * point[j]);
+    return Decimal::Of(worth, objective_exponent_ + value_exponent_);
   }
 
   /// A point in whole units of its values, as quantities with their worth.
@@ -773,7 +785,7 @@ class Search {
   /// The most that the crops from `crop` on can add, at most `bound`: a whole number of their
   /// common step above their worth at their lows.
   Wide OnSteps(double bound, int crop, double size) const {
-    const double slack = kBoundSlack * (std::abs(bound) + size) + 1;
+    const double slack = kBoundSlack * (std::abs(bound) + size);
     const Wide most = static_cast<Wide>(std::floor(bound + slack));
     const Wide step = step_after_[crop];
     if (step == 0) return std::min(most, base_after_[crop]);
@@ -1016,12 +1028,19 @@ class Search {
   /// none is worth as much as its target, and one that finds a point is a whole search from
   /// there on. The search ends once no point can be worth more than the best found and less
   /// than a target that was not reached.
-  void FindBestWorthByTargets() {
-    first_only_ = true;
-    FindBestWorth(0, 0);
-    first_only_ = false;
-    ended_ = exhausted_;
-    if (!found_ || exhausted_) return;  // Nothing is feasible, or the search was too long.
+  void FindBestWorthByTargets(const std::optional<std::vector<Wide>>& start) {
+    if (start) {
+      found_ = true;
+      best_ = WorthOf(*start).UnitsAt(objective_exponent_ + value_exponent_);
+      best_point_ = *start;
+      Improve();
+    } else {
+      first_only_ = true;
+      FindBestWorth(0, 0);
+      first_only_ = false;
+      ended_ = exhausted_;
+      if (!found_ || exhausted_) return;  // Nothing is feasible, or the search was too long.
+    }
     const Wide first = best_;
     const std::vector<Wide> first_point = best_point_;
     const std::optional<Wide> most = MostWorth();
@@ -1363,38 +1382,151 @@ class WalkToFirst {
   std::optional<Search> search_;
 };
 
+/// The best worth and a point of it, in whole units of its values, in the search's order of the
+/// crops: in the order of trying where that is quick, else in an order that finds it soonest as a
+/// rule, from the point `start` where one is known. Not ended where that takes more than
+/// `most_nodes` values tried (0: any number).
+struct BestWorth {
+  bool Ended = false;
+  std::optional<std::vector<Wide>> Point;
+  long Tried = 0;
+};
+
+BestWorth FindBestWorth(Search& search, const ReducedModel& model,
+                        const std::vector<SearchRange>& ranges, const StopRequest& stop,
+                        long most_nodes, const std::optional<std::vector<Wide>>& start) {
+  const std::vector<int> order = OrderForBestWorth(model, ranges);
+  const bool in_order = std::ranges::is_sorted(order);
+  const Search::BestFound found =
+      search.FindBest(in_order ? most_nodes : kNodesInTheOrderOfTrying, start);
+  BestWorth best{.Ended = found.Ended, .Point = found.Point, .Tried = search.NodesTried()};
+  if (best.Ended || in_order) return best;
+  const long left = most_nodes == 0 ? 0 : most_nodes - best.Tried;
+  if (most_nodes != 0 && left <= 0) return best;
+  const Reordered reordered = InOrder(model, ranges, order);
+  Search other(reordered.Model, reordered.Ranges, stop);
+  std::optional<std::vector<Wide>> other_start;
+  if (start) {
+    other_start.emplace();
+    for (const int crop : order) other_start->push_back((*start)[crop]);
+  }
+  const Search::BestFound other_found = other.FindBest(left, other_start);
+  best.Tried += other.NodesTried();
+  best.Ended = other_found.Ended;
+  best.Point.reset();
+  if (other_found.Point) {
+    best.Point.emplace(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+      (*best.Point)[order[k]] = (*other_found.Point)[k];
+  }
+  return best;
+}
+
+/// Margins that nearly tie are each a whole multiple of a step, the least of them or a part of
+/// it (4798.08 and 3199.68 are nearly 3 and 2 steps of 1599.84), but for a rest that, over the
+/// whole ranges, adds up to less than the step: then every point of the best worth has the most
+/// whole steps, K, and the bounds with real quantities, which allow a part of a step more, show
+/// little of the many points of nearly the best worth to be worth less. The row "the multiples
+/// times the quantities at most K" holds at every feasible point, so it leaves the search's
+/// answer as it is and makes those bounds tight; a point of K steps is a good point to start
+/// from. K is the best worth of the multiples alone, which nearly all tie and so are quick to
+/// search.
+struct CoarseWorth {
+  ModelRow Row;
+  std::vector<Wide> Point;  ///< Of K steps, in whole units of its values
+};
+
+/// Nothing where the margins do not nearly tie, or where K is not found soon.
+std::optional<CoarseWorth> CoarseWorthOf(const ReducedModel& model,
+                                         const std::vector<SearchRange>& ranges,
+                                         const StopRequest& stop) {
+  std::vector<Decimal> margins;
+  std::vector<Wide> steps;
+  std::optional<Decimal> least;
+  for (std::size_t crop = 0; crop < ranges.size(); ++crop) {
+    const Decimal margin = Decimal::OfDouble(model.Objective[crop]);
+    const Decimal low = Decimal::OfFigure(ranges[crop].From);
+    const Decimal high = Decimal::OfFigure(ranges[crop].To);
+    if (!(low <= high)) return std::nullopt;
+    margins.push_back(margin);
+    steps.push_back((high - low).Floor().UnitsAt(0));
+    if (steps.back() == 0) continue;
+    if (margin.Sign() <= 0) return std::nullopt;
+    if (!least || margin < *least) least = margin;
+  }
+  if (!least) return std::nullopt;
+  const int exponent = CommonExponent(margins, 0);
+  const Wide step_times_parts = least->UnitsAt(exponent);
+  CoarseWorth coarse;
+  // The step is the least margin over `parts`; all is worked in units of 1 / parts.
+  for (int parts = 1;; ++parts) {
+    if (parts > kMostPartsOfTheStep) return std::nullopt;
+    Wide spread = 0;  // Of the rests over the ranges
+    bool any_rest = false;
+    coarse.Row.Coefficients.clear();
+    for (std::size_t crop = 0; crop < margins.size(); ++crop) {
+      const Wide margin = CheckedProduct(margins[crop].UnitsAt(exponent), parts);
+      const Wide multiple = FloorDivide(CheckedSum(CheckedProduct(margin, 2), step_times_parts),
+                                        2 * step_times_parts);
+      const Wide rest = margin - multiple * step_times_parts;
+      if (!(multiple < (Wide{1} << 53) && -multiple < (Wide{1} << 53))) return std::nullopt;
+      coarse.Row.Coefficients.push_back(AsDouble(multiple));
+      spread = CheckedSum(spread, CheckedProduct(rest < 0 ? -rest : rest, steps[crop]));
+      any_rest = any_rest || (rest != 0 && steps[crop] != 0);
+    }
+    if (!any_rest) return std::nullopt;  // Whole multiples tie exactly: the worth's step shows it.
+    if (spread < step_times_parts) break;
+  }
+  ReducedModel multiples = model;
+  multiples.Objective = coarse.Row.Coefficients;
+  Search search(multiples, ranges, stop);
+  if (!search.Possible()) return std::nullopt;
+  const BestWorth best =
+      FindBestWorth(search, multiples, ranges, stop, kNodesForTheCoarseWorth, std::nullopt);
+  if (!best.Ended || !best.Point) return std::nullopt;
+  const Decimal most = search.WorthOf(*best.Point);
+  coarse.Row.Limit = most.ToDouble();
+  if (Decimal::OfDouble(coarse.Row.Limit) != most) return std::nullopt;
+  coarse.Point = *best.Point;
+  return coarse;
+}
+
+/// The same; nothing also where its figures would need more digits than the search has, so that
+/// it never keeps a model from being searched.
+std::optional<CoarseWorth> FindCoarseWorth(const ReducedModel& model,
+                                           const std::vector<SearchRange>& ranges,
+                                           const StopRequest& stop) {
+  try {
+    return CoarseWorthOf(model, ranges, stop);
+  } catch (const ValueError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
                                            const std::vector<SearchRange>& ranges,
                                            const StopRequest& stop) {
-  Search search(model, ranges, stop);
-  if (!search.Possible()) return std::nullopt;
-  // The best worth, in the order of trying where that is quick, else in an order that finds it
-  // soonest as a rule.
-  const std::vector<int> order = OrderForBestWorth(model, ranges);
-  Search::BestFound best =
-      search.FindBest(std::ranges::is_sorted(order) ? 0 : kNodesInTheOrderOfTrying);
-  long tried = search.NodesTried();
-  std::vector<Wide> point;
-  if (best.Ended) {
-    if (!best.Point) return std::nullopt;
-    point = *best.Point;
-  } else {
-    const Reordered reordered = InOrder(model, ranges, order);
-    Search other(reordered.Model, reordered.Ranges, stop);
-    best = other.FindBest(0);
-    tried += other.NodesTried();
-    if (!best.Point) return std::nullopt;
-    point.resize(order.size());
-    for (std::size_t k = 0; k < order.size(); ++k) point[order[k]] = (*best.Point)[k];
+  ReducedModel tightened = model;
+  std::optional<std::vector<Wide>> start;
+  if (std::optional<CoarseWorth> coarse = FindCoarseWorth(model, ranges, stop)) {
+    const auto at_most_end = std::ranges::find_if(
+        tightened.Rows, [](const ModelRow& row) { return row.Sense != RowSense::kAtMost; });
+    tightened.Rows.insert(at_most_end, std::move(coarse->Row));
+    start = std::move(coarse->Point);
   }
+  Search search(tightened, ranges, stop);
+  if (!search.Possible()) return std::nullopt;
+  const BestWorth best = FindBestWorth(search, tightened, ranges, stop, 0, start);
+  if (!best.Point) return std::nullopt;
+  const std::vector<Wide>& point = *best.Point;
   // Then the first point of that worth in the order of trying: by a search in that order, or by
   // a walk over the crops. Which of them ends soon differs from model to model, so they take
   // turns of a number of values tried that doubles each round, at first as many as finding the
   // best worth took; the walk goes on where it stopped.
-  WalkToFirst walk(model, ranges, order, point, stop);
-  for (long turn = std::max(kFirstTurn, tried);; turn *= 2) {
+  WalkToFirst walk(tightened, ranges, OrderForBestWorth(tightened, ranges), point, stop);
+  for (long turn = std::max(kFirstTurn, best.Tried);; turn *= 2) {
     if (std::optional<SearchPoint> first = search.FindFirstOf(point, turn)) return first;
     if (const std::optional<std::vector<Wide>> first = walk.Go(turn))
       return search.ToSearchPoint(*first);

@@ -343,6 +343,51 @@ TEST(Search, WalksToTheFirstPointOfTheBestWorthOverWideRanges) {
   EXPECT_EQ(best->Objective, 468);
 }
 
+TEST(Search, TiedAndNearlyTiedMarginsUnderTwoRowsEndSoon) {
+  // Ten crops of 0 to 30 under two rows, where very many points are worth the best or nearly:
+  // margins of 1, where the bound with real quantities is often exactly the best worth; margins a
+  // cent or two apart; margins of 4798.08 and 3199.68, nearly 3 and 2 steps of 1599.84. Each
+  // answer is the first point of the best worth in the order of trying, found apart from the
+  // program by exact branch and bound in fractions: the best worth, then each crop's least
+  // value among the points of that worth, the crops before it fixed. The search must end
+  // before it has asked five times whether to stop (once every 65,536 values tried).
+  struct Case {
+    std::vector<std::vector<double>> Rows;  // Coefficients, then the limit
+    std::vector<double> Objective;
+    std::vector<float> First;
+  };
+  const std::vector<Case> cases = {
+      {.Rows = {{57, 59, 74, 75, 82, 88, 91, 57, 98, 9, 10982},
+                {92, 31, 92, 84, 61, 89, 61, 78, 19, 16, 10990}},
+       .Objective = std::vector<double>(10, 1),
+       .First = {30, 30, 0, 29, 29, 0, 2, 30, 8, 30}},
+      {.Rows = {{67, 29, 87, 95, 20, 54, 44, 86, 46, 18, 10181},
+                {95, 96, 98, 61, 35, 81, 91, 81, 91, 17, 10053}},
+       .Objective = {100.02, 100, 100.01, 100.01, 100.02, 100.02, 100, 100.01, 100.01, 100.02},
+       .First = {18, 0, 0, 30, 30, 30, 0, 30, 1, 30}},
+      {.Rows = {{95, 17, 74, 39, 82, 40, 2, 6, 28, 43, 5511},
+                {13, 67, 66, 26, 62, 97, 92, 54, 15, 55, 9506}},
+       .Objective = {3199.68, 3199.68, 4798.08, 3199.68, 3199.68, 4798.08, 4798.08, 3199.68,
+                     4798.08, 3199.68},
+       .First = {10, 30, 22, 30, 0, 2, 30, 30, 30, 2}},
+  };
+  for (const Case& test : cases) {
+    std::vector<ModelRow> rows;
+    for (const std::vector<double>& row : test.Rows) {
+      rows.push_back(
+          {.Coefficients = std::vector<double>(row.begin(), row.end() - 1), .Limit = row.back()});
+    }
+    int asks = 0;
+    std::optional<SearchPoint> best;
+    ASSERT_NO_THROW(best = SearchBestPoint(ModelOf(rows, test.Objective),
+                                           std::vector<SearchRange>(10, {0, 30}),
+                                           [&] { return ++asks > 4; }))
+        << "margins " << test.Objective[0];
+    ASSERT_TRUE(best);
+    EXPECT_THAT(best->Quantities, ElementsAreArray(test.First));
+  }
+}
+
 TEST(Search, StopsWhenAsked) {
   const ReducedModel model = ModelOf({{.Coefficients = std::vector<double>(7, 1.7), .Limit = 60}},
                                      std::vector<double>(7, 1));
