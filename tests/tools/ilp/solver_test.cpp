@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/memory_folder.h"
+#include "text/decimal.h"
 
 namespace greenhouse::ilp {
 namespace {
@@ -186,6 +187,33 @@ TEST(Solver, ProvesTheOptimumOfBadlyScaledRowsWithinTheTimeLimit) {
                      " 0  0  0  0  0  0  1  0   9 \n"
                      " 99  38.16  1179  226.8  40.71  20.26  21.56 \n"),
             " 7 \n 41 \n 54 \n 37 \n 60 \n 38 \n 1 \n 9 \n");
+}
+
+TEST(Solver, ProvesTheOptimumOfMarginsThatNearlyTie) {
+  // Ten crops worth 100 to 100.02, each at most 30, under two rows: very many plans are worth the
+  // best or a cent less. The best, 16902.77 (169 crops, 277 cents above 169 x 100), is what an
+  // exact branch and bound in fractions gives.
+  std::vector<ModelRow> rows = {
+      {.Coefficients = {67, 29, 87, 95, 20, 54, 44, 86, 46, 18}, .Limit = 10181},
+      {.Coefficients = {95, 96, 98, 61, 35, 81, 91, 81, 91, 17}, .Limit = 10053}};
+  for (int crop = 0; crop < 10; ++crop) {
+    rows.push_back({.Coefficients = std::vector<double>(10, 0), .Limit = 30});
+    rows.back().Coefficients[crop] = 1;
+  }
+  const std::vector<double> margins = {100.02, 100, 100.01, 100.01, 100.02,
+                                       100.02, 100, 100.01, 100.01, 100.02};
+  const SolverAnswer answer = Solve(ModelOf(Technique::kInteger, rows, margins));
+  ASSERT_TRUE(answer.Solved()) << answer.Failure;
+  Decimal worth;
+  for (std::size_t crop = 0; crop < margins.size(); ++crop)
+    worth += Decimal::OfDouble(margins[crop]) * Decimal::OfDouble(answer.Values[crop]);
+  EXPECT_EQ(worth, *Decimal::Parse("16902.77"));
+  for (const ModelRow& row : rows) {
+    Decimal sum;
+    for (std::size_t crop = 0; crop < margins.size(); ++crop)
+      sum += Decimal::OfDouble(row.Coefficients[crop]) * Decimal::OfDouble(answer.Values[crop]);
+    EXPECT_LE(sum, Decimal::OfDouble(row.Limit));
+  }
 }
 
 TEST(Solver, GivesTrueVerdictsForWholeNumbers) {
