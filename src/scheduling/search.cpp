@@ -8,6 +8,7 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "common/near_ties.h"
 #include "text/decimal.h"
 #include "text/errors.h"
 #include "text/numbers.h"
@@ -52,12 +53,8 @@ constexpr long kNodesInTheOrderOfTrying = 1 << 12;
 /// The shortest first turn of each way to find the first point of the best worth, in values
 /// tried.
 constexpr long kFirstTurn = 1 << 12;
-/// Of margins that nearly tie: the most values tried in finding their best coarse worth, into
-/// how many parts at most the least margin is cut for its step, and how many steps at most
-/// their rests may add up to over the ranges.
+/// The most values tried in finding the best coarse worth of margins that nearly tie.
 constexpr long kNodesForTheCoarseWorth = 1 << 18;
-constexpr int kMostPartsOfTheStep = 12;
-constexpr int kMostStepsOfRests = 8;
 /// Of the order of the crops: a limit of 0 counts as so much.
 constexpr double kLeastLimit = 1e-9;
 /// Stands for a row that no later value can break.
@@ -1424,13 +1421,9 @@ BestWorth FindBestWorth(Search& search, const ReducedModel& model,
   return best;
 }
 
-/// Margins that nearly tie are each a whole multiple of a step, the least of them or a part of
-/// it (4798.08 and 3199.68 are nearly 3 and 2 steps of 1599.84), but for a rest that, over the
-/// whole ranges, adds up to less than a few steps: then every point of the best worth is within
-/// those few whole steps of the most that any point takes, K, and the bounds with real
-/// quantities, which allow a part of a step more than K, show little of the many points of nearly
-/// the best worth to be worth less. The row "the multiples times the quantities at most K" holds
-/// at every feasible point, so it leaves the search's answer as it is and makes those bounds
+/// Of margins that nearly tie (see NearMultiples), the row "the multiples times the quantities
+/// at most K", K the most whole steps that any feasible point takes: every feasible point meets
+/// it, so it leaves the search's answer as it is, and it makes the bounds with real quantities
 /// tight; a point of K steps is a good point to start from. K is the best worth of the multiples
 /// alone, which nearly all tie and so are quick to search.
 struct CoarseWorth {
@@ -1443,47 +1436,25 @@ std::optional<CoarseWorth> CoarseWorthOf(const ReducedModel& model,
                                          const std::vector<SearchRange>& ranges,
                                          const StopRequest& stop) {
   std::vector<Decimal> margins;
-  std::vector<Wide> steps;
-  std::optional<Decimal> least;
+  std::vector<double> reach;  // Steps of each crop
   for (std::size_t crop = 0; crop < ranges.size(); ++crop) {
-    const Decimal margin = Decimal::OfDouble(model.Objective[crop]);
     const Decimal low = Decimal::OfFigure(ranges[crop].From);
     const Decimal high = Decimal::OfFigure(ranges[crop].To);
     if (!(low <= high)) return std::nullopt;
-    margins.push_back(margin);
-    steps.push_back((high - low).Floor().UnitsAt(0));
-    if (steps.back() == 0) continue;
-    if (margin.Sign() <= 0) return std::nullopt;
-    if (!least || margin < *least) least = margin;
+    margins.push_back(Decimal::OfDouble(model.Objective[crop]));
+    reach.push_back(AsDouble((high - low).Floor().UnitsAt(0)));
   }
-  if (!least) return std::nullopt;
   const int exponent = CommonExponent(margins, 0);
-  const Wide step_times_parts = least->UnitsAt(exponent);
-  // The step is the least margin over `parts`; all is worked in units of 1 / parts. Of the
-  // numbers of parts, the one whose rests add up to least.
+  std::vector<Wide> units(margins.size());
+  std::ranges::transform(margins, units.begin(),
+                         [&](const Decimal& margin) { return margin.UnitsAt(exponent); });
+  const std::optional<std::vector<Wide>> near = NearMultiples(units, reach);
+  if (!near) return std::nullopt;
   CoarseWorth coarse;
-  std::optional<Wide> least_spread;
-  for (int parts = 1; parts <= kMostPartsOfTheStep; ++parts) {
-    Wide spread = 0;  // Of the rests over the ranges
-    bool any_rest = false;
-    std::vector<double> multiples;
-    for (std::size_t crop = 0; crop < margins.size(); ++crop) {
-      const Wide margin = CheckedProduct(margins[crop].UnitsAt(exponent), parts);
-      const Wide multiple = FloorDivide(CheckedSum(CheckedProduct(margin, 2), step_times_parts),
-                                        2 * step_times_parts);
-      const Wide rest = margin - multiple * step_times_parts;
-      if (!(multiple < (Wide{1} << 53) && -multiple < (Wide{1} << 53))) return std::nullopt;
-      multiples.push_back(AsDouble(multiple));
-      spread = CheckedSum(spread, CheckedProduct(rest < 0 ? -rest : rest, steps[crop]));
-      any_rest = any_rest || (rest != 0 && steps[crop] != 0);
-    }
-    if (!any_rest) return std::nullopt;  // Whole multiples tie exactly: the worth's step shows it.
-    if (!least_spread || spread < *least_spread) {
-      least_spread = spread;
-      coarse.Row.Coefficients = std::move(multiples);
-    }
+  for (const Wide multiple : *near) {
+    if (!(multiple < (Wide{1} << 53) && -multiple < (Wide{1} << 53))) return std::nullopt;
+    coarse.Row.Coefficients.push_back(AsDouble(multiple));
   }
-  if (!(*least_spread < kMostStepsOfRests * step_times_parts)) return std::nullopt;
   ReducedModel multiples = model;
   multiples.Objective = coarse.Row.Coefficients;
   Search search(multiples, ranges, stop);

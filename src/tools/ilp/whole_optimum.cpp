@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/near_ties.h"
 #include "text/decimal.h"
 #include "text/errors.h"
 #include "tools/ilp/problem.h"
@@ -40,11 +41,7 @@ const double kBoundError = std::ldexp(1.0, -46);
 /// The relative error of a sum of at most a few thousand products in long double precision is
 /// below 1E-16; this allows ten times more.
 constexpr long double kDualError = 1e-15L;
-/// Of gains that nearly tie: into how many parts at most the least gain is cut for their step,
-/// how many steps at most their rests may add up to, and what part of the time the best of
-/// their whole steps may take.
-constexpr int kMostPartsOfTheStep = 12;
-constexpr double kMostStepsOfRests = 8;
+/// Of gains that nearly tie: what part of the time the best of their whole steps may take.
 constexpr int kCoarsePartOfTheTime = 4;
 
 /// Why the proof stops without a verdict.
@@ -736,74 +733,34 @@ void Search::Visit(const Node& node, std::vector<Node>& open) {
   }
 }
 
-/// Gains that nearly tie are each a whole multiple of a step, the least of them or a part of it
-/// (4798.08 and 3199.68 are nearly 3 and 2 steps of 1599.84), but for a rest that, over the
-/// most of each variable that the rows allow, adds up to a few steps at most: then every plan of
-/// the best worth is within those few whole steps of the most that any plan takes, K, and the
-/// relaxation, which allows a part of a step more than K, shows little of the many plans of
-/// nearly the best worth to be worth less. The row "the multiples times the values at most K"
-/// holds for every whole plan that meets the file's rows, so it may join the relaxation; a plan
-/// of K steps is a good first best. K is the best worth of the multiples alone, which nearly all
-/// tie and so are quick to prove.
+/// Of gains that nearly tie (see NearMultiples), the row "the multiples times the values at most
+/// K", K the most whole steps that any whole plan takes: every whole plan that meets the file's
+/// rows meets it, so it may join the relaxation, where it makes the bounds tight; a plan of K
+/// steps is a good first best. K is the best worth of the multiples alone, which nearly all tie
+/// and so are quick to prove.
 struct CoarseWorth {
   LpRow Row;
   std::vector<double> Plan;  ///< Of K steps
 };
 
-/// The multiples of the step that the gains nearly are, as the number of parts of the least
-/// gain whose rests add up to least; nothing where the gains do not nearly tie.
-std::optional<std::vector<double>> NearMultiples(const ReducedModel& model,
-                                                 const std::vector<double>& highs) {
-  const int columns = model.VariableCount;
-  std::vector<double> gains;
-  for (const double c : model.Objective) gains.push_back(model.Maximise ? c : -c);
-  WholeUnits whole;
-  try {
-    whole = InWholeUnits(gains);
-  } catch (const ValueError&) {
-    return std::nullopt;
-  }
-  std::optional<WideInteger> least;
-  for (int j = 0; j < columns; ++j) {
-    if (highs[j] == 0) continue;
-    if (whole.Units[j] <= 0 || whole.Units[j] > kLargestWhole) return std::nullopt;
-    if (!least || whole.Units[j] < *least) least = whole.Units[j];
-  }
-  if (!least) return std::nullopt;
-  // The step is the least gain over `parts`; all is worked in units of 1 / parts.
-  std::optional<std::vector<double>> chosen;
-  double least_spread = kInfinity;
-  for (int parts = 1; parts <= kMostPartsOfTheStep; ++parts) {
-    double spread = 0;  // Of the rests over the most of each variable
-    bool any_rest = false;
-    std::vector<double> multiples;
-    for (int j = 0; j < columns; ++j) {
-      const WideInteger gain = whole.Units[j] * parts;
-      const WideInteger multiple = FloorDivided(2 * gain + *least, 2 * *least);
-      const WideInteger rest = gain - multiple * *least;
-      multiples.push_back(ToDouble(multiple));
-      if (rest != 0 && highs[j] != 0) {
-        any_rest = true;
-        spread += std::abs(ToDouble(rest)) * highs[j];
-      }
-    }
-    if (!any_rest) return std::nullopt;  // Whole multiples tie exactly: the step of one shows it.
-    if (spread < least_spread) {
-      least_spread = spread;
-      chosen = std::move(multiples);
-    }
-  }
-  if (!(least_spread < kMostStepsOfRests * ToDouble(*least))) return std::nullopt;
-  return chosen;
-}
-
 /// Nothing where the gains do not nearly tie, or where K is not proved soon.
 std::optional<CoarseWorth> FindCoarseWorth(const ReducedModel& model, const Relaxation& relaxation,
                                            Clock::time_point deadline) {
-  std::optional<std::vector<double>> near =
-      NearMultiples(model, ImpliedHighs(model.VariableCount, relaxation));
+  std::vector<double> gains;
+  for (const double c : model.Objective) gains.push_back(model.Maximise ? c : -c);
+  std::optional<std::vector<WideInteger>> near;
+  try {
+    near = NearMultiples(InWholeUnits(gains).Units, ImpliedHighs(model.VariableCount, relaxation));
+  } catch (const ValueError&) {
+    return std::nullopt;
+  }
   if (!near) return std::nullopt;
-  CoarseWorth coarse{.Row = {.Coefficients = std::move(*near)}, .Plan = {}};
+  CoarseWorth coarse;
+  for (const WideInteger multiple : *near) {
+    if (!(ToDouble(multiple) < kLargestValue && -ToDouble(multiple) < kLargestValue))
+      return std::nullopt;
+    coarse.Row.Coefficients.push_back(ToDouble(multiple));
+  }
   ReducedModel multiples = model;
   multiples.Maximise = true;
   multiples.Objective = coarse.Row.Coefficients;
