@@ -372,13 +372,9 @@ class Search {
 
   /// A point in whole units of its values, as quantities with their worth.
   SearchPoint ToSearchPoint(const std::vector<Wide>& point) const {
-    Wide worth = 0;
-    SearchPoint result;
-    for (int j = 0; j < crops_; ++j) {
-      worth += objective_[j] * point[j];
+    SearchPoint result{.Quantities = {}, .Objective = WorthOf(point).ToDouble()};
+    for (int j = 0; j < crops_; ++j)
       result.Quantities.push_back(ToSingle(Decimal::Of(point[j], value_exponent_).ToDouble()));
-    }
-    result.Objective = Decimal::Of(worth, objective_exponent_ + value_exponent_).ToDouble();
     return result;
   }
 
