@@ -291,12 +291,7 @@ class Search {
   /// feasible point of the best worth; nothing where it does not end within `most_nodes` values
   /// tried.
   std::optional<SearchPoint> FindFirstOf(const std::vector<Wide>& point, long most_nodes) {
-    Start();
-    most_nodes_ = most_nodes;
-    nodes_ = 0;
-    exhausted_ = false;
-    target_ = 0;
-    for (int crop = 0; crop < crops_; ++crop) target_ += objective_[crop] * point[crop];
+    StartTowards(point, most_nodes);
     target_point_ = point;
     FindFirstOfBestWorth(0, 0, true);
     if (exhausted_) return std::nullopt;
@@ -312,12 +307,7 @@ class Search {
   /// go on.
   std::optional<std::vector<Wide>> FirstValueOfBestWorth(int crop, const std::vector<Wide>& point,
                                                          long& from, long most_nodes) {
-    Start();
-    most_nodes_ = most_nodes;
-    nodes_ = 0;
-    exhausted_ = false;
-    target_ = 0;
-    for (int j = 0; j < crops_; ++j) target_ += objective_[j] * point[j];
+    StartTowards(point, most_nodes);
     Wide objective = 0;
     for (int j = 0; j < crop; ++j) {
       Save(j);
@@ -365,9 +355,7 @@ class Search {
 
   /// The worth of a point in whole units of its values.
   Decimal WorthOf(const std::vector<Wide>& point) const {
-    Wide worth = 0;
-    for (int j = 0; j < crops_; ++j) worth = CheckedSum(worth, objective_[j] * point[j]);
-    return Decimal::Of(worth, objective_exponent_ + value_exponent_);
+    return Decimal::Of(WorthUnits(point), objective_exponent_ + value_exponent_);
   }
 
   /// A point in whole units of its values, as quantities with their worth.
@@ -379,6 +367,22 @@ class Search {
   }
 
  private:
+  /// The worth of a point in whole units of its values, in the units of the objective's terms.
+  Wide WorthUnits(const std::vector<Wide>& point) const {
+    Wide worth = 0;
+    for (int j = 0; j < crops_; ++j) worth = CheckedSum(worth, objective_[j] * point[j]);
+    return worth;
+  }
+
+  /// Starts a search for a point worth as much as this one, within so many values tried.
+  void StartTowards(const std::vector<Wide>& point, long most_nodes) {
+    Start();
+    most_nodes_ = most_nodes;
+    nodes_ = 0;
+    exhausted_ = false;
+    target_ = WorthUnits(point);
+  }
+
   void Start() {
     point_.assign(crops_, 0);
     sums_.assign(plans_.size(), 0);
@@ -1026,7 +1030,7 @@ class Search {
   void FindBestWorthByTargets(const std::optional<std::vector<Wide>>& start) {
     if (start) {
       found_ = true;
-      best_ = WorthOf(*start).UnitsAt(objective_exponent_ + value_exponent_);
+      best_ = WorthUnits(*start);
       best_point_ = *start;
       Improve();
     } else {
@@ -1327,6 +1331,19 @@ Reordered InOrder(const ReducedModel& model, const std::vector<SearchRange>& ran
   return reordered;
 }
 
+/// A point with its crops in this order, and back.
+std::vector<Wide> InOrder(const std::vector<Wide>& point, const std::vector<int>& order) {
+  std::vector<Wide> ordered(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k) ordered[k] = point[order[k]];
+  return ordered;
+}
+
+std::vector<Wide> FromOrder(const std::vector<Wide>& ordered, const std::vector<int>& order) {
+  std::vector<Wide> point(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k) point[order[k]] = ordered[k];
+  return point;
+}
+
 /// The first point in the order of trying that is worth as much as a point of the best worth:
 /// the value of each crop in turn is the first at which a point of that worth begins with the
 /// values found before it, each sought with the later crops in the order that finds the best
@@ -1355,13 +1372,11 @@ class WalkToFirst {
         const Reordered reordered = InOrder(model_, ranges_, crop_order);
         search_.emplace(reordered.Model, reordered.Ranges, stop_);
       }
-      std::vector<Wide> ordered(point_.size());
-      for (std::size_t k = 0; k < crop_order.size(); ++k) ordered[k] = point_[crop_order[k]];
       const std::optional<std::vector<Wide>> first =
-          search_->FirstValueOfBestWorth(crop_, ordered, from_, most_nodes);
+          search_->FirstValueOfBestWorth(crop_, InOrder(point_, crop_order), from_, most_nodes);
       most_nodes -= search_->NodesTried();
       if (!first) return std::nullopt;
-      for (std::size_t k = 0; k < crop_order.size(); ++k) point_[crop_order[k]] = (*first)[k];
+      point_ = FromOrder(*first, crop_order);
     }
     return point_;
   }
@@ -1378,7 +1393,7 @@ class WalkToFirst {
 };
 
 /// The best worth and a point of it, in whole units of its values, in the search's order of the
-/// crops: in the order of trying where that is quick, else in an order that finds it soonest as a
+/// crops: in the order of trying where that is quick, else in `order`, which finds it soonest as a
 /// rule, from the point `start` where one is known. Not ended where that takes more than
 /// `most_nodes` values tried (0: any number).
 struct BestWorth {
@@ -1387,10 +1402,10 @@ struct BestWorth {
   long Tried = 0;
 };
 
-BestWorth FindBestWorth(Search& search, const ReducedModel& model,
-                        const std::vector<SearchRange>& ranges, const StopRequest& stop,
-                        long most_nodes, const std::optional<std::vector<Wide>>& start) {
-  const std::vector<int> order = OrderForBestWorth(model, ranges);
+BestWorth BestWorthInEitherOrder(Search& search, const ReducedModel& model,
+                                 const std::vector<SearchRange>& ranges,
+                                 const std::vector<int>& order, const StopRequest& stop,
+                                 long most_nodes, const std::optional<std::vector<Wide>>& start) {
   const bool in_order = std::ranges::is_sorted(order);
   const Search::BestFound found =
       search.FindBest(in_order ? most_nodes : kNodesInTheOrderOfTrying, start);
@@ -1400,20 +1415,12 @@ BestWorth FindBestWorth(Search& search, const ReducedModel& model,
   if (most_nodes != 0 && left <= 0) return best;
   const Reordered reordered = InOrder(model, ranges, order);
   Search other(reordered.Model, reordered.Ranges, stop);
-  std::optional<std::vector<Wide>> other_start;
-  if (start) {
-    other_start.emplace();
-    for (const int crop : order) other_start->push_back((*start)[crop]);
-  }
-  const Search::BestFound other_found = other.FindBest(left, other_start);
+  const Search::BestFound other_found =
+      other.FindBest(left, start ? std::optional(InOrder(*start, order)) : std::nullopt);
   best.Tried += other.NodesTried();
   best.Ended = other_found.Ended;
   best.Point.reset();
-  if (other_found.Point) {
-    best.Point.emplace(order.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-      (*best.Point)[order[k]] = (*other_found.Point)[k];
-  }
+  if (other_found.Point) best.Point = FromOrder(*other_found.Point, order);
   return best;
 }
 
@@ -1456,7 +1463,8 @@ std::optional<CoarseWorth> CoarseWorthOf(const ReducedModel& model,
   Search search(multiples, ranges, stop);
   if (!search.Possible()) return std::nullopt;
   const BestWorth best =
-      FindBestWorth(search, multiples, ranges, stop, kNodesForTheCoarseWorth, std::nullopt);
+      BestWorthInEitherOrder(search, multiples, ranges, OrderForBestWorth(multiples, ranges), stop,
+                             kNodesForTheCoarseWorth, std::nullopt);
   if (!best.Ended || !best.Point) return std::nullopt;
   const Decimal most = search.WorthOf(*best.Point);
   coarse.Row.Limit = most.ToDouble();
@@ -1492,14 +1500,15 @@ std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
   }
   Search search(tightened, ranges, stop);
   if (!search.Possible()) return std::nullopt;
-  const BestWorth best = FindBestWorth(search, tightened, ranges, stop, 0, start);
+  const std::vector<int> order = OrderForBestWorth(tightened, ranges);
+  const BestWorth best = BestWorthInEitherOrder(search, tightened, ranges, order, stop, 0, start);
   if (!best.Point) return std::nullopt;
   const std::vector<Wide>& point = *best.Point;
   // Then the first point of that worth in the order of trying: by a search in that order, or by
   // a walk over the crops. Which of them ends soon differs from model to model, so they take
   // turns of a number of values tried that doubles each round, at first as many as finding the
   // best worth took; the walk goes on where it stopped.
-  WalkToFirst walk(tightened, ranges, OrderForBestWorth(tightened, ranges), point, stop);
+  WalkToFirst walk(tightened, ranges, order, point, stop);
   for (long turn = std::max(kFirstTurn, best.Tried);; turn *= 2) {
     if (std::optional<SearchPoint> first = search.FindFirstOf(point, turn)) return first;
     if (const std::optional<std::vector<Wide>> first = walk.Go(turn))
