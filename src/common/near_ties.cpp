@@ -15,12 +15,6 @@ constexpr double kMostStepsOfRests = 8;
 /// Margins beyond this take no part: their multiples would need more digits.
 constexpr WideInteger kLargestMargin = WideInteger{1} << 80;
 
-WideInteger FloorDivided(WideInteger value, WideInteger divisor) {
-  WideInteger quotient = value / divisor;
-  if (value % divisor != 0 && value < 0) --quotient;
-  return quotient;
-}
-
 }  // namespace
 
 std::optional<std::vector<WideInteger>> NearMultiples(const std::vector<WideInteger>& margins,

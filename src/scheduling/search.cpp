@@ -68,12 +68,6 @@ double AsDouble(Wide value) {
   return static_cast<double>(value);
 }
 
-/// The largest integer not above a / b, for b > 0.
-Wide FloorDivide(Wide a, Wide b) {
-  const Wide quotient = a / b;
-  return (a % b != 0 && a < 0) ? quotient - 1 : quotient;
-}
-
 /// The exponent at which the units of all these decimals are whole, never above `most`.
 int CommonExponent(const std::vector<Decimal>& values, int most) {
   int exponent = most;
@@ -788,7 +782,7 @@ class Search {
     const Wide most = static_cast<Wide>(std::floor(bound + slack));
     const Wide step = step_after_[crop];
     if (step == 0) return std::min(most, base_after_[crop]);
-    return base_after_[crop] + step * FloorDivide(most - base_after_[crop], step);
+    return base_after_[crop] + step * FloorDivided(most - base_after_[crop], step);
   }
 
   /// Whether every point under the prefix is worth less than `worth`, or (`or_equal`) not more.
@@ -798,22 +792,6 @@ class Search {
 
   bool SimplyBelow(Wide objective, int crop, Wide worth, bool or_equal) const {
     return Below(objective, most_gain_after_[crop], worth, or_equal);
-  }
-
-  /// The largest whole number not above a / b, for b > 0: first in double precision, then made
-  /// exact.
-  static Wide StepsWithin(Wide a, Wide b) {
-    constexpr Wide kSmall = std::numeric_limits<std::int64_t>::max();
-    if (a <= kSmall && a >= -kSmall && b <= kSmall) {
-      const auto small_a = static_cast<std::int64_t>(a);
-      const auto small_b = static_cast<std::int64_t>(b);
-      const std::int64_t quotient = small_a / small_b;
-      return (small_a % small_b != 0 && small_a < 0) ? quotient - 1 : quotient;
-    }
-    auto steps = static_cast<Wide>(std::floor(AsDouble(a) / AsDouble(b)));
-    while (steps * b > a) --steps;
-    while ((steps + 1) * b <= a) ++steps;
-    return steps;
   }
 
   /// Narrows the steps of the crops from `crop` on, `low_steps_` to `high_steps_`, to those that
@@ -855,14 +833,14 @@ class Search {
       // What its steps must add: its best less what the others fall short of theirs.
       const Wide rest = (c > 0 ? c * high_steps_[j] : c * low_steps_[j]) + short_by;
       if (c > 0) {
-        const Wide least = -StepsWithin(-rest, c);
+        const Wide least = CeilDivided(rest, c);
         if (least > high_steps_[j]) return false;
         if (least > low_steps_[j]) {
           low_steps_[j] = static_cast<long>(least);
           narrowed = true;
         }
       } else {
-        const Wide highest = StepsWithin(-rest, -c);
+        const Wide highest = FloorDivided(-rest, -c);
         if (highest < low_steps_[j]) return false;
         if (highest < high_steps_[j]) {
           high_steps_[j] = static_cast<long>(highest);
@@ -888,7 +866,7 @@ class Search {
         const Wide u = plan.StepUse[j];
         const Wide use = u > 0 ? u : -u;
         if (u == 0 || room >= (high_steps_[j] - low_steps_[j]) * use) continue;
-        const Wide steps = StepsWithin(room, use);
+        const Wide steps = FloorDivided(room, use);
         if (u > 0) {
           high_steps_[j] = static_cast<long>(low_steps_[j] + steps);
         } else {

@@ -85,4 +85,20 @@ WideInteger CommonDivisor(WideInteger a, WideInteger b);
 /// The nearest double of a wide integer.
 double ToDouble(WideInteger value);
 
+/// The largest whole number not above a / b, for b > 0; in 64 bits where a and b fit them.
+inline WideInteger FloorDivided(WideInteger a, WideInteger b) {
+  constexpr WideInteger kSmall = INT64_MAX;
+  if (a <= kSmall && a >= -kSmall && b <= kSmall) {
+    const auto small_a = static_cast<std::int64_t>(a);
+    const auto small_b = static_cast<std::int64_t>(b);
+    const std::int64_t quotient = small_a / small_b;
+    return (small_a % small_b != 0 && small_a < 0) ? quotient - 1 : quotient;
+  }
+  const WideInteger quotient = a / b;
+  return (a % b != 0 && a < 0) ? quotient - 1 : quotient;
+}
+
+/// The smallest whole number not below a / b, for b > 0.
+inline WideInteger CeilDivided(WideInteger a, WideInteger b) { return -FloorDivided(-a, b); }
+
 }  // namespace greenhouse

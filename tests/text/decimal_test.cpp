@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "text/errors.h"
 
 namespace greenhouse {
@@ -62,6 +64,24 @@ TEST(Decimal, CutsOnTheSideAsked) {
   EXPECT_EQ(D("62.39999").CutTo(-1, Cut::kUp), D("62.4"));
   EXPECT_EQ(D("1E-30").CutTo(0, Cut::kUp), D("1"));
   EXPECT_EQ(D("1E-30").CutTo(0, Cut::kDown), D("0"));
+}
+
+TEST(Decimal, DividesWholeNumbersDownAndUp) {
+  const WideInteger big = WideInteger{1} << 100;  // Beyond 64 bits
+  struct Case {
+    WideInteger A, B, Floor, Ceil;
+  };
+  for (const Case& test : std::vector<Case>{{7, 2, 3, 4},
+                                            {-7, 2, -4, -3},
+                                            {6, 3, 2, 2},
+                                            {-6, 3, -2, -2},
+                                            {0, 5, 0, 0},
+                                            {big + 1, 2, big / 2, big / 2 + 1},
+                                            {-big - 1, 2, -big / 2 - 1, -big / 2},
+                                            {big * 3 - 1, big, 2, 3}}) {
+    EXPECT_TRUE(FloorDivided(test.A, test.B) == test.Floor);
+    EXPECT_TRUE(CeilDivided(test.A, test.B) == test.Ceil);
+  }
 }
 
 TEST(Decimal, RefusesWhatNeedsMoreThanItsDigits) {

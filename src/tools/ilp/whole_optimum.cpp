@@ -89,18 +89,6 @@ WholeUnits InWholeUnits(const std::vector<double>& figures) {
   return whole;
 }
 
-WideInteger FloorDivided(WideInteger value, WideInteger divisor) {
-  WideInteger quotient = value / divisor;
-  if (value % divisor != 0 && value < 0) --quotient;
-  return quotient;
-}
-
-WideInteger CeilDivided(WideInteger value, WideInteger divisor) {
-  WideInteger quotient = value / divisor;
-  if (value % divisor != 0 && value > 0) ++quotient;
-  return quotient;
-}
-
 /// Rows in double precision that every whole-number plan meeting the file's rows meets.
 struct Relaxation {
   std::vector<LpRow> Rows;
