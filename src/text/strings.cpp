@@ -59,6 +59,13 @@ std::string_view Trim(std::string_view text) {
   return TrimRight(text.substr(std::min(text.find_first_not_of(" \t"), text.size())));
 }
 
+std::optional<bool> YesOrNo(std::string_view typed) {
+  const std::string word = ToUpper(Trim(typed));
+  if (word == "Y" || word == "YES") return true;
+  if (word == "N" || word == "NO") return false;
+  return std::nullopt;
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces;
   while (!text.empty()) {

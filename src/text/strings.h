@@ -1,6 +1,7 @@
 // Texts are UTF-8, and every width here counts characters, not bytes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ std::string AlignRight(std::string_view text, int width);
 /// Without blanks and tabs at both ends, or at the right end.
 std::string_view Trim(std::string_view text);
 std::string_view TrimRight(std::string_view text);
+
+/// A typed yes or no: "Y" or "yes" in any capitals, blanks around allowed, is true, "N" or "no"
+/// false; anything else, an empty line too, is neither.
+std::optional<bool> YesOrNo(std::string_view typed);
 
 /// The pieces between separators. A separator at the very end starts no further piece.
 std::vector<std::string> Split(std::string_view text, char separator);
