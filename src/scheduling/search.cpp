@@ -50,9 +50,6 @@ constexpr int kImprovingRounds = 1000;
 /// The most values tried in a search for the best worth in the order of trying, before it is
 /// searched for in another order.
 constexpr long kNodesInTheOrderOfTrying = 1 << 12;
-/// The shortest first turn of each way to find the first point of the best worth, in values
-/// tried.
-constexpr long kFirstTurn = 1 << 12;
 /// The most values tried in finding the best coarse worth of margins that nearly tie.
 constexpr long kNodesForTheCoarseWorth = 1 << 18;
 /// Of the order of the crops: a limit of 0 counts as so much.
@@ -290,61 +287,6 @@ class Search {
     FindFirstOfBestWorth(0, 0, true);
     if (exhausted_) return std::nullopt;
     return ToSearchPoint(best_point_);
-  }
-
-  /// Of a point of the best worth: the same point where no point of that worth has its values
-  /// of the crops before `crop` and a smaller value of `crop`, else the one of those found with
-  /// the smallest value of `crop`. Each value of the crop is tried from its low by a search for
-  /// the best worth under it, which ends at the first point of that worth.
-  /// The values of the crop below the `from`th are known to begin no point of that worth;
-  /// nothing where it does not end within `most_nodes` values tried, and `from` is then where to
-  /// go on.
-  std::optional<std::vector<Wide>> FirstValueOfBestWorth(int crop, const std::vector<Wide>& point,
-                                                         long& from, long most_nodes) {
-    StartTowards(point, most_nodes);
-    Wide objective = 0;
-    for (int j = 0; j < crop; ++j) {
-      Save(j);
-      Take(j, point[j]);
-      objective += objective_[j] * point[j];
-    }
-    Save(crop);
-    const Wide c = objective_[crop];
-    std::vector<Wide> first = point;
-    long k = from;
-    for (; k < count_[crop]; ++k) {
-      const Wide value = first_[crop] + k * unit_;
-      if (value >= point[crop]) break;  // The point itself is of the best worth.
-      CountNode();
-      if (exhausted_) break;
-      const Wide worth = objective + c * value;
-      const TowardTarget step = TryTowardTarget(crop, value, worth);
-      if (step == TowardTarget::kNoMore) break;
-      if (step == TowardTarget::kSkip) continue;
-      if (step == TowardTarget::kReached) {
-        first = point_;
-        break;
-      }
-      // As if a point worth just below the best had been found: the search ends at the first
-      // point of the best worth.
-      found_ = first_only_ = true;
-      ended_ = false;
-      unreached_.reset();
-      best_ = target_ - 1;
-      guide_[crop + 1] = -1;
-      FindBestWorth(crop + 1, worth);
-      if (exhausted_) break;
-      if (best_ >= target_) {
-        first = best_point_;
-        break;
-      }
-    }
-    for (int j = crop; j >= 0; --j) Restore(j);
-    if (exhausted_) {
-      from = k;  // Its search did not end.
-      return std::nullopt;
-    }
-    return first;
   }
 
   /// The worth of a point in whole units of its values.
@@ -1322,54 +1264,6 @@ std::vector<Wide> FromOrder(const std::vector<Wide>& ordered, const std::vector<
   return point;
 }
 
-/// The first point in the order of trying that is worth as much as a point of the best worth:
-/// the value of each crop in turn is the first at which a point of that worth begins with the
-/// values found before it, each sought with the later crops in the order that finds the best
-/// worth soonest. It goes on where it stopped.
-class WalkToFirst {
- public:
-  WalkToFirst(const ReducedModel& model, const std::vector<SearchRange>& ranges,
-              std::vector<int> order, std::vector<Wide> point, const StopRequest& stop)
-      : model_(model),
-        ranges_(ranges),
-        order_(std::move(order)),
-        point_(std::move(point)),
-        stop_(stop) {}
-
-  /// The point, in whole units of its values; nothing where it does not end within so many
-  /// values tried.
-  std::optional<std::vector<Wide>> Go(long most_nodes) {
-    for (; crop_ < std::ssize(order_); ++crop_, from_ = 0, search_.reset()) {
-      if (most_nodes <= 0) return std::nullopt;
-      std::vector<int> crop_order(static_cast<std::size_t>(crop_) + 1);
-      std::iota(crop_order.begin(), crop_order.end(), 0);
-      for (const int later : order_) {
-        if (later > crop_) crop_order.push_back(later);
-      }
-      if (!search_) {
-        const Reordered reordered = InOrder(model_, ranges_, crop_order);
-        search_.emplace(reordered.Model, reordered.Ranges, stop_);
-      }
-      const std::optional<std::vector<Wide>> first =
-          search_->FirstValueOfBestWorth(crop_, InOrder(point_, crop_order), from_, most_nodes);
-      most_nodes -= search_->NodesTried();
-      if (!first) return std::nullopt;
-      point_ = FromOrder(*first, crop_order);
-    }
-    return point_;
-  }
-
- private:
-  const ReducedModel& model_;
-  const std::vector<SearchRange>& ranges_;
-  std::vector<int> order_;
-  std::vector<Wide> point_;
-  const StopRequest& stop_;
-  int crop_ = 0;
-  long from_ = 0;  ///< Of the values of the crop
-  std::optional<Search> search_;
-};
-
 /// The best worth and a point of it, in whole units of its values, in the search's order of the
 /// crops: in the order of trying where that is quick, else in `order`, which finds it soonest as a
 /// rule, from the point `start` where one is known. Not ended where that takes more than
@@ -1481,17 +1375,9 @@ std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
   const std::vector<int> order = OrderForBestWorth(tightened, ranges);
   const BestWorth best = BestWorthInEitherOrder(search, tightened, ranges, order, stop, 0, start);
   if (!best.Point) return std::nullopt;
-  const std::vector<Wide>& point = *best.Point;
-  // Then the first point of that worth in the order of trying: by a search in that order, or by
-  // a walk over the crops. Which of them ends soon differs from model to model, so they take
-  // turns of a number of values tried that doubles each round, at first as many as finding the
-  // best worth took; the walk goes on where it stopped.
-  WalkToFirst walk(tightened, ranges, order, point, stop);
-  for (long turn = std::max(kFirstTurn, best.Tried);; turn *= 2) {
-    if (std::optional<SearchPoint> first = search.FindFirstOf(point, turn)) return first;
-    if (const std::optional<std::vector<Wide>> first = walk.Go(turn))
-      return search.ToSearchPoint(*first);
-  }
+  // Then the first point of that worth in the order of trying.
+  if (std::optional<SearchPoint> first = search.FindFirstOf(*best.Point, 0)) return first;
+  throw Error("The search did not find the first point of the best worth");
 }
 
 }  // namespace greenhouse::scheduling

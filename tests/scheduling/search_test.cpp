@@ -325,14 +325,13 @@ TEST(Search, FindsTheBestWorthInAnotherOrderWhereTheOrderOfTryingIsSlow) {
   EXPECT_EQ(best->Objective, 12);
 }
 
-TEST(Search, WalksToTheFirstPointOfTheBestWorthOverWideRanges) {
+TEST(Search, FindsTheFirstPointOfTheBestWorthOverWideRanges) {
   // Ten crops worth 1 each, 0 to 100. The first row takes 28 of crops 1, 4 and 5 and 36 of the
   // others: with S of the three, at most S + (14448 - 28 S) / 36 in all, which grows with S, so
   // the best is S = 300 and 168 of the others, 468, and it fills the row. The second row leaves
   // 7475.999999 - 3600 - 2800 = 1075.999999 for 36 of crop 6 and 28 of crops 9 and 10: at most
   // 38 of the two last with none of crop 6. The first such point in the order of trying keeps
-  // crops 2, 3, 6 and 9 at 0, and crop 7 takes what crops 8 (100) and 10 (38) leave, 30. Trying
-  // every point in that order takes long; walking crop by crop to it does not.
+  // crops 2, 3, 6 and 9 at 0, and crop 7 takes what crops 8 (100) and 10 (38) leave, 30.
   const ReducedModel model =
       ModelOf({{.Coefficients = {28, 36, 36, 28, 28, 36, 36, 36, 36, 36}, .Limit = 14448},
                {.Coefficients = {36, 0, 0, 28, 0, 36, 0, 0, 28, 28}, .Limit = 7475.999999}},
