@@ -5,7 +5,7 @@
 
 #include "scheduling/crop_file.h"
 #include "scheduling/main_menu.h"
-#include "scheduling/search.h"
+#include "scheduling/search/search.h"
 #include "scheduling/ten_crop_fixture.h"
 #include "support/test_pc.h"
 #include "text/numbers.h"

@@ -1,4 +1,4 @@
-#include "scheduling/search.h"
+#include "scheduling/search/search.h"
 
 #include <gmock/gmock.h>
 
