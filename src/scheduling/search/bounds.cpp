@@ -214,15 +214,6 @@ Wide Bounds::OnSteps(double bound, int crop, double size) const {
   return model_.BaseAfter[crop] + step * FloorDivided(most - model_.BaseAfter[crop], step);
 }
 
-/// Whether every point under the prefix is worth less than `worth`, or (`or_equal`) not more.
-bool Bounds::AddsBelow(Wide objective, Wide gain, Wide worth, bool or_equal) {
-  return or_equal ? objective + gain <= worth : objective + gain < worth;
-}
-
-bool Bounds::SimplyBelow(Wide objective, int crop, Wide worth, bool or_equal) const {
-  return AddsBelow(objective, model_.MostGainAfter[crop], worth, or_equal);
-}
-
 /// The bound of a single row, over the whole ranges of the crops or those `narrowed`.
 bool Bounds::RowsBelow(Wide objective, int crop, Wide worth, bool or_equal, bool narrowed) {
   for (std::size_t k = 0; k < row_order_.size(); ++k) {

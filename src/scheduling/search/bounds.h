@@ -20,7 +20,9 @@ class Bounds {
 
   /// Whether every point under the node is worth less than `worth`, or (`or_equal`) not more, by
   /// the bound that takes no row.
-  bool SimplyBelow(Wide objective, int crop, Wide worth, bool or_equal) const;
+  bool SimplyBelow(Wide objective, int crop, Wide worth, bool or_equal) const {
+    return AddsBelow(objective, model_.MostGainAfter[crop], worth, or_equal);
+  }
   /// The same by every bound in turn, the cheapest first: none, each row alone, the rows weighted
   /// together, then within the values that narrowing leaves each row alone again and the linear
   /// relaxation.
@@ -53,7 +55,9 @@ class Bounds {
   double RowGain(const WholeRow& plan, std::size_t i, int crop, bool narrowed) const;
   Wide OnSteps(double bound, int crop, double size) const;
   /// Whether the prefix's worth and at most `gain` more is below `worth` (or not above it).
-  static bool AddsBelow(Wide objective, Wide gain, Wide worth, bool or_equal);
+  static bool AddsBelow(Wide objective, Wide gain, Wide worth, bool or_equal) {
+    return or_equal ? objective + gain <= worth : objective + gain < worth;
+  }
   bool RowsBelow(Wide objective, int crop, Wide worth, bool or_equal, bool narrowed);
   bool RelaxedWeights(int crop, std::vector<double>& weights);
   bool RelaxedBelow(Wide objective, int crop, Wide worth, bool or_equal);

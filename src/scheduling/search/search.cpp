@@ -115,7 +115,7 @@ struct CoarseRow {
 /// Nothing where the margins do not nearly tie, or where K is not found soon.
 std::optional<CoarseRow> CoarseRowOf(const ReducedModel& model,
                                      const std::vector<SearchRange>& ranges,
-                                     const StopRequest& stop) {
+                                     const StopRequest& stop, long& nodes) {
   std::vector<double> reach;  // Steps of each crop
   for (const SearchRange& range : ranges) {
     const Decimal low = Decimal::OfFigure(range.From);
@@ -134,6 +134,7 @@ std::optional<CoarseRow> CoarseRowOf(const ReducedModel& model,
   const Outcome best =
       BestWorthInEitherOrder(tree, coarse_model, ranges, OrderForBestWorth(coarse_model, ranges),
                              stop, kNodesForTheCoarseWorth, std::nullopt);
+  nodes += best.Nodes;
   if (!best.Ended || !best.Point) return std::nullopt;
   const Decimal most = tree.Model().WorthOf(*best.Point);
   coarse.Row.Limit = most.ToDouble();
@@ -146,9 +147,9 @@ std::optional<CoarseRow> CoarseRowOf(const ReducedModel& model,
 /// it never keeps a model from being searched.
 std::optional<CoarseRow> FindCoarseRow(const ReducedModel& model,
                                        const std::vector<SearchRange>& ranges,
-                                       const StopRequest& stop) {
+                                       const StopRequest& stop, long& nodes) {
   try {
-    return CoarseRowOf(model, ranges, stop);
+    return CoarseRowOf(model, ranges, stop, nodes);
   } catch (const ValueError&) {
     return std::nullopt;
   }
@@ -161,7 +162,8 @@ std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
                                            const StopRequest& stop) {
   ReducedModel tightened = model;
   std::optional<std::vector<Wide>> start;
-  if (std::optional<CoarseRow> coarse = FindCoarseRow(model, ranges, stop)) {
+  long nodes = 0;
+  if (std::optional<CoarseRow> coarse = FindCoarseRow(model, ranges, stop, nodes)) {
     const auto at_most_end = std::ranges::find_if(
         tightened.Rows, [](const ModelRow& row) { return row.Sense != RowSense::kAtMost; });
     tightened.Rows.insert(at_most_end, std::move(coarse->Row));
@@ -176,7 +178,9 @@ std::optional<SearchPoint> SearchBestPoint(const ReducedModel& model,
   // Then the first point of that worth in the order of trying, which the best point bounds.
   const Outcome first =
       tree.Search({.For = Goal::Kind::kFirstOfWorth, .Point = best.Point, .MostNodes = 0});
-  return tree.Model().ToSearchPoint(first.Point.value_or(*best.Point));
+  SearchPoint point = tree.Model().ToSearchPoint(first.Point.value_or(*best.Point));
+  point.Nodes = nodes + best.Nodes + first.Nodes;
+  return point;
 }
 
 }  // namespace greenhouse::scheduling

@@ -11,14 +11,6 @@
 
 namespace greenhouse::scheduling {
 
-/// The nearest double, quickly where the value has at most 63 bits.
-double AsDouble(Wide value) {
-  constexpr Wide kSmall = std::numeric_limits<std::int64_t>::max();
-  if (value <= kSmall && value >= -kSmall)
-    return static_cast<double>(static_cast<std::int64_t>(value));
-  return static_cast<double>(value);
-}
-
 std::optional<WholeModel> WholeModel::Of(const ReducedModel& model,
                                          const std::vector<SearchRange>& ranges) {
   WholeModel whole;
@@ -179,10 +171,6 @@ void WholeModel::PrepareGroups() {
       }
     }
   }
-}
-
-double WholeModel::Reach(int crop) const {
-  return std::max(std::abs(AsDouble(Low(crop))), std::abs(AsDouble(High(crop))));
 }
 
 Wide WholeModel::WorthUnits(const std::vector<Wide>& point) const {

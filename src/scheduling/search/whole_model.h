@@ -3,6 +3,10 @@
 // that the bounds use.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -15,7 +19,12 @@ namespace greenhouse::scheduling {
 using Wide = WideInteger;
 
 /// The nearest double, quickly where the value has at most 63 bits.
-double AsDouble(Wide value);
+inline double AsDouble(Wide value) {
+  constexpr Wide kSmall = std::numeric_limits<std::int64_t>::max();
+  if (value <= kSmall && value >= -kSmall)
+    return static_cast<double>(static_cast<std::int64_t>(value));
+  return static_cast<double>(value);
+}
 
 /// One "at most" row, in whole units: the coefficient's units times a value's units.
 struct WholeRow {
@@ -51,7 +60,9 @@ struct WholeModel {
   Wide Low(int crop) const { return First[crop]; }
   Wide High(int crop) const { return First[crop] + (Count[crop] - 1) * Unit; }
   /// The largest magnitude of a value of the crop.
-  double Reach(int crop) const;
+  double Reach(int crop) const {
+    return std::max(std::abs(AsDouble(Low(crop))), std::abs(AsDouble(High(crop))));
+  }
 
   /// The worth of a point in whole units of its values, in the units of the objective's terms.
   Wide WorthUnits(const std::vector<Wide>& point) const;
