@@ -1,0 +1,239 @@
+// The search against two answers found apart from it, on random models of every kind that the
+// search has a technique for: the whole-number optimum of the solver under the ranges as bounds
+// (the same worth), and trying every point in exact figures (the same point).
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <utility>
+
+#include "scheduling/search/search.h"
+#include "text/decimal.h"
+#include "tools/ilp/solver.h"
+
+namespace greenhouse::scheduling {
+namespace {
+
+__extension__ typedef __int128 Int128;  // NOLINT(modernize-use-using)
+
+/// Units / 10^Places, exactly.
+struct Exact {
+  long long Units = 0;
+  int Places = 0;
+
+  double Value() const { return static_cast<double>(Units) / std::pow(10.0, Places); }
+  Int128 At(int places) const {
+    Int128 units = Units;
+    for (int k = Places; k < places; ++k) units *= 10;
+    return units;
+  }
+};
+
+/// Rows of "at most", ranges from a number of halves up by whole steps.
+struct RandomModel {
+  std::vector<std::vector<Exact>> Rows;
+  std::vector<Exact> Limits;
+  std::vector<Exact> Margins;
+  std::vector<int> FromHalves;
+  std::vector<int> Steps;
+
+  ReducedModel Model() const {
+    ReducedModel model{.VariableCount = static_cast<int>(Margins.size())};
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+      ModelRow row{.Limit = Limits[i].Value()};
+      for (const Exact& a : Rows[i]) row.Coefficients.push_back(a.Value());
+      model.Rows.push_back(row);
+    }
+    for (const Exact& c : Margins) model.Objective.push_back(c.Value());
+    return model;
+  }
+
+  std::vector<SearchRange> Ranges() const {
+    std::vector<SearchRange> ranges;
+    for (std::size_t j = 0; j < Margins.size(); ++j) {
+      const float from = static_cast<float>(FromHalves[j]) / 2;
+      ranges.push_back({.From = from, .To = from + static_cast<float>(Steps[j])});
+    }
+    return ranges;
+  }
+
+  double Points() const {
+    double points = 1;
+    for (const int steps : Steps) points *= steps + 1;
+    return points;
+  }
+};
+
+/// Margins tied, nearly tied (4798.08 and 3199.68, a cent apart), of no common binary step (.1
+/// and .3) or apart; ranges of 1 to 1000 values; 1 to 10 crops under up to eight rows of any
+/// coefficients, each limit met exactly by one random point, a millionth or a cent below it, a
+/// part of what the crops could take, or any.
+RandomModel MakeModel(std::mt19937_64& random) {
+  const auto pick = [&](long long low, long long high) {
+    return std::uniform_int_distribution<long long>(low, high)(random);
+  };
+  RandomModel model;
+  const int crops = static_cast<int>(pick(1, 10));
+  const long long margins = pick(0, 6);
+  const long long ranges = pick(0, 5);
+  const bool halves = pick(0, 4) == 0;
+  for (int crop = 0; crop < crops; ++crop) {
+    model.FromHalves.push_back(static_cast<int>(halves ? pick(0, 6) : 2 * pick(0, 3) * pick(0, 1)));
+    const std::array<std::pair<long long, long long>, 6> steps = {
+        {{0, 3}, {2, 10}, {10, 30}, {30, 100}, {100, 1000}, {0, 20}}};
+    const auto [least, most] = ranges == 4 && crops > 6 ? steps[5] : steps.at(ranges);
+    model.Steps.push_back(static_cast<int>(pick(least, most)));
+    const std::array<Exact, 7> kinds = {
+        Exact{1, 0},
+        pick(0, 1) != 0 ? Exact{479808, 2} : Exact{319968, 2},
+        Exact{10000 + pick(0, 2), 2},
+        pick(0, 1) != 0 ? Exact{1, 1} : Exact{3, 1},
+        Exact{19623 + pick(0, 2), 2},
+        Exact{pick(-500, 99999), 2},
+        pick(0, 3) == 0 ? Exact{pick(-3, 8), 0} : Exact{pick(-50, 5000), 2}};
+    model.Margins.push_back(kinds.at(margins));
+  }
+  const long long coefficients = pick(0, 4);
+  std::vector<long long> point;  // In halves
+  for (int crop = 0; crop < crops; ++crop)
+    point.push_back(model.FromHalves[crop] + 2 * pick(0, model.Steps[crop]));
+  for (int i = static_cast<int>(pick(0, 8)); i > 0; --i) {
+    std::vector<Exact> row;
+    Int128 at_point = 0;  // In millionths, doubled
+    Int128 most = 0;
+    for (int crop = 0; crop < crops; ++crop) {
+      constexpr std::array<long long, 6> kAreas = {624, 15000, 1000, 36000, 28000, 19200};
+      const std::array<Exact, 5> kinds = {Exact{pick(1, 100), 0}, Exact{pick(-100, 400), 1},
+                                          Exact{kAreas.at(pick(0, 5)), 3},
+                                          Exact{pick(100000, 999999), 2}, Exact{pick(-5, 50), 0}};
+      const Exact a = pick(0, 3) == 0 ? Exact{0, 0} : kinds.at(coefficients);
+      row.push_back(a);
+      at_point += a.At(6) * point[crop];
+      most += a.At(6) * (model.FromHalves[crop] + 2 * model.Steps[crop]);
+    }
+    model.Rows.push_back(row);
+    const auto exact = static_cast<long long>(at_point / 2);
+    switch (pick(0, 5)) {
+      case 0:
+        model.Limits.push_back({exact, 6});
+        break;
+      case 1:
+        model.Limits.push_back({exact - 1, 6});
+        break;
+      case 2:
+        model.Limits.push_back({exact - 10000, 6});
+        break;
+      case 3:
+        model.Limits.push_back({static_cast<long long>(most / 2 * pick(30, 90) / 100), 6});
+        break;
+      case 4:
+        model.Limits.push_back({pick(-50, 2000), 1});
+        break;
+      default:
+        model.Limits.push_back({exact + pick(0, 1000000), 6});
+    }
+  }
+  return model;
+}
+
+/// Every point in turn, crop 1 changing slowest, in whole numbers of the figures' smallest
+/// places (values in halves): of the points that meet every row, the first of the largest worth.
+std::optional<std::vector<float>> TryEveryPoint(const RandomModel& model) {
+  constexpr int kPlaces = 8;
+  const std::size_t crops = model.Margins.size();
+  std::optional<std::vector<float>> best;
+  Int128 best_worth = 0;
+  std::vector<long long> halves(crops);
+  const std::function<void(std::size_t)> visit = [&](std::size_t crop) {
+    if (crop == crops) {
+      for (std::size_t i = 0; i < model.Rows.size(); ++i) {
+        Int128 sum = 0;
+        for (std::size_t j = 0; j < crops; ++j) sum += model.Rows[i][j].At(kPlaces) * halves[j];
+        if (sum > model.Limits[i].At(kPlaces) * 2) return;
+      }
+      Int128 worth = 0;
+      for (std::size_t j = 0; j < crops; ++j) worth += model.Margins[j].At(kPlaces) * halves[j];
+      if (best && worth <= best_worth) return;
+      best_worth = worth;
+      best.emplace();
+      for (const long long h : halves) best->push_back(static_cast<float>(h) / 2);
+      return;
+    }
+    for (int step = 0; step <= model.Steps[crop]; ++step) {
+      halves[crop] = model.FromHalves[crop] + 2 * step;
+      visit(crop + 1);
+    }
+  };
+  visit(0);
+  return best;
+}
+
+/// The whole-number optimum of the solver with the ranges as rows; nothing where it finds none.
+std::optional<Decimal> SolverWorth(const RandomModel& model) {
+  ReducedModel bounded = model.Model();
+  bounded.Method = Technique::kInteger;
+  const std::vector<SearchRange> ranges = model.Ranges();
+  const std::size_t crops = ranges.size();
+  for (std::size_t j = 0; j < crops; ++j) {
+    ModelRow row{.Coefficients = std::vector<double>(crops, 0), .Limit = ranges[j].To};
+    row.Coefficients[j] = 1;
+    bounded.Rows.push_back(row);
+  }
+  for (std::size_t j = 0; j < crops; ++j) {
+    if (ranges[j].From == 0) continue;
+    ModelRow row{.Coefficients = std::vector<double>(crops, 0),
+                 .Limit = ranges[j].From,
+                 .Sense = RowSense::kAtLeast};
+    row.Coefficients[j] = 1;
+    bounded.Rows.push_back(row);
+  }
+  const SolverAnswer answer = ilp::Solve(bounded);
+  if (!answer.Solved()) return std::nullopt;
+  Decimal worth;
+  for (std::size_t j = 0; j < crops; ++j) {
+    worth += Decimal::OfDouble(bounded.Objective[j]) * Decimal::OfDouble(answer.Values[j]);
+  }
+  return worth;
+}
+
+Decimal WorthOf(const RandomModel& model, const std::vector<float>& point) {
+  Decimal worth;
+  for (std::size_t j = 0; j < point.size(); ++j)
+    worth += Decimal::OfDouble(model.Margins[j].Value()) * Decimal::OfFigure(point[j]);
+  return worth;
+}
+
+TEST(SearchDifferential, AgreesWithTheSolverAndWithTryingEveryPoint) {
+  std::mt19937_64 random(20270105);
+  int enumerated = 0;
+  int solved = 0;
+  for (int trial = 0; trial < 600; ++trial) {
+    const RandomModel model = MakeModel(random);
+    const std::optional<SearchPoint> found = SearchBestPoint(model.Model(), model.Ranges());
+    if (model.Points() <= 200000) {
+      ++enumerated;
+      const std::optional<std::vector<float>> first = TryEveryPoint(model);
+      ASSERT_EQ(found.has_value(), first.has_value()) << "trial " << trial;
+      if (first) {
+        EXPECT_EQ(found->Quantities, *first) << "trial " << trial;
+      }
+    }
+    if (std::ranges::all_of(model.FromHalves, [](int h) { return h % 2 == 0; })) {
+      ++solved;
+      const std::optional<Decimal> optimum = SolverWorth(model);
+      ASSERT_EQ(found.has_value(), optimum.has_value()) << "trial " << trial;
+      if (optimum) {
+        EXPECT_EQ(WorthOf(model, found->Quantities), *optimum) << "trial " << trial;
+      }
+    }
+  }
+  // Of 600 models, about a half are small enough to try, and four in five have whole lows.
+  EXPECT_GT(enumerated, 250);
+  EXPECT_GT(solved, 400);
+}
+
+}  // namespace
+}  // namespace greenhouse::scheduling
