@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/near_ties.h"
+#include "common/whole_units.h"
 #include "text/decimal.h"
 #include "text/errors.h"
 #include "tools/ilp/problem.h"
@@ -52,41 +53,6 @@ struct Stopped {
 /// Two steps outward: beyond the decimal that a double stands nearest to, whichever side it lay.
 double Outward(double value, double direction) {
   return std::nextafter(std::nextafter(value, direction), direction);
-}
-
-/// Figures as whole numbers without a common divisor: figure = Units × Divisor × 10^Exponent.
-/// Throws a ValueError where they need more than 38 digits.
-struct WholeUnits {
-  std::vector<WideInteger> Units;
-  int Exponent = 0;
-  WideInteger Divisor = 0;  ///< 0 where every figure is 0.
-
-  bool FitDouble() const {
-    return std::ranges::all_of(Units, [](WideInteger u) {
-      return u <= static_cast<WideInteger>(kLargestWhole) &&
-             -u <= static_cast<WideInteger>(kLargestWhole);
-    });
-  }
-};
-
-WholeUnits InWholeUnits(const std::vector<double>& figures) {
-  WholeUnits whole;
-  std::vector<Decimal> decimals;
-  std::optional<int> exponent;
-  for (const double figure : figures) {
-    const Decimal& decimal = decimals.emplace_back(Decimal::OfDouble(figure));
-    if (!decimal.IsZero())
-      exponent = std::min(exponent.value_or(decimal.Exponent()), decimal.Exponent());
-  }
-  whole.Exponent = exponent.value_or(0);
-  for (const Decimal& decimal : decimals) {
-    whole.Units.push_back(decimal.UnitsAt(whole.Exponent));
-    whole.Divisor = CommonDivisor(whole.Divisor, whole.Units.back());
-  }
-  if (whole.Divisor != 0) {
-    for (WideInteger& units : whole.Units) units /= whole.Divisor;
-  }
-  return whole;
 }
 
 /// Rows in double precision that every whole-number plan meeting the file's rows meets.
@@ -726,29 +692,21 @@ void Search::Visit(const Node& node, std::vector<Node>& open) {
 /// rows meets it, so it may join the relaxation, where it makes the bounds tight; a plan of K
 /// steps is a good first best. K is the best worth of the multiples alone, which nearly all tie
 /// and so are quick to prove.
-struct CoarseWorth {
+struct CoarseRow {
   LpRow Row;
   std::vector<double> Plan;  ///< Of K steps
 };
 
 /// Nothing where the gains do not nearly tie, or where K is not proved soon.
-std::optional<CoarseWorth> FindCoarseWorth(const ReducedModel& model, const Relaxation& relaxation,
-                                           Clock::time_point deadline) {
+std::optional<CoarseRow> FindCoarseRow(const ReducedModel& model, const Relaxation& relaxation,
+                                       Clock::time_point deadline) {
   std::vector<double> gains;
   for (const double c : model.Objective) gains.push_back(model.Maximise ? c : -c);
-  std::optional<std::vector<WideInteger>> near;
-  try {
-    near = NearMultiples(InWholeUnits(gains).Units, ImpliedHighs(model.VariableCount, relaxation));
-  } catch (const ValueError&) {
-    return std::nullopt;
-  }
+  std::optional<std::vector<double>> near =
+      CoarseMultiples(gains, ImpliedHighs(model.VariableCount, relaxation));
   if (!near) return std::nullopt;
-  CoarseWorth coarse;
-  for (const WideInteger multiple : *near) {
-    if (!(ToDouble(multiple) < kLargestValue && -ToDouble(multiple) < kLargestValue))
-      return std::nullopt;
-    coarse.Row.Coefficients.push_back(ToDouble(multiple));
-  }
+  CoarseRow coarse;
+  coarse.Row.Coefficients = std::move(*near);
   ReducedModel multiples = model;
   multiples.Maximise = true;
   multiples.Objective = coarse.Row.Coefficients;
@@ -781,7 +739,7 @@ SolverAnswer ProvenWholeOptimum(const ReducedModel& model, int time_limit_ms) {
     std::optional<std::vector<double>> start;
     const Clock::time_point coarse_deadline = std::min(
         deadline, Clock::now() + std::chrono::milliseconds(time_limit_ms) / kCoarsePartOfTheTime);
-    if (std::optional<CoarseWorth> coarse = FindCoarseWorth(model, relaxation, coarse_deadline)) {
+    if (std::optional<CoarseRow> coarse = FindCoarseRow(model, relaxation, coarse_deadline)) {
       relaxation.Rows.push_back(std::move(coarse->Row));
       start = std::move(coarse->Plan);
     }
