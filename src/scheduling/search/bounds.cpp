@@ -312,4 +312,10 @@ std::optional<Wide> Bounds::MostWorth() {
   return most;
 }
 
+bool Bounds::GuideOfNode(int crop) {
+  if (!narrowing_.Narrow(crop, std::nullopt)) return false;
+  RelaxedWeights(crop, relaxed_weights_);  // Its prices are not needed: it bounds nothing here.
+  return true;
+}
+
 }  // namespace greenhouse::scheduling

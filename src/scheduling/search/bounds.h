@@ -35,6 +35,10 @@ class Bounds {
   /// the search should try first; below 0 where there is none.
   double Guide(int crop) const { return guide_[crop]; }
   void ForgetGuide(int crop) { guide_[crop] = -1; }
+  /// Where no cutoff is known yet, so that no bound can leave a node: narrows the node's values by
+  /// the rows alone, and finds the guide of its crop in the linear relaxation over them. False
+  /// where the rows leave no values, so that no point under the node is feasible.
+  bool GuideOfNode(int crop);
 
  private:
   /// What the crops from `crop` on gain at their better ends once charged at these weights for

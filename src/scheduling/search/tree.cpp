@@ -14,6 +14,9 @@ constexpr long kNodesBetweenStopRequests = 1 << 16;
 /// The most targets, as steps of worth below the most that the bounds allow, for which a search
 /// looks only for points worth at least that much.
 constexpr int kMostTargets = 8;
+/// The most nodes of a dive to a first feasible point from the highest values down, before the
+/// linear relaxation guides it.
+constexpr long kNodesOfAPlainDive = 1 << 12;
 
 }  // namespace
 
@@ -66,6 +69,7 @@ void TreeSearch::SearchBestWorth(const std::optional<std::vector<Wide>>& start) 
   if (start) {
     Incumbent(*start, model_.WorthUnits(*start));
   } else {
+    // A dive to a first feasible point.
     stop_at_first_ = true;
     BranchForBest(0, 0);
     stop_at_first_ = false;
@@ -135,6 +139,8 @@ bool TreeSearch::TryForBest(int crop, long k, Wide objective, bool up) {
   }
   bounds_.ForgetGuide(crop + 1);
   if (cutoff_ && bounds_.Below(worth, crop + 1, *cutoff_, true)) return true;
+  // A dive that has long found no feasible point is guided by the linear relaxation.
+  if (!cutoff_ && nodes_ > kNodesOfAPlainDive && !bounds_.GuideOfNode(crop + 1)) return true;
   BranchForBest(crop + 1, worth);
   return true;
 }

@@ -1,6 +1,7 @@
 // The search against two answers found apart from it, on random models of every kind that the
-// search has a technique for: the whole-number optimum of the solver under the ranges as bounds
-// (the same worth), and trying every point in exact figures (the same point).
+// search has a technique for: the solver under the ranges as bounds (the same worth, and where
+// the model is too large to try, the same first point of it, crop by crop), and trying every
+// point in exact figures (the same point).
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -171,39 +172,63 @@ std::optional<std::vector<float>> TryEveryPoint(const RandomModel& model) {
   return best;
 }
 
-/// The whole-number optimum of the solver with the ranges as rows; nothing where it finds none.
-std::optional<Decimal> SolverWorth(const RandomModel& model) {
-  ReducedModel bounded = model.Model();
+/// The model for the solver, with whole numbers and the ranges (of whole lows) as rows.
+ReducedModel Bounded(const ReducedModel& model, const std::vector<SearchRange>& ranges) {
+  ReducedModel bounded = model;
   bounded.Method = Technique::kInteger;
-  const std::vector<SearchRange> ranges = model.Ranges();
   const std::size_t crops = ranges.size();
-  for (std::size_t j = 0; j < crops; ++j) {
-    ModelRow row{.Coefficients = std::vector<double>(crops, 0), .Limit = ranges[j].To};
-    row.Coefficients[j] = 1;
+  const auto add = [&](std::size_t crop, float limit, RowSense sense) {
+    ModelRow row{.Coefficients = std::vector<double>(crops, 0), .Limit = limit, .Sense = sense};
+    row.Coefficients[crop] = 1;
     bounded.Rows.push_back(row);
-  }
+  };
+  for (std::size_t j = 0; j < crops; ++j) add(j, ranges[j].To, RowSense::kAtMost);
   for (std::size_t j = 0; j < crops; ++j) {
-    if (ranges[j].From == 0) continue;
-    ModelRow row{.Coefficients = std::vector<double>(crops, 0),
-                 .Limit = ranges[j].From,
-                 .Sense = RowSense::kAtLeast};
-    row.Coefficients[j] = 1;
-    bounded.Rows.push_back(row);
+    if (ranges[j].From > 0) add(j, ranges[j].From, RowSense::kAtLeast);
   }
-  const SolverAnswer answer = ilp::Solve(bounded);
-  if (!answer.Solved()) return std::nullopt;
+  return bounded;
+}
+
+Decimal WorthOf(const ReducedModel& model, const std::vector<double>& values) {
   Decimal worth;
-  for (std::size_t j = 0; j < crops; ++j) {
-    worth += Decimal::OfDouble(bounded.Objective[j]) * Decimal::OfDouble(answer.Values[j]);
-  }
+  for (std::size_t j = 0; j < values.size(); ++j)
+    worth += Decimal::OfDouble(model.Objective[j]) * Decimal::OfDouble(values[j]);
   return worth;
 }
 
-Decimal WorthOf(const RandomModel& model, const std::vector<float>& point) {
-  Decimal worth;
-  for (std::size_t j = 0; j < point.size(); ++j)
-    worth += Decimal::OfDouble(model.Margins[j].Value()) * Decimal::OfFigure(point[j]);
-  return worth;
+/// The whole-number optimum of the solver under the ranges; nothing where it finds none.
+std::optional<Decimal> SolverWorth(const ReducedModel& model,
+                                   const std::vector<SearchRange>& ranges) {
+  const SolverAnswer answer = ilp::Solve(Bounded(model, ranges));
+  if (!answer.Solved()) return std::nullopt;
+  return WorthOf(model, answer.Values);
+}
+
+/// The first point of the best worth in the order of trying, by the solver alone: the least
+/// value of each crop in turn among the points worth at least the optimum, the crops before it
+/// fixed.
+std::optional<std::vector<float>> SolverFirstPoint(const ReducedModel& model,
+                                                   const std::vector<SearchRange>& ranges) {
+  const std::optional<Decimal> best = SolverWorth(model, ranges);
+  if (!best) return std::nullopt;
+  std::vector<float> first;
+  const std::size_t crops = ranges.size();
+  for (std::size_t j = 0; j < crops; ++j) {
+    std::vector<SearchRange> fixed = ranges;
+    for (std::size_t i = 0; i < j; ++i) fixed[i] = {.From = first[i], .To = first[i]};
+    ReducedModel least = Bounded(model, fixed);
+    least.Rows.push_back(
+        {.Coefficients = model.Objective, .Limit = best->ToDouble(), .Sense = RowSense::kAtLeast});
+    std::ranges::stable_partition(
+        least.Rows, [](const ModelRow& row) { return row.Sense == RowSense::kAtMost; });
+    least.Maximise = false;
+    least.Objective.assign(crops, 0);
+    least.Objective[j] = 1;
+    const SolverAnswer answer = ilp::Solve(least);
+    if (!answer.Solved()) return std::nullopt;
+    first.push_back(static_cast<float>(answer.Values[j]));
+  }
+  return first;
 }
 
 TEST(SearchDifferential, AgreesWithTheSolverAndWithTryingEveryPoint) {
@@ -222,17 +247,56 @@ TEST(SearchDifferential, AgreesWithTheSolverAndWithTryingEveryPoint) {
       }
     }
     if (std::ranges::all_of(model.FromHalves, [](int h) { return h % 2 == 0; })) {
+      // Too large to try: the point itself, else the same worth.
       ++solved;
-      const std::optional<Decimal> optimum = SolverWorth(model);
+      if (model.Points() > 200000) {
+        const std::optional<std::vector<float>> first =
+            SolverFirstPoint(model.Model(), model.Ranges());
+        ASSERT_EQ(found.has_value(), first.has_value()) << "trial " << trial;
+        if (first) {
+          EXPECT_EQ(found->Quantities, *first) << "trial " << trial;
+        }
+        continue;
+      }
+      const std::optional<Decimal> optimum = SolverWorth(model.Model(), model.Ranges());
       ASSERT_EQ(found.has_value(), optimum.has_value()) << "trial " << trial;
       if (optimum) {
-        EXPECT_EQ(WorthOf(model, found->Quantities), *optimum) << "trial " << trial;
+        const std::vector<double> values(found->Quantities.begin(), found->Quantities.end());
+        EXPECT_EQ(WorthOf(model.Model(), values), *optimum) << "trial " << trial;
       }
     }
   }
   // Of 600 models, about a half are small enough to try, and four in five have whole lows.
   EXPECT_GT(enumerated, 250);
   EXPECT_GT(solved, 400);
+}
+
+TEST(SearchDifferential, DivesToAFirstFeasiblePointByTheRelaxation) {
+  // Five crops over wide ranges under five rows, two of which give back a little room for more of
+  // the last crop. Before a first feasible point the tree has no cutoff, and so no bound that can
+  // leave a node: from the highest values down, the dive tried more than ten million values
+  // without meeting every row. Guided by the linear relaxation after a few thousand, it finds one
+  // at once, and the search ends before it has asked three times whether to stop (at the start of
+  // each tree, then once every 65,536 values). The answer is the solver's, crop by crop.
+  const ReducedModel model{
+      .VariableCount = 5,
+      .Rows = {{.Coefficients = {3.9, 0, 0, 19.1, 39.9}, .Limit = 16247.7},
+               {.Coefficients = {22.9, 29.5, 16.4, 0, 4.5}, .Limit = 27679.79},
+               {.Coefficients = {29.3, 16.9, 39.6, 0, 38.6}, .Limit = 30633.28},
+               {.Coefficients = {0, 0, 27.1, 7.1, -.4}, .Limit = 9157.99},
+               {.Coefficients = {26.9, 34.8, 0, 0, -2.6}, .Limit = 29484.528}},
+      .Objective = {78.93, 180.63, 218.59, 333.82, 233.16}};
+  const std::vector<SearchRange> ranges = {{.From = 0, .To = 576},
+                                           {.From = 1, .To = 800},
+                                           {.From = 2, .To = 340},
+                                           {.From = 2, .To = 748},
+                                           {.From = 0, .To = 232}};
+  int asks = 0;
+  std::optional<SearchPoint> found;
+  ASSERT_NO_THROW(found = SearchBestPoint(model, ranges, [&] { return ++asks > 2; }));
+  const std::optional<std::vector<float>> first = SolverFirstPoint(model, ranges);
+  ASSERT_TRUE(found && first);
+  EXPECT_EQ(found->Quantities, *first);
 }
 
 }  // namespace
