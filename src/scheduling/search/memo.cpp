@@ -10,17 +10,13 @@ namespace {
 constexpr std::size_t kMostRemembered = std::size_t{256} << 20;
 /// What a state costs besides its key.
 constexpr std::size_t kStateCost = 64;
-/// Of so many looks at the states, one in so many must save a search for them to be kept.
-constexpr long kLooksToJudge = 1 << 16;
-constexpr long kLeastSavedPart = 10;
 /// Stands for a row that no later value can break.
 constexpr Wide kFree = std::numeric_limits<long>::max();
 
 }  // namespace
 
 std::vector<Wide> Memo::StateAt(int crop) const {
-  if (!(crop >= 1 && crop + 2 <= model_.Crops && remembered_ < kMostRemembered && !pointless_))
-    return {};
+  if (!(crop >= 1 && crop + 2 <= model_.Crops && remembered_ < kMostRemembered)) return {};
   std::vector<Wide> key{crop};
   for (const std::vector<std::size_t>& group : model_.Groups[crop]) {
     Wide room = kFree;
@@ -31,13 +27,10 @@ std::vector<Wide> Memo::StateAt(int crop) const {
 }
 
 bool Memo::HoldsNoBetter(const std::vector<Wide>& state, Wide objective,
-                         const std::optional<Wide>& cutoff) {
+                         const std::optional<Wide>& cutoff) const {
   const auto known = known_.find(state);
-  const bool saved =
-      known != known_.end() &&
-      (!known->second.AnyFeasible || (cutoff && known->second.MostGain + objective <= *cutoff));
-  CountLook(saved);
-  return saved;
+  return known != known_.end() &&
+         (!known->second.AnyFeasible || (cutoff && known->second.MostGain + objective <= *cutoff));
 }
 
 void Memo::KeepNoBetter(const std::vector<Wide>& state, Wide objective,
@@ -50,11 +43,9 @@ void Memo::KeepNoBetter(const std::vector<Wide>& state, Wide objective,
     entry->second.MostGain = std::min(entry->second.MostGain, gain);
 }
 
-bool Memo::HoldsNoneOfWorth(const std::vector<Wide>& state, Wide objective) {
+bool Memo::HoldsNoneOfWorth(const std::vector<Wide>& state, Wide objective) const {
   const auto failed = failed_.find(state);
-  const bool saved = failed != failed_.end() && objective <= failed->second;
-  CountLook(saved);
-  return saved;
+  return failed != failed_.end() && objective <= failed->second;
 }
 
 void Memo::KeepNoneOfWorth(const std::vector<Wide>& state, Wide objective) {
@@ -66,14 +57,6 @@ void Memo::KeepNoneOfWorth(const std::vector<Wide>& state, Wide objective) {
 
 void Memo::Count(const std::vector<Wide>& state) {
   remembered_ += state.size() * sizeof(Wide) + kStateCost;
-}
-
-void Memo::CountLook(bool saved) {
-  ++looks_;
-  if (saved) ++saved_;
-  if (looks_ % kLooksToJudge != 0) return;
-  if (saved_ * kLeastSavedPart < kLooksToJudge) pointless_ = true;
-  saved_ = 0;
 }
 
 }  // namespace greenhouse::scheduling

@@ -1,6 +1,6 @@
 // The memo of the search: what is known of the points under a state of the rows, so that the
-// tree is not searched again under a state that it has been searched under. It gives itself up
-// where it seldom saves a search, or where it has grown large.
+// tree is not searched again under a state that it has been searched under. It keeps no more
+// once it has grown large.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +26,7 @@ class Memo {
   /// the state is known to hold no feasible point, or none worth more than the cutoff with the
   /// prefix's worth `objective`.
   bool HoldsNoBetter(const std::vector<Wide>& state, Wide objective,
-                     const std::optional<Wide>& cutoff);
+                     const std::optional<Wide>& cutoff) const;
   /// After the state was searched: every point under it is worth no more than `cutoff`, or none
   /// is feasible.
   void KeepNoBetter(const std::vector<Wide>& state, Wide objective,
@@ -34,7 +34,7 @@ class Memo {
 
   /// In a search for a point of a given worth, whether the state is known to hold none from the
   /// prefix's worth `objective`.
-  bool HoldsNoneOfWorth(const std::vector<Wide>& state, Wide objective);
+  bool HoldsNoneOfWorth(const std::vector<Wide>& state, Wide objective) const;
   void KeepNoneOfWorth(const std::vector<Wide>& state, Wide objective);
 
  private:
@@ -58,8 +58,6 @@ class Memo {
     Wide MostGain = 0;
   };
 
-  /// Counts a look at the states; where they seldom save a search, they are given up.
-  void CountLook(bool saved);
   void Count(const std::vector<Wide>& state);
 
   const WholeModel& model_;
@@ -67,9 +65,6 @@ class Memo {
   std::unordered_map<std::vector<Wide>, Known, StateHash> known_;
   std::unordered_map<std::vector<Wide>, Wide, StateHash> failed_;
   std::size_t remembered_ = 0;  ///< Bytes
-  long looks_ = 0;
-  long saved_ = 0;
-  bool pointless_ = false;
 };
 
 }  // namespace greenhouse::scheduling
