@@ -55,15 +55,90 @@ TEST(MenuChoice, AsksAgainAboveTheHighestOption) {
 }
 
 TEST(ValueList, KeepsTakesOrRefusesEachAnswer) {
-  ScriptedConsole console("12abc\n\nabc\n-1\n.5\n");
+  ScriptedConsole console("12abc\n12\n\nabc\n-1\n.5\n");
   float a = 1, b = 2, c = 3;
   EXPECT_TRUE(EditValueList(
       console, 5, 3, std::array{Field{"a: ", &a}, Field{"b: ", &b}, Field{"c: ", &c, kPositive}}));
   EXPECT_EQ(console.Row(5), "  a:  12");
   EXPECT_EQ(console.Row(6), "  b:  2");
   EXPECT_EQ(c, 0.5F);
-  EXPECT_EQ(console.Beeps(), 2);
+  EXPECT_EQ(console.Beeps(), 3);
+  EXPECT_THAT(console.Transcript(), HasSubstr("Must be a number in digits alone"));
   EXPECT_THAT(console.Transcript(), HasSubstr("Must be above 0"));
+}
+
+struct TypedCase {
+  Limits Range;
+  std::string_view Typed;
+  float Taken;               // what the field holds afterwards; it held 5
+  std::string_view Refusal;  // empty where the answer is taken
+};
+
+// A refused answer is followed by an empty line, which keeps the value.
+TEST(TypedNumber, IsTakenWholeOrRefusedWithWhatTheFieldWants) {
+  constexpr Limits kWorkers = WholeNumber(1, 20);
+  constexpr Limits kMonths = WholeNumber(0, 12);
+  const std::array<TypedCase, 30> cases = {{
+      {kWorkers, "", 5, ""},
+      {kWorkers, "12", 12, ""},
+      {kWorkers, " 12 ", 12, ""},
+      {kWorkers, "+12", 12, ""},
+      {kWorkers, "1e1", 10, ""},
+      {kWorkers, "2.0", 2, ""},
+      {kWorkers, "20", 20, ""},
+      {kWorkers, "21", 5, "Must be a whole number from 1 to 20"},
+      {kWorkers, "0", 5, "Must be a whole number from 1 to 20"},
+      {kWorkers, "2.5", 5, "Must be a whole number from 1 to 20"},
+      {kWorkers, "1,000", 5, "Must be a whole number from 1 to 20 in digits alone"},
+      {kWorkers, "Y", 5, "Must be a whole number from 1 to 20 in digits alone"},
+      {kWorkers, "12 workers", 5, "Must be a whole number from 1 to 20 in digits alone"},
+      {kMonths, "12", 12, ""},
+      {kMonths, "13", 5, "Must be a whole number from 0 to 12"},
+      {kNotNegative, ".5", 0.5F, ""},
+      {kNotNegative, "5.", 5, ""},
+      {kNotNegative, "1e3", 1000, ""},
+      {kNotNegative, "1.5E-2", 0.015F, ""},
+      {kNotNegative, "-5", 5, "Must not be negative"},
+      {kNotNegative, "5%", 5, "Must be a number of 0 or more in digits alone"},
+      {kNotNegative, "$50", 5, "Must be a number of 0 or more in digits alone"},
+      {kNotNegative, "abc", 5, "Must be a number of 0 or more in digits alone"},
+      {kNotNegative, "1 000", 5, "Must be a number of 0 or more in digits alone"},
+      {kNotNegative, "1e", 5, "Must be a number of 0 or more in digits alone"},
+      {kNotNegative, ".", 5, "Must be a number of 0 or more in digits alone"},
+      {kAnyValue, "-5", -5, ""},
+      {kAnyValue, "1e400", 5, "Must be at most 1E+09"},
+      {kPositive, "0", 5, "Must be above 0"},
+      {Between(0, 100), "100.5", 5, "Must be at most 100"},
+  }};
+  for (const TypedCase& typed : cases) {
+    ScriptedConsole console(std::string(typed.Typed) + "\n\n");
+    float value = 5;
+    const bool taken = typed.Refusal.empty() && !typed.Typed.empty();
+    EXPECT_EQ(EditNumber(console, value, typed.Range), taken) << typed.Typed;
+    EXPECT_EQ(value, typed.Taken) << typed.Typed;
+    EXPECT_EQ(console.Beeps(), typed.Refusal.empty() ? 0 : 1) << typed.Typed;
+    if (!typed.Refusal.empty()) {
+      EXPECT_THAT(console.Transcript(), HasSubstr(typed.Refusal)) << typed.Typed;
+    }
+  }
+}
+
+TEST(TypedNumber, AMoneyFigureKeepsEveryTypedDigit) {
+  ScriptedConsole console("1,399.99\n139999.99\n");
+  double budget = 350000;
+  EXPECT_TRUE(EditNumber(console, budget, kNotNegative));
+  EXPECT_EQ(budget, 139999.99);
+  EXPECT_THAT(console.Transcript(), HasSubstr("Must be a number of 0 or more in digits alone"));
+}
+
+TEST(TypedNumber, WordsAreTakenInAnyCapitalsAndNamedInTheRefusal) {
+  ScriptedConsole console(" q \n*x\n**\n");
+  EXPECT_EQ(AskNumberOrWord(console, kAnyValue, {"Q"}).Word, "Q");
+  const Answer answer = AskNumberOrWord(console, WholeNumber(1, 12), {"*", "**"});
+  EXPECT_EQ(answer.Word, "**");
+  EXPECT_EQ(answer.Number, std::nullopt);
+  EXPECT_THAT(console.Transcript(),
+              HasSubstr("Must be a whole number from 1 to 12 in digits alone, or * or **"));
 }
 
 TEST(ValueMenu, TypesValuesAndOpensDetails) {
@@ -87,30 +162,29 @@ TEST(ValueMenu, TypesValuesAndOpensDetails) {
   EXPECT_THAT(console.Row(12), testing::EndsWith(" 1.234567E-09"));
 }
 
-TEST(ValueMenu, CanTakeAStarAsText) {
-  ScriptedConsole console("1*\n0");
-  float value = 5;
-  const std::array items = {ValueMenuItem{"1. value", &value}};
-  EXPECT_TRUE(RunValueMenu(
-      console, {.DrawHeader = [&] { console.Clear(); }, .Items = items, .StarIsText = true}));
-  EXPECT_EQ(value, 0);
-}
-
-TEST(ValueMenu, CanFollowAnyAnswerWithAStep) {
+TEST(ValueMenu, AStarIsAnAnswerOnlyWhereThereIsADetail) {
   ScriptedConsole console(
       "1\n"
       "1*\n"
       "17\n"
+      "2*\n"
+      "3\n"
       "0");
   float value = 5;
+  float other = 1;
   std::string calls;
   const std::array items = {ValueMenuItem{.Label = "1. value",
                                           .Value = &value,
+                                          .Detail = [&] { calls += "detail "; },
                                           .OnChange = [&] { calls += "change "; },
-                                          .AfterAnswer = [&] { calls += "after "; }}};
+                                          .AfterAnswer = [&] { calls += "after "; }},
+                            ValueMenuItem{.Label = "2. other", .Value = &other}};
   EXPECT_TRUE(RunValueMenu(console, {.DrawHeader = [&] { console.Clear(); }, .Items = items}));
-  EXPECT_EQ(calls, "after after change after ");
+  EXPECT_EQ(calls, "after detail after change after ");
   EXPECT_EQ(value, 7);
+  EXPECT_EQ(other, 3);
+  EXPECT_EQ(console.Beeps(), 1);
+  EXPECT_THAT(console.Transcript(), HasSubstr("Must be a number in digits alone"));
 }
 
 TEST(ValueMenu, AsksAgainForANumberThatItsCheckRefuses) {
@@ -127,9 +201,10 @@ TEST(ValueMenu, AsksAgainForANumberThatItsCheckRefuses) {
 }
 
 TEST(ReadNumber, TakesNothingButANumber) {
-  ScriptedConsole console("12abc\n12\n");
+  ScriptedConsole console("12abc\n12\n\n");
   EXPECT_EQ(ReadNumber(console, kAnyValue), 12);
   EXPECT_THAT(console.Transcript(), HasSubstr("Redo from start"));
+  EXPECT_EQ(ReadNumber(console, kAnyValue), 0);  // An empty line reads as 0.
 }
 
 TEST(QuitSaver, SendsTheUserBackOnceAfterAFailedSave) {

@@ -280,7 +280,7 @@ TEST_F(Evaluation, MonthlyEditorChangesValuesRatesAndGroupsOfMonths) {
   const EconomicDataSet saved = RunAndSave(
       "1"
       "2\n**\n3\n5\n100\n"
-      "1\n12abc\n"
+      "1\n12abc\n12\n"  // Refused, and typed again.
       "1\n*\n4\n"
       "00\n16\n"  // Refused, and asked again.
       "0\n13\n6\n"
@@ -288,7 +288,7 @@ TEST_F(Evaluation, MonthlyEditorChangesValuesRatesAndGroupsOfMonths) {
       "14\n*\n3\n"
       "\n");
   EXPECT_EQ(saved, expected);
-  EXPECT_EQ(pc_.Console.Beeps(), 3);
+  EXPECT_EQ(pc_.Console.Beeps(), 4);
 }
 
 TEST_F(Evaluation, MonthlyEditorShowsSharesAndTheYearlyTable) {
