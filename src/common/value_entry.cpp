@@ -88,6 +88,14 @@ float ReadNumber(Console& console, const Limits& limits) {
   return *AskNumberOrWord(console, limits, {}, options).Number;
 }
 
+bool AskYesOrNo(Console& console, bool empty_line, std::string_view prompt) {
+  const auto objection = [](const std::string& line) -> std::optional<std::string> {
+    if (Trim(line).empty() || YesOrNo(line)) return std::nullopt;
+    return "Answer Y or N";
+  };
+  return YesOrNo(console.ReadLine({.Prompt = prompt, .Objection = objection})).value_or(empty_line);
+}
+
 void ShowValueToEdit(Console& console, int row, int column, std::string_view label, float value) {
   console.PrintAt(row, column, std::string(label) + ' ' + FreeForm(value));
   console.Locate(row, column + Width(label));

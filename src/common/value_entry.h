@@ -61,6 +61,10 @@ bool EditNumber(Console& console, double& value, const Limits& limits);
 /// refused with "Redo from start".
 float ReadNumber(Console& console, const Limits& limits);
 
+/// A typed yes or no: Y or yes in any capitals, N or no, blanks around allowed. An empty line gives
+/// `empty_line`; any other text is refused and typed again.
+bool AskYesOrNo(Console& console, bool empty_line, std::string_view prompt = "? ");
+
 /// Shows `label`, a blank and the current value, then puts the cursor after the label, where the
 /// "? " leaves the digits in view until typing begins.
 void ShowValueToEdit(Console& console, int row, int column, std::string_view label, float value);
