@@ -49,7 +49,7 @@ TEST_F(LayoutSizing, RefusesWhatTheModelCannotUse) {
   EXPECT_THAT(Transcript(), HasSubstr("Must be above 0"));
   EXPECT_THAT(Transcript(), HasSubstr("maximum BENCH WIDTH must <= WIDTH OF MAINPATH"));
   EXPECT_THAT(Row(8), testing::EndsWith(" 3.2"));
-  EXPECT_EQ(Row(24), " Must be at most 4");
+  EXPECT_EQ(Row(24), " Must be a whole number from 0 to 4");
   EXPECT_EQ(pc_.Console.Beeps(), 4);
 }
 
