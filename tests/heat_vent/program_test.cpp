@@ -288,6 +288,14 @@ TEST_F(Thermvex, TheParameterScreenTakesNumbersAndIgnoresOtherKeys) {
   EXPECT_THAT(lines[1], StartsWith(" 65            0 "));
 }
 
+TEST_F(Thermvex, AFuelPriceIsTypedInDigitsAlone) {
+  Run(kEditHeating + "91,000\n$50\n1000\n" + kLeaveHeating + "7\n");
+  EXPECT_THAT(Transcript(),
+              HasSubstr("Must be a number from 0 to 1000000 in digits alone, or *"));
+  EXPECT_EQ(pc_.Console.Beeps(), 2);
+  EXPECT_THAT(Lines("THERMVEX.DFT")[1], HasSubstr(" 12            1000          5888 "));
+}
+
 TEST_F(Thermvex, TheNoteOnAnItemIsShownWhole) {
   // The "?" that waits for an item belongs to the options line, not to the note that follows.
   for (const auto& [keys, note] :

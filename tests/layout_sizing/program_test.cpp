@@ -221,6 +221,30 @@ TEST_F(LayoutSizing, AFailedRetrieveOrSaveChangesNothing) {
   EXPECT_THAT(Row(7), testing::EndsWith(" 3"));
 }
 
+TEST_F(LayoutSizing, TheGreenhouseCountIsAWholeNumberFromOneToTen) {
+  const std::pair<std::string, std::string> refused[] = {
+      {"1,000", "Must be a whole number from 1 to 10 in digits alone, or Q"},
+      {"1000", "Must be a whole number from 1 to 10"},
+      {"11", "Must be a whole number from 1 to 10"},
+      {"2.5", "Must be a whole number from 1 to 10"},
+      {"Y", "Must be a whole number from 1 to 10 in digits alone, or Q"},
+  };
+  for (const auto& [answer, reason] : refused) {
+    Run("212" + answer + "\n");
+    EXPECT_EQ(pc_.Console.Notice(), reason) << answer;
+    EXPECT_EQ(Row(23), "  How many Greenhouses ? 2") << answer;
+  }
+  Run("212" " 3 \n");
+  EXPECT_EQ(Row(23), "  What kind of LAYOUT in Greenhouse #  1  : Type ? 1");
+}
+
+TEST_F(LayoutSizing, AFileNameTypedOverALongerOneShowsAsTyped) {
+  Run("4NOSUCH.DF");
+  EXPECT_EQ(Row(23), "FILE NAME --> recall data from :? NOSUCH.DF");
+  Run("4NOSUCH.DFT\n");
+  EXPECT_THAT(Transcript(), HasSubstr("NOSUCH.DFT"));
+}
+
 TEST_F(LayoutSizing, AFileNameTooLongForTheMessageKeepsItsStartAndEnd) {
   const std::string name = "START" + std::string(235, 'x') + "E.DFT";  // 245 characters
   Run("4" + name + "\n");

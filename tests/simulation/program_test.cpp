@@ -206,6 +206,37 @@ TEST_F(TransportSimulation, TheLayoutEditorTakesWholeCountsAndWritesOnlyAfterACh
   EXPECT_EQ(FileLines("sim_lay.dft")[3], "      2.000          1.600          0.400");
 }
 
+TEST(TransportSimulationWorkers, AreTypedAsAWholeNumberFromOneToTen) {
+  // The starter file has 2 workers. A refused answer is followed by an empty line, which keeps 2.
+  const std::pair<std::string_view, std::string_view> answers[] = {
+      {"3", "3"},
+      {" 3 ", "3"},
+      {"1e1", "10"},
+      {"", "2"},
+      {"10", "10"},
+      {"11", "Must be a whole number from 1 to 10"},
+      {"0", "Must be a whole number from 1 to 10"},
+      {"-5", "Must be a whole number from 1 to 10"},
+      {"2.5", "Must be a whole number from 1 to 10"},
+      {"1,000", "Must be a whole number from 1 to 10 in digits alone"},
+      {"Y", "Must be a whole number from 1 to 10 in digits alone"},
+      {"abc", "Must be a whole number from 1 to 10 in digits alone"},
+      {"5%", "Must be a whole number from 1 to 10 in digits alone"},
+  };
+  for (const auto& [answer, outcome] : answers) {
+    TestPc pc;
+    pc.Run(RunSimulationModule, "x\n1141" + std::string(answer) + "\n\n0");
+    const bool refused = outcome.starts_with("Must");
+    EXPECT_EQ(pc.Console.Beeps() > 0, refused) << answer;
+    if (refused) {
+      EXPECT_THAT(pc.Console.Transcript(), HasSubstr(std::string(outcome) + "\n")) << answer;
+    }
+    const std::string workers = refused ? "2" : std::string(outcome);
+    EXPECT_EQ(Split(pc.Folder.ReadText("sim_seq.dft"), '\n')[1], AlignRight(workers, 7))
+        << answer;
+  }
+}
+
 TEST_F(TransportSimulation, RowDistancesFromTheFileSurviveStartUp) {
   std::string layout = pc_.Folder.ReadText("sim_lay.dft");
   layout.replace(layout.find("      3.200"), 11, "      7.500");
