@@ -88,11 +88,11 @@ const LayoutResult& ChooseSolution(Console& console, const PenaltyTable& table) 
   const auto entry = [&](float number) -> const LayoutResult& {
     return table[ToInt(number) - 1].Layout;
   };
-  const EntryOptions options{
-      .EmptyLine = 0, .Check = [&](float number) -> std::optional<std::string> {
-        if (entry(number).HoldsBenches()) return std::nullopt;
-        return "That entry holds no bench";
-      }};
+  const EntryOptions options{.EmptyLine = 0,
+                             .Check = [&](float number) -> std::optional<std::string> {
+                               if (entry(number).HoldsBenches()) return std::nullopt;
+                               return "That entry holds no bench";
+                             }};
   console.PrintAt(23, 55, "Choose  one ");
   return entry(*AskNumberOrWord(console, WholeNumber(1, 2 * kTopSolutions), {}, options).Number);
 }

@@ -73,9 +73,11 @@ TEST_F(CostDataProgram, EveryItemFollowsAChangedArea) {
 TEST_F(CostDataProgram, TheLightingCostShowsOnlyWhatIsTyped) {
   // The box's right edge is column 73; the typing begins at column 47, two places left of the
   // old 20111, whose last digits must go.
-  Run("212" "20104");
+  Run("212"
+      "20104");
   EXPECT_THAT(Row(22), HasSubstr("= 20104" + std::string(21, ' ') + "║"));
-  Run("212" "Y\n");
+  Run("212"
+      "Y\n");
   EXPECT_EQ(pc_.Console.Notice(), "Must be a number in digits alone");
   EXPECT_THAT(Row(22), HasSubstr("=   20111 "));
 }

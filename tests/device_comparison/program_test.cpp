@@ -200,8 +200,7 @@ TEST(DeviceComparisonFormat, IsOneOrTwoAndNothingElse) {
   for (const auto& [answers, refusal] : cases) {
     TestPc pc;
     EXPECT_EQ(pc.Run(RunDeviceModule, " 59" + answers + "06"), 0) << answers;
-    EXPECT_THAT(pc.Folder.ReadText(kConstantsFileName),
-                HasSubstr("\n      2.0000        1.0000\n"))
+    EXPECT_THAT(pc.Folder.ReadText(kConstantsFileName), HasSubstr("\n      2.0000        1.0000\n"))
         << answers;
     if (!refusal.empty()) EXPECT_THAT(pc.Console.Transcript(), HasSubstr(refusal)) << answers;
     EXPECT_EQ(pc.Console.Beeps(), refusal.empty() ? 0 : 1) << answers;

@@ -525,9 +525,9 @@ TEST(EvaluationQuit, SavesOnAnyYesAndOnlyOnAYes) {
   changed.Loan.Amount = 250;
   // A text that is neither yes nor no is refused and answered again.
   const std::pair<std::string_view, bool> answers[] = {
-      {"y", true},       {"Y", true},     {"yes", true}, {"Yes", true}, {"YES", true},
-      {" Y ", true},     {"maybe\ny", true}, {"n", false},  {"N", false},  {"no", false},
-      {" No ", false},   {"", false},     {"yess\nno", false},
+      {"y", true},     {"Y", true},        {"yes", true},       {"Yes", true}, {"YES", true},
+      {" Y ", true},   {"maybe\ny", true}, {"n", false},        {"N", false},  {"no", false},
+      {" No ", false}, {"", false},        {"yess\nno", false},
   };
   for (const auto& [answer, saves] : answers) {
     TestPc pc;
@@ -542,7 +542,6 @@ TEST(EvaluationQuit, SavesOnAnyYesAndOnlyOnAYes) {
 }
 
 TEST_F(Evaluation, QuitSendsTheUserBackOnceAfterAFailedSave) {
-
   pc_.Folder.FailWrites();
   EXPECT_EQ(Run("7y\n"
                 "x"

@@ -211,7 +211,7 @@ TEST_F(Thermvex, Page5RefusesWhatItCannotUseWithTheReason) {
     std::string answers;  // the last one is refused
     std::string reason;
   };
-  for (const auto& [answers, reason] : std::vector<Case>{{"abc", "Must be a number above 0 and at most 1000 in digits alone"},
+  for (const auto& [answers, reason] : std::vector<Case>{{"-.5", "Must be above 0"},
                                                          {"0", "Must be above 0"},
                                                          {"-3", "Must be above 0"},
                                                          {"2000", "Must be at most 1000"},
@@ -290,8 +290,7 @@ TEST_F(Thermvex, TheParameterScreenTakesNumbersAndIgnoresOtherKeys) {
 
 TEST_F(Thermvex, AFuelPriceIsTypedInDigitsAlone) {
   Run(kEditHeating + "91,000\n$50\n1000\n" + kLeaveHeating + "7\n");
-  EXPECT_THAT(Transcript(),
-              HasSubstr("Must be a number from 0 to 1000000 in digits alone, or *"));
+  EXPECT_THAT(Transcript(), HasSubstr("Must be a number from 0 to 1000000 in digits alone, or *"));
   EXPECT_EQ(pc_.Console.Beeps(), 2);
   EXPECT_THAT(Lines("THERMVEX.DFT")[1], HasSubstr(" 12            1000          5888 "));
 }

@@ -234,7 +234,8 @@ TEST_F(LayoutSizing, TheGreenhouseCountIsAWholeNumberFromOneToTen) {
     EXPECT_EQ(pc_.Console.Notice(), reason) << answer;
     EXPECT_EQ(Row(23), "  How many Greenhouses ? 2") << answer;
   }
-  Run("212" " 3 \n");
+  Run("212"
+      " 3 \n");
   EXPECT_EQ(Row(23), "  What kind of LAYOUT in Greenhouse #  1  : Type ? 1");
 }
 

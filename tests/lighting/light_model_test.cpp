@@ -85,7 +85,8 @@ TEST(Durations, MustFitBetweenTheQuotesOfTheDefaultsFile) {
 }
 
 TEST(Durations, TypedOnesBeginAndEndInAWholeHour) {
-  for (const std::string_view taken : {"18-06", " 6-18", "6-18", "0618", "00-24", "22 - 2", "", "   "}) {
+  for (const std::string_view taken :
+       {"18-06", " 6-18", "6-18", "0618", "00-24", "22 - 2", "", "   "}) {
     EXPECT_EQ(TypedDurationObjection(taken), std::nullopt) << taken;
   }
   // Read by their first and last two characters, these would give other hours ("ab" 24 hours,

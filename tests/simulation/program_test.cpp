@@ -232,8 +232,7 @@ TEST(TransportSimulationWorkers, AreTypedAsAWholeNumberFromOneToTen) {
       EXPECT_THAT(pc.Console.Transcript(), HasSubstr(std::string(outcome) + "\n")) << answer;
     }
     const std::string workers = refused ? "2" : std::string(outcome);
-    EXPECT_EQ(Split(pc.Folder.ReadText("sim_seq.dft"), '\n')[1], AlignRight(workers, 7))
-        << answer;
+    EXPECT_EQ(Split(pc.Folder.ReadText("sim_seq.dft"), '\n')[1], AlignRight(workers, 7)) << answer;
   }
 }
 
