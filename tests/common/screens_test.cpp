@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <random>
+#include <regex>
+
 #include "common/header_box.h"
 #include "common/layout_pictures.h"
 #include "common/menus.h"
@@ -121,6 +125,35 @@ TEST(TypedNumber, IsTakenWholeOrRefusedWithWhatTheFieldWants) {
       EXPECT_THAT(console.Transcript(), HasSubstr(typed.Refusal)) << typed.Typed;
     }
   }
+}
+
+TEST(TypedNumber, RandomAnswersAreTakenExactlyWhenTheyAreNumbersWithinTheLimits) {
+  const std::regex number(R"( *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)? *)");
+  constexpr std::string_view kKeys = "0123456789 .+-e,$%Y";
+  const std::array<Limits, 4> kinds = {WholeNumber(1, 20), kNotNegative, Between(-5, 100),
+                                       kPositive};
+  std::mt19937 random(31);
+  std::uniform_int_distribution<std::size_t> key(0, kKeys.size() - 1);
+  std::uniform_int_distribution<int> length(1, 6);
+  int taken = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::string typed;
+    for (int i = length(random); i > 0; --i) typed += kKeys[key(random)];
+    const Limits& limits = kinds[trial % kinds.size()];
+    ScriptedConsole console(typed + "\n\n");
+    float value = 7.25F;
+    const bool typed_in = EditNumber(console, value, limits);
+
+    bool fits = std::regex_match(typed, number);
+    const auto typed_value = static_cast<float>(fits ? std::strtod(typed.c_str(), nullptr) : 0);
+    fits = fits && typed_value >= limits.Min && typed_value <= limits.Max &&
+           (!limits.Whole || std::floor(typed_value) == typed_value);
+    ASSERT_EQ(typed_in, fits) << '"' << typed << '"';
+    ASSERT_EQ(value, fits ? typed_value : 7.25F) << '"' << typed << '"';
+    ASSERT_EQ(console.Beeps(), fits || Trim(typed).empty() ? 0 : 1) << '"' << typed << '"';
+    taken += fits ? 1 : 0;
+  }
+  EXPECT_GT(taken, 1000);
 }
 
 TEST(TypedNumber, AMoneyFigureKeepsEveryTypedDigit) {

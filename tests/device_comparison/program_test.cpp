@@ -202,7 +202,9 @@ TEST(DeviceComparisonFormat, IsOneOrTwoAndNothingElse) {
     EXPECT_EQ(pc.Run(RunDeviceModule, " 59" + answers + "06"), 0) << answers;
     EXPECT_THAT(pc.Folder.ReadText(kConstantsFileName), HasSubstr("\n      2.0000        1.0000\n"))
         << answers;
-    if (!refusal.empty()) EXPECT_THAT(pc.Console.Transcript(), HasSubstr(refusal)) << answers;
+    if (!refusal.empty()) {
+      EXPECT_THAT(pc.Console.Transcript(), HasSubstr(refusal)) << answers;
+    }
     EXPECT_EQ(pc.Console.Beeps(), refusal.empty() ? 0 : 1) << answers;
   }
 }
