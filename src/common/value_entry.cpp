@@ -1,6 +1,8 @@
 #include "common/value_entry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "common/menus.h"
 #include "text/numbers.h"
@@ -28,9 +30,14 @@ std::string NotANumberReason(const Limits& limits, std::initializer_list<std::st
   return reason;
 }
 
-/// The one reading of a typed number that every field goes through.
+/// The decimal that a limit stands for: 999.99 for the single-precision 999.99F.
+double DecimalOf(float limit) { return *ParseNumber(NumberText(limit)); }
+
+/// The one reading of a typed number that every field goes through. A number kept in double
+/// precision is held to its limits as typed.
 TypedAnswer ReadAnswer(Console& console, const Limits& limits,
-                       std::initializer_list<std::string_view> words, const EntryOptions& options) {
+                       std::initializer_list<std::string_view> words, const EntryOptions& options,
+                       bool keeps_every_digit = false) {
   const auto interpret = [&](std::string_view line) -> std::optional<TypedAnswer> {
     std::string text = ToUpper(Trim(line));
     if (text.empty() && options.EmptyLine) return TypedAnswer{.Number = *options.EmptyLine};
@@ -47,6 +54,16 @@ TypedAnswer ReadAnswer(Console& console, const Limits& limits,
     if (!answer->Number) return std::nullopt;
     const float number = ToSingle(*answer->Number);
     if (auto reason = Objection(number, limits)) return reason;
+    if (keeps_every_digit) {
+      // 1000000000.01 is 1E+09 in single precision, but is kept as it was typed.
+      constexpr float kBeyond = std::numeric_limits<float>::infinity();
+      if (*answer->Number > DecimalOf(limits.Max)) {
+        return Objection(std::nextafter(limits.Max, kBeyond), limits);
+      }
+      if (*answer->Number < DecimalOf(limits.Min)) {
+        return Objection(std::nextafter(limits.Min, -kBeyond), limits);
+      }
+    }
     return options.Check ? options.Check(number) : std::nullopt;
   };
   return *interpret(console.ReadLine({.Prompt = options.Prompt, .Objection = objection}));
@@ -77,7 +94,7 @@ bool EditNumber(Console& console, float& value, const Limits& limits, const Entr
 }
 
 bool EditNumber(Console& console, double& value, const Limits& limits) {
-  const std::optional<double> number = ReadAnswer(console, limits, {}, {}).Number;
+  const std::optional<double> number = ReadAnswer(console, limits, {}, {}, true).Number;
   // Every typed digit is kept; a magnitude beyond all reals has been refused by the limits.
   value = number.value_or(value);
   return number.has_value();

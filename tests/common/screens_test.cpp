@@ -156,12 +156,19 @@ TEST(TypedNumber, RandomAnswersAreTakenExactlyWhenTheyAreNumbersWithinTheLimits)
   EXPECT_GT(taken, 1000);
 }
 
-TEST(TypedNumber, AMoneyFigureKeepsEveryTypedDigit) {
-  ScriptedConsole console("1,399.99\n139999.99\n");
+TEST(TypedNumber, AMoneyFigureKeepsEveryTypedDigitAndIsHeldToItsLimitsAsTyped) {
+  ScriptedConsole console("1,399.99\n139999.99\n1000000000.01\n999999999.99\n-.01\n\n");
   double budget = 350000;
-  EXPECT_TRUE(EditNumber(console, budget, kNotNegative));
+  EXPECT_TRUE(EditNumber(console, budget, Between(0, 1e9F)));
   EXPECT_EQ(budget, 139999.99);
   EXPECT_THAT(console.Transcript(), HasSubstr("Must be a number of 0 or more in digits alone"));
+  // In single precision the first is 1E+09 and the second 1E+09 too.
+  EXPECT_TRUE(EditNumber(console, budget, Between(0, 1e9F)));
+  EXPECT_EQ(budget, 999999999.99);
+  EXPECT_THAT(console.Transcript(), HasSubstr("Must be at most 1E+09"));
+  EXPECT_FALSE(EditNumber(console, budget, Between(0, 1e9F)));
+  EXPECT_THAT(console.Transcript(), HasSubstr("Must not be negative"));
+  EXPECT_EQ(console.Beeps(), 3);
 }
 
 TEST(TypedNumber, WordsAreTakenInAnyCapitalsAndNamedInTheRefusal) {
