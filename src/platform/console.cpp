@@ -54,9 +54,12 @@ class EntryField {
   static constexpr int kMostBlanksBeforeValue = 3;
 
   /// The cells up to the end of the first word, which is ASCII: a frame is drawn in other
-  /// characters. 0 when there is none.
+  /// characters. A line read on the colon of a label ("Tractors : 2") replaces the value after
+  /// it. 0 when there is none.
   static int ReplacedWidth(const std::vector<Cell>& cells) {
-    const auto blank = [](const Cell& cell) { return cell.Code == ' ' || cell.Code == 0; };
+    const auto blank = [](const Cell& cell) {
+      return cell.Code == ' ' || cell.Code == 0 || cell.Code == ':' || cell.Code == '=';
+    };
     const auto printable = [](const Cell& cell) { return cell.Code > ' ' && cell.Code < 0x7F; };
     const int size = static_cast<int>(cells.size());
     int end = 0;

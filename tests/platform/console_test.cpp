@@ -29,7 +29,7 @@ TEST(ReadLine, ShowsOnlyWhatIsTypedInThePlaceOfTheOldValue) {
     std::string_view Keys;
     std::string_view Seen;  // from column 11, while the last key is waited for
   };
-  const std::array<Case, 8> cases = {{
+  const std::array<Case, 10> cases = {{
       {"  20111 ", "20104", "20104"},
       {"  1000", ".5", ".5"},
       {"VARN_L1.DFT", "NOSUCH.DFT", "NOSUCH.DFT"},
@@ -38,6 +38,8 @@ TEST(ReadLine, ShowsOnlyWhatIsTypedInThePlaceOfTheOldValue) {
       {"      ║ 15000", "1", "1     ║ 15000"},
       {"  67.2", "123\b\b\b", "  67.2"},
       {"  67.2", "9{Esc}", "  67.2"},
+      {": 30    Cost", "4", "4       Cost"},
+      {"= 25", "3", "3"},
   }};
   for (const Case& shown : cases) {
     ScriptedConsole console(std::string(shown.Keys) + "");
