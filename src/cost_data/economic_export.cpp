@@ -45,6 +45,16 @@ std::optional<std::string> ExportObjection(const CostData& data) {
     return "The total capital investment would be " + NumberText(capital.Total) +
            " $: it cannot be negative";
   }
+  // The economic evaluation adds up the items as the file spells them, each to seven digits; a
+  // total a hair above 0 could come to less there.
+  float spelled_total = 0;
+  for (const float item : capital.Items) {
+    spelled_total += static_cast<float>(ParseNumber(FreeForm(item)).value_or(item));
+  }
+  if (spelled_total < 0) {
+    return "The total capital investment would reach " + std::string(kExportFile) + " as " +
+           NumberText(spelled_total) + " $: it cannot be negative";
+  }
   // The monthly amounts are a twelfth of typed ones, and so always fit.
   return AmountObjection("a bank loan", data.LoanAmount(capital));
 }
