@@ -115,12 +115,11 @@ std::vector<std::string> InvestmentObjections(int item, const Investment& invest
 }
 
 void CheckAnalysisInputs(const EconomicDataSet& data) {
+  // The horizon first, then the loan, then the other items.
   std::vector<std::string> objections = InvestmentObjections(0, data.Investments[0]);
-  for (std::string& objection : LoanObjections(data.Loan)) objections.push_back(objection);
-  for (int item = 1; item < kInvestmentItems; ++item) {
-    for (std::string& objection : InvestmentObjections(item, data.Investments[item])) {
-      objections.push_back(objection);
-    }
+  if (objections.empty()) objections = LoanObjections(data.Loan);
+  for (int item = 1; item < kInvestmentItems && objections.empty(); ++item) {
+    objections = InvestmentObjections(item, data.Investments[item]);
   }
   if (!objections.empty()) throw ValueError(objections.front());
 }

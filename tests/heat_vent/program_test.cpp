@@ -256,6 +256,13 @@ TEST_F(Thermvex, Page5TakesYesOrNoForTheProposedAirFlow) {
   EXPECT_THAT(Row(12), Not(HasSubstr("Answer NO")));
 }
 
+// venti.dat of the starter house with 8 cfm/ft², fans of 2000 cfm and 2 HP at .12 $/kW-hr: 174.24
+// fans cost 31.1959296 $ an hour; by hand, month by month, hours a day x days x that, the cents
+// dropped.
+const std::vector<std::string> kCostsOf2000Cfm = {" 3868 ",  " 5240 ",  " 9670 ",  " 13102 ",
+                                                  " 17407 ", " 20589 ", " 23209 ", " 23209 ",
+                                                  " 18717 ", " 13539 ", " 7487 ",  " 3868 "};
+
 TEST_F(Thermvex, Page5ReachedAgainProposesTheDesignInForce) {
   // A fan of 2000 cfm, 2 HP and .12 $/kW-hr, then page 6 and back to page 5.
   const std::string design = kRunToPage5 + "\n2000\n2\n.12\n" + "{PgDn}{PgUp}";
@@ -273,10 +280,7 @@ TEST_F(Thermvex, Page5ReachedAgainProposesTheDesignInForce) {
   EXPECT_THAT(Row(6), HasSubstr("Number of fans =  174.24 , HP =  2 , Elec.fee =  .12  $/kw-hr"));
   EXPECT_THAT(Row(8), HasSubstr("    4  hrs/day       124.78 $/day        3868.30 $/month"));
   EXPECT_THAT(Row(21), HasSubstr("3.67 $/ft² =    159910.3"));
-  // By hand, month by month: hours a day x days x 31.1959296 $, the cents dropped.
-  EXPECT_THAT(Lines("venti.dat"),
-              ElementsAre(" 3868 ", " 5240 ", " 9670 ", " 13102 ", " 17407 ", " 20589 ", " 23209 ",
-                          " 23209 ", " 18717 ", " 13539 ", " 7487 ", " 3868 "));
+  EXPECT_EQ(Lines("venti.dat"), kCostsOf2000Cfm);
   const std::string report = Report();
   EXPECT_THAT(report, HasSubstr("    Select the FAN  (15000, 20000 or YOURs cfm)   2000 \n"));
   EXPECT_THAT(report, HasSubstr("    the HP of your fan :  2 \n"));
@@ -299,11 +303,9 @@ TEST_F(Thermvex, VentiDatHoldsTheDesignOfARunEndedBeforePage8) {
   Run(kRunToPage5 + kRunFromPage5 + "7\n");
   EXPECT_EQ(Lines("venti.dat")[0], " 322 ");
   // The next Run takes 2000 cfm, 2 HP and .12 $/kW-hr on page 5 and ends on page 6: the report
-  // gives that design, and venti.dat its costs (worked out in the test above).
+  // gives that design, and venti.dat its costs.
   Run(kRunToPage5 + "\n2000\n2\n.12\n" + "{PgDn}q");
-  EXPECT_THAT(Lines("venti.dat"),
-              ElementsAre(" 3868 ", " 5240 ", " 9670 ", " 13102 ", " 17407 ", " 20589 ", " 23209 ",
-                          " 23209 ", " 18717 ", " 13539 ", " 7487 ", " 3868 "));
+  EXPECT_EQ(Lines("venti.dat"), kCostsOf2000Cfm);
   const std::string report = Report();
   EXPECT_THAT(report, HasSubstr("    Select the FAN  (15000, 20000 or YOURs cfm)   2000 \n"));
   EXPECT_THAT(report, Not(HasSubstr("MONTHLY  VENTILATION")));  // page 8 was not reached
