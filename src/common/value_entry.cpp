@@ -24,6 +24,8 @@ std::string NotANumberReason(const Limits& limits, std::initializer_list<std::st
   std::string reason = "Must be " + Wanted(limits) + " in digits alone";
   const char* separator = ", or ";
   for (const std::string_view word : words) {
+    // Y and N stand for yes and no in any of their forms.
+    if (word.size() > 1 && YesOrNo(word)) continue;
     reason.append(separator).append(word);
     separator = " or ";
   }

@@ -179,6 +179,12 @@ TEST(TypedNumber, WordsAreTakenInAnyCapitalsAndNamedInTheRefusal) {
   EXPECT_EQ(answer.Number, std::nullopt);
   EXPECT_THAT(console.Transcript(),
               HasSubstr("Must be a whole number from 1 to 12 in digits alone, or * or **"));
+
+  console.Type("x\nno\n");
+  EXPECT_EQ(AskNumberOrWord(console, kPositive, {"Y", "YES", "N", "NO"}).Word, "NO");
+  EXPECT_EQ(console.Notice(), "");
+  EXPECT_THAT(console.Transcript(),
+              HasSubstr("Must be a number above 0 in digits alone, or Y or N\n"));
 }
 
 TEST(ValueMenu, TypesValuesAndOpensDetails) {
