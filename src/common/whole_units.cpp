@@ -21,6 +21,7 @@ bool WholeUnits::FitDouble() const {
 
 WholeUnits InWholeUnits(const std::vector<double>& figures) {
   std::vector<Decimal> decimals;
+  decimals.reserve(figures.size());
   for (const double figure : figures) decimals.push_back(Decimal::OfDouble(figure));
   WholeUnits whole;
   whole.Exponent = CommonExponent(decimals, INT_MAX);

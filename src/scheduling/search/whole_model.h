@@ -96,7 +96,7 @@ struct WholeModel {
   bool AddRow(const ModelRow& row);
   void CheckMagnitudes();
   void PrepareSums();
-  void Plan(WholeRow& row, std::size_t index);
+  void Plan(WholeRow& plan, std::size_t index);
   void PrepareGroups();
 };
 
