@@ -136,9 +136,9 @@ void Bounds::PrepareWeights(int crop) {
   gain_after_[crop] = GainAtWeights(crop, kept, model_.First, model_.Highs);
 }
 
-Bounds::ChargedGain Bounds::GainAtWeights(int crop, const std::vector<double>& weights,
-                                          const std::vector<Wide>& low,
-                                          const std::vector<Wide>& high) const {
+inline Bounds::ChargedGain Bounds::GainAtWeights(int crop, const std::vector<double>& weights,
+                                                 const std::vector<Wide>& low,
+                                                 const std::vector<Wide>& high) const {
   ChargedGain total;
   for (int j = crop; j < model_.Crops; ++j) {
     double reduced = AsDouble(model_.Objective[j]);
@@ -157,22 +157,23 @@ Bounds::ChargedGain Bounds::GainAtWeights(int crop, const std::vector<double>& w
 
 /// The most that the crops from `crop` on can add under all rows weighted together, where that
 /// shows every point under the prefix below `worth`.
-bool Bounds::WeightedBelow(Wide objective, int crop, Wide worth, bool or_equal) const {
+inline bool Bounds::WeightedBelow(Wide objective, int crop, Wide worth, bool or_equal) const {
   return BelowAtWeights(objective, crop, worth, or_equal, weights_[crop], gain_after_[crop]);
 }
 
 /// The weighted bound: the weighted room left in the rows plus what the free crops gain once
 /// charged at the weights.
-bool Bounds::BelowAtWeights(Wide objective, int crop, Wide worth, bool or_equal,
-                            const std::vector<double>& weights, const ChargedGain& gain) const {
+inline bool Bounds::BelowAtWeights(Wide objective, int crop, Wide worth, bool or_equal,
+                                   const std::vector<double>& weights,
+                                   const ChargedGain& gain) const {
   const std::optional<Wide> most = MostAtWeights(crop, weights, gain);
   return most && AddsBelow(objective, *most, worth, or_equal);
 }
 
 /// The most that the crops from `crop` on can add by the weighted bound; nothing where it is
 /// too large to be worked in double precision.
-std::optional<Wide> Bounds::MostAtWeights(int crop, const std::vector<double>& weights,
-                                          const ChargedGain& gain) const {
+inline std::optional<Wide> Bounds::MostAtWeights(int crop, const std::vector<double>& weights,
+                                                 const ChargedGain& gain) const {
   double bound = gain.Gain;
   double size = gain.Size;
   for (std::size_t i = 0; i < model_.Rows.size(); ++i) {
@@ -188,7 +189,7 @@ std::optional<Wide> Bounds::MostAtWeights(int crop, const std::vector<double>& w
 /// The most that the crops from `crop` on can add under one row alone, with real quantities:
 /// the row filled first by the crops that gain most for what they take of it; in double
 /// precision.
-double Bounds::RowGain(const WholeRow& plan, std::size_t i, int crop, bool narrowed) const {
+inline double Bounds::RowGain(const WholeRow& plan, std::size_t i, int crop, bool narrowed) const {
   double room = AsDouble(plan.Limit - sums_[i] - plan.LeastAfter[crop]);
   double gain = plan.FreeGainAfter[crop] + plan.StartGainAfter[crop];
   for (const WholeRow::Mover& mover : plan.Movers) {
@@ -206,7 +207,7 @@ double Bounds::RowGain(const WholeRow& plan, std::size_t i, int crop, bool narro
 
 /// The most that the crops from `crop` on can add, at most `bound`: a whole number of their
 /// common step above their worth at their lows.
-Wide Bounds::OnSteps(double bound, int crop, double size) const {
+inline Wide Bounds::OnSteps(double bound, int crop, double size) const {
   const double slack = kBoundSlack * (std::abs(bound) + size);
   const Wide most = static_cast<Wide>(std::floor(bound + slack));
   const Wide step = model_.StepAfter[crop];
@@ -215,7 +216,7 @@ Wide Bounds::OnSteps(double bound, int crop, double size) const {
 }
 
 /// The bound of a single row, over the whole ranges of the crops or those `narrowed`.
-bool Bounds::RowsBelow(Wide objective, int crop, Wide worth, bool or_equal, bool narrowed) {
+inline bool Bounds::RowsBelow(Wide objective, int crop, Wide worth, bool or_equal, bool narrowed) {
   for (std::size_t k = 0; k < row_order_.size(); ++k) {
     const std::size_t i = row_order_[k];
     if (model_.Rows[i].LastCrop < crop) continue;
@@ -248,7 +249,7 @@ bool Bounds::Below(Wide objective, int crop, Wide worth, bool or_equal) {
 /// Weights of the rows that bound the crops from `crop` on most tightly: the prices of the rows
 /// at the optimum with real quantities of the crops' steps above their lows, each row scaled
 /// to its largest term. False where the lows already break a row.
-bool Bounds::RelaxedWeights(int crop, std::vector<double>& weights) {
+inline bool Bounds::RelaxedWeights(int crop, std::vector<double>& weights) {
   const int free = model_.Crops - crop;
   relaxed_rows_.clear();
   relaxed_scale_.clear();
@@ -288,7 +289,7 @@ bool Bounds::RelaxedWeights(int crop, std::vector<double>& weights) {
 }
 
 /// The weighted bound with the weights of the problem with real quantities at this node.
-bool Bounds::RelaxedBelow(Wide objective, int crop, Wide worth, bool or_equal) {
+inline bool Bounds::RelaxedBelow(Wide objective, int crop, Wide worth, bool or_equal) {
   if (!RelaxedWeights(crop, relaxed_weights_)) return false;
   return BelowAtWeights(
       objective, crop, worth, or_equal, relaxed_weights_,

@@ -54,7 +54,7 @@ double DenseSimplex::Value(int variable) const {
 double DenseSimplex::Price(int row) const { return std::max(0.0, -reduced_[variables_ + row]); }
 
 /// The column that gains most by leaving its bound; -1 where none gains more than `least`.
-int DenseSimplex::Entering(double least) const {
+inline int DenseSimplex::Entering(double least) const {
   int enter = -1;
   for (int k = 0; k < columns_; ++k) {
     if (basic_[k] != 0 || !(upper_[k] > 0)) continue;
@@ -68,7 +68,7 @@ int DenseSimplex::Entering(double least) const {
 }
 
 /// Moves the column off its bound as far as the basis allows; false where nothing bounds it.
-bool DenseSimplex::Move(int enter) {
+inline bool DenseSimplex::Move(int enter) {
   const double sign = at_upper_[enter] != 0 ? -1 : 1;
   double step = upper_[enter];
   int leave = -1;
@@ -105,7 +105,7 @@ bool DenseSimplex::Move(int enter) {
   return true;
 }
 
-void DenseSimplex::Pivot(int row, int column) {
+inline void DenseSimplex::Pivot(int row, int column) {
   const double pivot = Term(row, column);
   for (int k = 0; k < columns_; ++k) Term(row, k) /= pivot;
   for (int i = 0; i < rows_; ++i) {

@@ -39,7 +39,7 @@ bool Narrowing::Narrow(int crop, std::optional<Wide> need) {
 }
 
 /// Of Narrow: each crop must add what the others cannot, at their best.
-bool Narrowing::NarrowByWorth(int crop, Wide need, bool& narrowed) {
+inline bool Narrowing::NarrowByWorth(int crop, Wide need, bool& narrowed) {
   Wide most = model_.BaseAfter[crop];
   for (int j = crop; j < model_.Crops; ++j) {
     const Wide c = model_.StepGain[j];
@@ -72,7 +72,7 @@ bool Narrowing::NarrowByWorth(int crop, Wide need, bool& narrowed) {
 }
 
 /// Of Narrow: each crop may take of a row only what the others leave at their least.
-bool Narrowing::NarrowByRows(int crop, bool& narrowed) {
+inline bool Narrowing::NarrowByRows(int crop, bool& narrowed) {
   for (std::size_t i = 0; i < model_.Rows.size(); ++i) {
     const WholeRow& plan = model_.Rows[i];
     if (plan.LastCrop < crop) continue;
