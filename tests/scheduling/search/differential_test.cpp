@@ -11,6 +11,7 @@
 #include <random>
 #include <utility>
 
+#include "scheduling/search/exact_model.h"
 #include "scheduling/search/search.h"
 #include "text/decimal.h"
 #include "tools/ilp/solver.h"
@@ -18,65 +19,15 @@
 namespace greenhouse::scheduling {
 namespace {
 
-__extension__ typedef __int128 Int128;  // NOLINT(modernize-use-using)
-
-/// Units / 10^Places, exactly.
-struct Exact {
-  long long Units = 0;
-  int Places = 0;
-
-  double Value() const { return static_cast<double>(Units) / std::pow(10.0, Places); }
-  Int128 At(int places) const {
-    Int128 units = Units;
-    for (int k = Places; k < places; ++k) units *= 10;
-    return units;
-  }
-};
-
-/// Rows of "at most", ranges from a number of halves up by whole steps.
-struct RandomModel {
-  std::vector<std::vector<Exact>> Rows;
-  std::vector<Exact> Limits;
-  std::vector<Exact> Margins;
-  std::vector<int> FromHalves;
-  std::vector<int> Steps;
-
-  ReducedModel Model() const {
-    ReducedModel model{.VariableCount = static_cast<int>(Margins.size())};
-    for (std::size_t i = 0; i < Rows.size(); ++i) {
-      ModelRow row{.Limit = Limits[i].Value()};
-      for (const Exact& a : Rows[i]) row.Coefficients.push_back(a.Value());
-      model.Rows.push_back(row);
-    }
-    for (const Exact& c : Margins) model.Objective.push_back(c.Value());
-    return model;
-  }
-
-  std::vector<SearchRange> Ranges() const {
-    std::vector<SearchRange> ranges;
-    for (std::size_t j = 0; j < Margins.size(); ++j) {
-      const float from = static_cast<float>(FromHalves[j]) / 2;
-      ranges.push_back({.From = from, .To = from + static_cast<float>(Steps[j])});
-    }
-    return ranges;
-  }
-
-  double Points() const {
-    double points = 1;
-    for (const int steps : Steps) points *= steps + 1;
-    return points;
-  }
-};
-
 /// Margins tied, nearly tied (4798.08 and 3199.68, a cent apart), of no common binary step (.1
 /// and .3) or apart; ranges of 1 to 1000 values; 1 to 10 crops under up to eight rows of any
 /// coefficients, each limit met exactly by one random point, a millionth or a cent below it, a
 /// part of what the crops could take, or any.
-RandomModel MakeModel(std::mt19937_64& random) {
+ExactModel MakeModel(std::mt19937_64& random) {
   const auto pick = [&](long long low, long long high) {
     return std::uniform_int_distribution<long long>(low, high)(random);
   };
-  RandomModel model;
+  ExactModel model;
   const int crops = static_cast<int>(pick(1, 10));
   const long long margins = pick(0, 6);
   const long long ranges = pick(0, 5);
@@ -95,7 +46,7 @@ RandomModel MakeModel(std::mt19937_64& random) {
         Exact{19623 + pick(0, 2), 2},
         Exact{pick(-500, 99999), 2},
         pick(0, 3) == 0 ? Exact{pick(-3, 8), 0} : Exact{pick(-50, 5000), 2}};
-    model.Margins.push_back(kinds.at(margins));
+    model.Objective.push_back(kinds.at(margins));
   }
   const long long coefficients = pick(0, 4);
   std::vector<long long> point;  // In halves
@@ -138,38 +89,6 @@ RandomModel MakeModel(std::mt19937_64& random) {
     }
   }
   return model;
-}
-
-/// Every point in turn, crop 1 changing slowest, in whole numbers of the figures' smallest
-/// places (values in halves): of the points that meet every row, the first of the largest worth.
-std::optional<std::vector<float>> TryEveryPoint(const RandomModel& model) {
-  constexpr int kPlaces = 8;
-  const std::size_t crops = model.Margins.size();
-  std::optional<std::vector<float>> best;
-  Int128 best_worth = 0;
-  std::vector<long long> halves(crops);
-  const std::function<void(std::size_t)> visit = [&](std::size_t crop) {
-    if (crop == crops) {
-      for (std::size_t i = 0; i < model.Rows.size(); ++i) {
-        Int128 sum = 0;
-        for (std::size_t j = 0; j < crops; ++j) sum += model.Rows[i][j].At(kPlaces) * halves[j];
-        if (sum > model.Limits[i].At(kPlaces) * 2) return;
-      }
-      Int128 worth = 0;
-      for (std::size_t j = 0; j < crops; ++j) worth += model.Margins[j].At(kPlaces) * halves[j];
-      if (best && worth <= best_worth) return;
-      best_worth = worth;
-      best.emplace();
-      for (const long long h : halves) best->push_back(static_cast<float>(h) / 2);
-      return;
-    }
-    for (int step = 0; step <= model.Steps[crop]; ++step) {
-      halves[crop] = model.FromHalves[crop] + 2 * step;
-      visit(crop + 1);
-    }
-  };
-  visit(0);
-  return best;
 }
 
 /// The model for the solver, with whole numbers and the ranges (of whole lows) as rows.
@@ -236,7 +155,7 @@ TEST(SearchDifferential, AgreesWithTheSolverAndWithTryingEveryPoint) {
   int enumerated = 0;
   int solved = 0;
   for (int trial = 0; trial < 600; ++trial) {
-    const RandomModel model = MakeModel(random);
+    const ExactModel model = MakeModel(random);
     const std::optional<SearchPoint> found = SearchBestPoint(model.Model(), model.Ranges());
     if (model.Points() <= 200000) {
       ++enumerated;
