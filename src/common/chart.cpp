@@ -97,7 +97,7 @@ int Significant(Decimal& number) {
 }
 
 /// A power of ten as a real.
-double PowerOfTen(int exponent) { return std::pow(10.0, exponent); }
+double TenToThe(int exponent) { return std::pow(10.0, exponent); }
 
 /// The exponent of the leading digit of a value that is not 0.
 int LeadingExponent(double value) { return FloorToInt(std::log10(std::fabs(value))); }
@@ -115,12 +115,12 @@ class StepGrid {
  public:
   explicit StepGrid(double least) : exponent_(LeadingExponent(least) - 1) {
     constexpr double kNoise = 1e-9;
-    units_ = static_cast<int>(std::ceil(least / PowerOfTen(exponent_) - kNoise));
+    units_ = static_cast<int>(std::ceil(least / TenToThe(exponent_) - kNoise));
     units_ += units_ % 2;
     Settle();
   }
 
-  double Step() const { return units_ * PowerOfTen(exponent_); }
+  double Step() const { return units_ * TenToThe(exponent_); }
 
   void Next() {
     units_ += 2;
@@ -508,7 +508,7 @@ std::optional<AxisRange> AdjustedRange(float lowest, float highest, float interv
   const bool flat = high - low <= flat_noise * std::max(std::fabs(low), std::fabs(high));
   // A flat value takes steps of a tenth of its leading digit's unit at the least.
   const double least = !flat      ? (high - low) / intervals
-                       : low != 0 ? PowerOfTen(LeadingExponent(low) - 1)
+                       : low != 0 ? TenToThe(LeadingExponent(low) - 1)
                                   : 0.1;
   StepGrid steps(least);
   for (int i = 0; i < kMostStepTries; ++i, steps.Next()) {
@@ -636,12 +636,12 @@ std::optional<std::string> TickLabel(const AxisRange& range, int tick) {
   if (!value || value->second > kMostLabelDigits) return std::nullopt;
   const auto [number, digits] = *value;
   return NumberText(static_cast<double>(number.Units) *
-                    PowerOfTen(number.Exponent - range.LabelExponent));
+                    TenToThe(number.Exponent - range.LabelExponent));
 }
 
 std::string LabelScaleText(int label_exponent) {
   if (label_exponent == 0) return "";
-  return " x " + NumberText(PowerOfTen(label_exponent));
+  return " x " + NumberText(TenToThe(label_exponent));
 }
 
 std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float intervals,

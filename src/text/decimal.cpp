@@ -73,8 +73,11 @@ Decimal ShortestDecimal(Real value, Real whole_below) {
   RequireFinite(value);
   if (std::abs(value) < whole_below && value == std::trunc(value))
     return Decimal::Of(static_cast<WideInteger>(value));
+  // Scientific: the plain form of a large value would give its binary digits (680931968, not
+  // 6.80932e+08), because it is no longer than the shortest digits with an exponent.
   std::array<char, 40> buffer{};
-  const auto [end, error] = std::to_chars(buffer.begin(), buffer.end(), value);
+  const auto [end, error] =
+      std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific);
   return *Decimal::Parse(std::string_view(buffer.data(), end));
 }
 

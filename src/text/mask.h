@@ -14,9 +14,11 @@
 #include <string_view>
 #include <variant>
 
+#include "text/decimal.h"
+
 namespace greenhouse {
 
-using MaskValue = std::variant<int, float, double, std::string_view>;
+using MaskValue = std::variant<int, float, double, Decimal, std::string_view>;
 
 enum class MaskOverflow {
   kFitField,  ///< For the screen and listings: every field keeps its width.

@@ -37,8 +37,9 @@ TEST_F(CostDataProgram, ShowsTheCapitalItemsOfTheExampleGreenhouse) {
   EXPECT_EQ(Row(8), "              *****   CAPITAL INVESTMENT (in  dollar)   *****");
   EXPECT_EQ(Row(10), "               1. Buildings                                      152366");
   EXPECT_EQ(Row(16), "               7. Benches & Transport devices                    112664.5");
-  EXPECT_EQ(Row(19), "               A. Miscellaneous                                  191807.5");
-  EXPECT_EQ(Row(21), "                                                           Sum:  836881.9");
+  EXPECT_EQ(Row(19), "               A. Miscellaneous                                  191807.45");
+  // The items add up to 836881.95; single precision keeps their sum as 836881.9375.
+  EXPECT_EQ(Row(21), "                                                           Sum:  836881.95");
   EXPECT_EQ(Row(23), "              Select <1:A> or Press ◄─┘");
 }
 
@@ -58,14 +59,16 @@ TEST_F(CostDataProgram, EveryItemFollowsAChangedArea) {
   Run(two_acres);
   // Two acres: 2.35 x 87 120 + 50 000, 1.1 x 87 120 + 12 000, and so on; item 10 takes the new
   // fixed sum 939 649.
-  EXPECT_THAT(Row(10), EndsWith(" 254732"));
+  // (1.65 + .7) x 87120 + 50000 = 254732, in single precision 254731.98.
+  EXPECT_THAT(Row(10), EndsWith(" 254731.98"));
   EXPECT_THAT(Row(11), EndsWith(" 107832"));
   EXPECT_THAT(Row(13), EndsWith(" 87060"));
   EXPECT_THAT(Row(14), EndsWith(" 69696"));
   EXPECT_THAT(Row(16), EndsWith(" 200329"));
   EXPECT_THAT(Row(19), EndsWith(" 221264.9"));
   Run(two_acres + "7\n\n\n\n\n\n\n");
-  EXPECT_EQ(Row(24), "         200329  $ =  2.29946 $/ft²");
+  // 200329 / 87120 = 2.29946051, in single precision 2.2994604.
+  EXPECT_EQ(Row(24), "         200329  $ =  2.2994604 $/ft²");
   EXPECT_EQ(Run(two_acres + "\n7"), 0);
   EXPECT_EQ(DefaultsLine(1), "      1.65        2.00        0.70       10.00     5000.00 ");
 }
@@ -91,7 +94,7 @@ TEST_F(CostDataProgram, RefusesCostsThatTheDataSetCannotHold) {
       "1e9\n10\n\n\n");
   // 2.35 $/ft² x 4.356e13 ft² + 50 000 $; then 1e9 % of the fixed sum 645 074.5 $ and 50 % of the
   // operating sum 204 600 $, plus the land's 25 000 $.
-  EXPECT_THAT(Transcript(), HasSubstr("palix.DAT cannot hold Buildings of 1.02366E+14 $"));
+  EXPECT_THAT(Transcript(), HasSubstr("palix.DAT cannot hold Buildings of 1.0236599E+14 $"));
   EXPECT_THAT(Transcript(), HasSubstr("palix.DAT cannot hold Miscellaneous of 6.450745E+12 $"));
   EXPECT_EQ(Row(21), "         Misc. Cost :  10  % of FIXed COST plus  50  % of OP. COST");
   EXPECT_EQ(pc_.Console.Beeps(), 2);
@@ -102,7 +105,7 @@ TEST_F(CostDataProgram, TheExportLeavesTheDefaultsToBeSavedAtQuit) {
                 "54\n"
                 "7"),
             0);
-  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 334752.8 "));  // 40 % of the total.
+  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 334752.78 "));  // 40 % of the total.
   EXPECT_EQ(DefaultsLine(25), " 126400.00       40.00 ");
 }
 
@@ -114,7 +117,7 @@ TEST_F(CostDataProgram, RestoringTheBuiltInValuesSavesNothing) {
                 "7"),
             0);
   EXPECT_THAT(Transcript(),
-              HasSubstr("A. Miscellaneous                                  191807.5"));
+              HasSubstr("A. Miscellaneous                                  191807.45"));
   EXPECT_EQ(pc_.Folder.ReadText("palix.dft"), Repeat(" 1", 46));
 }
 
@@ -139,7 +142,7 @@ TEST_F(CostDataProgram, EditsTheOperatingCostsInTheirBoxes) {
   EXPECT_EQ(Row(24), "                                                           Sum:  205080");
   Run("293000\n"
       "\n1");  // Item 10 takes half the new operating sum.
-  EXPECT_THAT(Row(19), EndsWith(" 192047.5"));
+  EXPECT_THAT(Row(19), EndsWith(" 192047.45"));
 }
 
 TEST_F(CostDataProgram, StartsTheOtherProgramsAndComesBackToTheSameValues) {
@@ -230,18 +233,20 @@ TEST_F(CostDataProgram, RefusesALoanShareThatTheDataSetCannotHold) {
   Run("3\n1e9\n-5\n100\n54");
   EXPECT_THAT(Transcript(), HasSubstr("Must not be negative"));
   EXPECT_EQ(pc_.Console.Beeps(), 1 + 2);  // counted over both runs
-  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 836881.9 "));  // all of the total
+  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 836881.94 "));  // all of the total, 836881.9375
 }
 
 TEST_F(CostDataProgram, RefusesWhereItIsTypedAValueThatMakesTheLoanNegative) {
   // Land at -900000 $: item 10 = 10 % of the fixed sum 645074.5 $ + 50 % of the operating sum
-  // 204600 $ - 900000 $ = -733192.55 $, the total -88118.05 $, and 33.33 % of it -29369.75 $.
+  // 204600 $ - 900000 $ = -733192.55 $, the total -88118.05 $, and 33.33 % of it -29369.746 $.
+  // Kept in single precision, item 10 is -733192.56 and the items add up to -88118.06, of which
+  // 33.33 % is -29369.752.
   Run("1A\n\n-900000\n");
-  EXPECT_EQ(pc_.Console.Notice(), "The bank loan would be -29369.75 $: it cannot be negative");
+  EXPECT_EQ(pc_.Console.Notice(), "The bank loan would be -29369.752 $: it cannot be negative");
   EXPECT_EQ(pc_.Console.Beeps(), 1);
   // The land keeps its 25000 $, and the export writes the loan of the example.
   Run("1A\n\n-900000\n\n\n \n54");
-  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 278932.8 "));
+  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 278932.75 "));
 
   // Labour at -2000000 $: the operating sum is -1867700 $, item 10 64507.45 - 933850 + 25000 =
   // -844342.55 $, the total -199268.05 $ and the loan -66416.04 $ (its last cent in single

@@ -140,9 +140,10 @@ TEST_F(Thermvex, TinyAirFlowsKeepPerBayAndTotalOnTheirRows) {
   const std::string gap = Blanks(8);
   EXPECT_THAT(Row(8),
               HasSubstr("VENTILATION  (CFM)" + gap + ".005377774" + Blanks(5) + ".05377774 "));
-  EXPECT_THAT(Row(9), HasSubstr("FANS   (15000 CFM)" + gap + "3.585183E-07   .000003585183 "));
+  // .005377774 / 15000 = 3.5851827E-07, in single precision 3.5851826E-07.
+  EXPECT_THAT(Row(9), HasSubstr("FANS   (15000 CFM)" + gap + "3.5851826E-07  .0000035851826 "));
   EXPECT_THAT(Row(10), HasSubstr("FANS   (20000 CFM)" + gap + "2.688887E-07   .000002688887 "));
-  EXPECT_THAT(Row(11), HasSubstr("FANS   (YOURS CFM)" + gap + "3.585183E-07   .000003585183 "));
+  EXPECT_THAT(Row(11), HasSubstr("FANS   (YOURS CFM)" + gap + "3.5851826E-07  .0000035851826 "));
 }
 
 TEST_F(Thermvex, HoursEditedOnPage7ReachVentiDatWhenTheRunEndsThere) {
