@@ -43,7 +43,7 @@ std::string ExponentDigits(const Decimal& magnitude, int digits = 1) {
   return text + std::to_string(std::abs(place));
 }
 
-std::string WithSign(const Decimal& value, std::string digits) {
+std::string WithSign(const Decimal& value, const std::string& digits) {
   return value.Sign() < 0 ? '-' + digits : digits;
 }
 
@@ -106,8 +106,8 @@ ShownNumber::ShownNumber(double value) {
   // a computation in the last bits (0.30000000000000004) does not show.
   RequireFinite(value);
   std::array<char, 32> buffer{};
-  const auto end = std::to_chars(buffer.begin(), buffer.end(), value,
-                                 std::chars_format::scientific, kDoubleDigits - 1)
+  const auto end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific,
+                                 kDoubleDigits - 1)
                        .ptr;
   value_ = *Decimal::Parse(std::string_view(buffer.data(), end));
 }

@@ -30,11 +30,11 @@ void RequireFinite(double value);
 /// significant digits, a whole number itself. An infinite or undefined value throws a ValueError.
 class ShownNumber {
  public:
-  ShownNumber(float value);  // NOLINT(google-explicit-constructor): every figure is shown so
+  ShownNumber(float value);   // NOLINT(google-explicit-constructor): every figure is shown so
   ShownNumber(double value);  // NOLINT(google-explicit-constructor)
   template <std::integral Whole>
   ShownNumber(Whole value) : value_(Decimal::Of(value)) {}  // NOLINT(google-explicit-constructor)
-  ShownNumber(const Decimal& value) : value_(value) {}  // NOLINT(google-explicit-constructor)
+  ShownNumber(const Decimal& value) : value_(value) {}      // NOLINT(google-explicit-constructor)
 
   const Decimal& Value() const { return value_; }
 

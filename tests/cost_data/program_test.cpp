@@ -233,7 +233,8 @@ TEST_F(CostDataProgram, RefusesALoanShareThatTheDataSetCannotHold) {
   Run("3\n1e9\n-5\n100\n54");
   EXPECT_THAT(Transcript(), HasSubstr("Must not be negative"));
   EXPECT_EQ(pc_.Console.Beeps(), 1 + 2);  // counted over both runs
-  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 836881.94 "));  // all of the total, 836881.9375
+  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"),
+              StartsWith(" 836881.94 "));  // all of the total, 836881.9375
 }
 
 TEST_F(CostDataProgram, RefusesWhereItIsTypedAValueThatMakesTheLoanNegative) {

@@ -87,7 +87,7 @@ TEST(Mask, ShowsTheDecimalThatASinglePrecisionFigureStandsFor) {
       {"##########.#", 123456792, " 123456790.0"},
       {"########", 12111391, "12111391"},
       {"########.##", 80018384, "80018380.00"},  // a tie that goes to the even neighbour
-      {"###.##", 2.675F, "  2.68"},  // kept as 2.67499995
+      {"###.##", 2.675F, "  2.68"},              // kept as 2.67499995
       {"#####.##", 0.1F, "    0.10"}};
   for (const auto& [mask, value, text] : cases) EXPECT_EQ(FormatMask(mask, value), text) << text;
 }
@@ -223,11 +223,11 @@ TEST(NumberTextWithin, RandomFiguresReadBackOrKeepAllTheDigitsThatFit) {
     // Rounded from the shortest digits to those shown, never showing others.
     const Shown shown = ReadShown(text);
     const double nearest = std::stod(shortest);
-    ASSERT_LE(std::abs(shown.Value - nearest), shown.HalfUnit * 1.000001) << shortest << " " << text;
+    ASSERT_LE(std::abs(shown.Value - nearest), shown.HalfUnit * 1.000001)
+        << shortest << " " << text;
     const int leading = std::stoi(shortest.substr(mark + 1));
-    const std::string exact = shortest.substr(0, mark);  // d.ddd, or d alone
-    const int plain_width = (value < 0 ? 1 : 0) +
-                            std::max(leading + 1, 0) +  // whole digits
+    const std::string exact = shortest.substr(0, mark);                       // d.ddd, or d alone
+    const int plain_width = (value < 0 ? 1 : 0) + std::max(leading + 1, 0) +  // whole digits
                             std::max(digits - leading - 1, 0) + (digits - leading - 1 > 0 ? 1 : 0) +
                             (leading < 0 ? -leading - 1 : 0);  // zeros after the point
     const int exponent_width =
