@@ -43,8 +43,9 @@ std::string ExponentDigits(const Decimal& magnitude, int digits = 1) {
   return text + std::to_string(std::abs(place));
 }
 
-std::string WithSign(const Decimal& value, const std::string& digits) {
-  return value.Sign() < 0 ? '-' + digits : digits;
+std::string WithSign(const Decimal& value, std::string digits) {
+  if (value.Sign() < 0) digits.insert(0, 1, '-');
+  return digits;
 }
 
 /// The length of the number at the start of a text, 0 when there is none.
