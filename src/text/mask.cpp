@@ -1,8 +1,11 @@
 #include "text/mask.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -56,6 +59,16 @@ std::string Rounded(const Decimal& value, int decimals, bool point, int room) {
   return text;
 }
 
+/// The most decimals, up to the field's own, with which a value fits in `room`; none where it fits
+/// with none.
+std::optional<int> MostDecimals(const NumberField& field, const Decimal& value, int room) {
+  for (int decimals = field.Decimals; decimals >= 0; --decimals) {
+    const bool point = decimals == field.Decimals ? field.Point : decimals > 0;
+    if (Width(Rounded(value, decimals, point, room)) <= room) return decimals;
+  }
+  return std::nullopt;
+}
+
 /// The text of a number in its field. `room` is the field's width and the blanks before it that
 /// it may take: the whole number with all its decimals first, its point then in line with the
 /// column; then fewer decimals; then as many significant digits as fit.
@@ -79,6 +92,42 @@ int TrailingBlanks(std::string_view text) {
   return static_cast<int>(last == kNone ? text.size() : text.size() - last - 1);
 }
 
+/// A field of a mask as a line lays it out.
+struct PlacedField {
+  std::size_t Start = 0;  ///< in the mask
+  std::size_t Length = 0;
+  int End = 0;    ///< the column after it, counted in the mask's characters
+  int Spare = 0;  ///< the blanks before it that a number too wide for it may take
+};
+
+/// The fields that so many values fill in one pass of the mask; fewer where it is used again.
+std::vector<PlacedField> PlaceFields(std::string_view mask, std::size_t count) {
+  std::vector<PlacedField> fields;
+  std::size_t at = 0;
+  while (fields.size() < count && at < mask.size()) {
+    int blanks = 0;
+    while (at < mask.size() && FieldLength(mask.substr(at)) == 0) {
+      blanks = mask[at] == ' ' ? blanks + 1 : 0;
+      ++at;
+    }
+    if (at == mask.size()) break;
+    const std::size_t length = FieldLength(mask.substr(at));
+    fields.push_back({.Start = at,
+                      .Length = length,
+                      .End = Width(mask.substr(0, at + length)),
+                      .Spare = std::max(0, blanks - 1)});
+    at += length;
+  }
+  return fields;
+}
+
+/// A number field of the same width with fewer decimals: "##########" for "########.##" and 0.
+std::string WithDecimals(std::string_view field, int decimals) {
+  const int width = Width(field);
+  if (decimals == 0) return Repeat("#", width);
+  return Repeat("#", width - decimals - 1) + '.' + Repeat("#", decimals);
+}
+
 /// The decimal that a number value stands for.
 Decimal ShownOf(const MaskValue& value) {
   return std::visit(
@@ -94,7 +143,7 @@ Decimal ShownOf(const MaskValue& value) {
 
 }  // namespace
 
-std::string FormatMaskValues(std::string_view mask, std::initializer_list<MaskValue> values,
+std::string FormatMaskValues(std::string_view mask, std::span<const MaskValue> values,
                              MaskOverflow overflow) {
   std::string result;
   std::string_view rest;
@@ -130,6 +179,57 @@ std::string FormatMaskValues(std::string_view mask, std::initializer_list<MaskVa
     copy_literal();
   }
   return result;
+}
+
+void MaskTable::AddLine(std::string_view mask, std::initializer_list<MaskValue> values) {
+  Line line{.Mask = std::string(mask), .Values = {}};
+  for (const MaskValue& value : values) {
+    if (const auto* text = std::get_if<std::string_view>(&value)) {
+      line.Values.emplace_back(std::string_view(texts_.emplace_back(*text)));
+    } else {
+      line.Values.push_back(value);
+    }
+  }
+  lines_.push_back(std::move(line));
+}
+
+std::vector<std::string> MaskTable::Lines() const {
+  // The decimals of each column, the fields that end at one place with their points in line: the
+  // fewest that one of its values can keep.
+  std::map<std::pair<int, int>, int> column_decimals;
+  std::vector<std::vector<PlacedField>> placed;
+  for (const Line& line : lines_) {
+    placed.push_back(PlaceFields(line.Mask, line.Values.size()));
+    for (std::size_t k = 0; k < placed.back().size(); ++k) {
+      if (std::holds_alternative<std::string_view>(line.Values[k])) continue;
+      const PlacedField& place = placed.back()[k];
+      const NumberField field =
+          NumberFieldOf(std::string_view(line.Mask).substr(place.Start, place.Length));
+      const std::optional<int> decimals =
+          MostDecimals(field, ShownOf(line.Values[k]), field.Width + place.Spare);
+      if (!decimals) continue;  // An exponent, whatever the column.
+      const auto [column, added] =
+          column_decimals.try_emplace({place.End, field.Decimals}, *decimals);
+      if (!added) column->second = std::min(column->second, *decimals);
+    }
+  }
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    std::string mask = line.Mask;
+    // From the last field, so that the places of the others stay.
+    for (auto place = placed[i].rbegin(); place != placed[i].rend(); ++place) {
+      const std::string_view field =
+          std::string_view(line.Mask).substr(place->Start, place->Length);
+      if (field.starts_with('\\')) continue;
+      const int decimals = NumberFieldOf(field).Decimals;
+      const auto column = column_decimals.find({place->End, decimals});
+      if (column == column_decimals.end() || column->second >= decimals) continue;
+      mask.replace(place->Start, place->Length, WithDecimals(field, column->second));
+    }
+    lines.push_back(FormatMaskValues(mask, line.Values, MaskOverflow::kFitField));
+  }
+  return lines;
 }
 
 }  // namespace greenhouse

@@ -1,6 +1,6 @@
 #include "text/numbers.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
@@ -106,6 +106,33 @@ TEST(Mask, ANumberTooWideForItsFieldTakesTheBlanksBeforeIt) {
   EXPECT_EQ(FormatMask("\\  \\  ######   ######", "OCT", 1618270, 1719400),
             "OCT  1618270  1719400");
   EXPECT_EQ(FormatMaskInFull("A  ######", 1618270.0F), "A  %1618270");
+}
+
+TEST(MaskTable, KeepsThePointsOfAColumnInLine) {
+  // Kept as 110731832, 80018384 and -158980672, and shown as 110731830, 80018380, -158980670:
+  // the last keeps one decimal in its eleven places and one blank, and so does its column.
+  MaskTable table;
+  table.Add("year ##  ########.## |", 1, 110731832.0F);
+  table.Add("year ##  ########.## |", 2, 80018384.0F);
+  table.Add("year ##  ########.## |", 3, -158980672.0F);
+  table.Add("total    ########.## | ####.##", 32.5F, 1.25F);  // points in line with the years'
+  EXPECT_THAT(table.Lines(),
+              testing::ElementsAre("year  1  110731830.0 |", "year  2   80018380.0 |",
+                                   "year  3 -158980670.0 |", "total           32.5 |    1.25"));
+  // A value that keeps no decimal in any form takes an exponent and leaves its column as it was.
+  MaskTable exponent;
+  exponent.Add("|  ####.##", 1.5F);
+  exponent.Add("|  ####.##", 123456789.0F);
+  EXPECT_THAT(exponent.Lines(), testing::ElementsAre("|     1.50", "| 1.23E+08"));
+}
+
+TEST(ShownSum, IsTheSumOfTheDecimalsOfTheParts) {
+  // Single precision adds 672000000 and 8932000 to 680931968, and .1 and .2 to .3 plus 1E-08.
+  EXPECT_EQ(ShownSum(std::array{672000000.0F, 8932000.0F}), Decimal::Of(680932000));
+  EXPECT_EQ(ShownSum(std::array{0.1F, 0.2F}), *Decimal::Parse(".3"));
+  // Their sum in single precision, 836881.9375, stands for 836881.94.
+  EXPECT_EQ(FormatMask("########.##", ShownSum(std::array{800000.5F, 36881.45F})), "  836881.95");
+  EXPECT_THROW(ShownSum(std::array{3e38F, 1e-30F}), ValueError);
 }
 
 TEST(Mask, ANumberTooWideForItsFieldIsShownWithFewerDigitsInItsWidth) {
