@@ -151,6 +151,12 @@ TEST_F(Evaluation, AValueTooWideForItsColumnKeepsTheColumnsOfTheTable) {
   const std::string year_zero =
       "10.0000    0       0         1000000000.00  -1000000000  -1000000000";
   EXPECT_EQ(Row(3), year_zero);
+  // The columns of returns and present worths below it keep their units under its units, without
+  // decimals; the expenses keep theirs.
+  for (int row = 4; row <= 5; ++row) {  // years 1 and 2
+    EXPECT_EQ(Row(row).find('.', 44), std::string::npos) << Row(row);
+    EXPECT_EQ(Row(row)[39], '.') << Row(row);
+  }
   Run("4b");
   EXPECT_EQ(Report()[4], year_zero + " ");
 }

@@ -397,6 +397,15 @@ TEST_F(TransportSimulation, TheGeneratorTestShowsALargePoissonMeanAroundIt) {
   EXPECT_NEAR(simulated, 300, 2);
 }
 
+TEST_F(TransportSimulation, TheGeneratorTestShowsATypedMeanAsTheDecimalItStandsFor) {
+  // 123456789 is kept in single precision as 123456792, which stands for 123456790; the field
+  // of four decimals takes one blank before it and keeps two.
+  Run("41"
+      "123456789\n"
+      "1\n");
+  EXPECT_EQ(Row(1), "expected  mean  = 123456790.00");
+}
+
 TEST_F(TransportSimulation, TheGraphTakesTheModeOfTheDisplay) {
   for (const auto& [display, mode] : {std::pair{"cga", GraphicsMode::kTwoColour},
                                       {"MONO", GraphicsMode::kMonochrome},
