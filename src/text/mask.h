@@ -1,8 +1,11 @@
 // Masks lay numbers and texts out in fixed columns.
 //
-//   ###.##   a number, right-aligned and rounded to the decimals shown; one that is too wide is
-//            shown in the field with fewer decimals or significant digits ("1.2346E+08"), or as
-//            "%" signs where no form fits; a file that is read back has it in full after a "%"
+//   ###.##   a number, right-aligned and rounded to the decimals shown, from the decimal that it
+//            stands for (2.675 gives 2.68, 680931968 in single precision 680932000.00). One that
+//            is too wide first takes the mask's blanks before the field, all but one, and keeps
+//            its point in the column; then it gives up decimals, then significant digits
+//            ("1.2346E+08"), and shows "%" signs where no form fits. A file that is read back
+//            has it in full after a "%" instead
 //   \  \     a text, cut or padded to the width of the field, backslashes included
 //
 // Everything else stands as written. With more values than fields the mask is used again from its
