@@ -29,10 +29,14 @@ std::size_t FieldLength(std::string_view mask) {
 
 /// Moves the text before the next field from the mask to the result.
 void CopyLiteral(std::string_view& mask, std::string& result) {
-  while (!mask.empty() && FieldLength(mask) == 0) {
-    result += mask.front();
-    mask.remove_prefix(1);
+  std::size_t end = 0;
+  // Only a backslash, a "#" or a point can start a field.
+  while ((end = mask.find_first_of("\\#.", end)) != kNone && FieldLength(mask.substr(end)) == 0) {
+    ++end;
   }
+  end = std::min(end, mask.size());
+  result.append(mask.substr(0, end));
+  mask.remove_prefix(end);
 }
 
 /// The decimals of a number field, and whether it shows a point.
@@ -44,7 +48,7 @@ struct NumberField {
 
 NumberField NumberFieldOf(std::string_view field) {
   const std::size_t point = field.find('.');
-  return {.Width = Width(field),
+  return {.Width = static_cast<int>(field.size()),  // "#", "." and "\\" only
           .Decimals = point == kNone ? 0 : static_cast<int>(field.size() - point - 1),
           .Point = point != kNone};
 }
@@ -55,16 +59,22 @@ NumberField NumberFieldOf(std::string_view field) {
 std::string Rounded(const Decimal& value, int decimals, bool point, int room) {
   std::string text = FixedText(value, decimals, point);
   const std::size_t digits = text.starts_with('-') ? 1 : 0;
-  if (Width(text) == room + 1 && text.compare(digits, 2, "0.") == 0) text.erase(digits, 1);
+  if (std::ssize(text) == room + 1 && text.compare(digits, 2, "0.") == 0) text.erase(digits, 1);
   return text;
+}
+
+/// A point with decimals, and with none where the field itself shows one ("##.").
+bool HasPoint(const NumberField& field, int decimals) {
+  return decimals > 0 || (decimals == field.Decimals && field.Point);
 }
 
 /// The most decimals, up to the field's own, with which a value fits in `room`; none where it fits
 /// with none.
 std::optional<int> MostDecimals(const NumberField& field, const Decimal& value, int room) {
   for (int decimals = field.Decimals; decimals >= 0; --decimals) {
-    const bool point = decimals == field.Decimals ? field.Point : decimals > 0;
-    if (Width(Rounded(value, decimals, point, room)) <= room) return decimals;
+    if (std::ssize(Rounded(value, decimals, HasPoint(field, decimals), room)) <= room) {
+      return decimals;
+    }
   }
   return std::nullopt;
 }
@@ -75,11 +85,10 @@ std::optional<int> MostDecimals(const NumberField& field, const Decimal& value, 
 std::string FormatNumber(const NumberField& field, const Decimal& value, int room,
                          MaskOverflow overflow) {
   std::string text = Rounded(value, field.Decimals, field.Point, field.Width);
-  if (Width(text) <= field.Width) return AlignRight(text, field.Width);
+  if (std::ssize(text) <= field.Width) return AlignRight(text, field.Width);
   if (overflow == MaskOverflow::kInFull) return '%' + text;
-  for (int decimals = field.Decimals; decimals >= 0; --decimals) {
-    text = Rounded(value, decimals, decimals > 0, room);
-    if (Width(text) <= room) return AlignRight(text, field.Width);
+  if (const std::optional<int> decimals = MostDecimals(field, value, room)) {
+    return AlignRight(Rounded(value, *decimals, HasPoint(field, *decimals), room), field.Width);
   }
   text = NumberTextWithin(value, room);
   if (text.find_first_not_of('%') == kNone) return Repeat("%", field.Width);
@@ -171,7 +180,9 @@ std::string FormatMaskValues(std::string_view mask, std::span<const MaskValue> v
       const int spare = std::max(0, blanks_before - 1);
       const std::string shown =
           FormatNumber(number, ShownOf(value), number.Width + spare, overflow);
-      const int taken = overflow == MaskOverflow::kInFull ? 0 : Width(shown) - number.Width;
+      const int taken = overflow == MaskOverflow::kInFull
+                            ? 0
+                            : static_cast<int>(std::ssize(shown)) - number.Width;
       if (taken > 0) result.resize(result.size() - static_cast<std::size_t>(taken));
       result += shown;
     }

@@ -133,6 +133,8 @@ std::string NumberTextWithin(const ShownNumber& value, int width) {
   const int place = number.LeadingPlace();
   // The form that keeps most of the value's digits; the plain one where they tie, so that an
   // exponent stands only where the whole part does not fit.
+  const std::string whole = WithSign(number, PlainDigits(Magnitude(number)));
+  if (Width(whole) <= width) return whole;
   std::string best;
   int best_digits = 0;
   const auto consider = [&](const Decimal& shown, std::string text, int digits) {
@@ -173,12 +175,12 @@ Decimal ShownSum(std::span<const float> parts) {
 
 std::string FixedText(const Decimal& value, int decimals, bool point) {
   const Decimal shown = value.CutTo(-decimals, Cut::kNearest);
-  std::string text = Magnitude(shown).Text();
+  std::string text = shown.Text();  // its sign, and no zeros after its last digit
   const std::size_t dot = text.find('.');
   const int has = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
   if (dot == std::string::npos && (decimals > 0 || point)) text += '.';
   text.append(static_cast<std::size_t>(decimals - has), '0');
-  return WithSign(shown, text);
+  return text;
 }
 
 float LeadingNumber(std::string_view text) {
