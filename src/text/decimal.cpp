@@ -98,14 +98,14 @@ Decimal ShortestDecimal(Real value, Real whole_below) {
 }  // namespace
 
 WideInteger PowerOfTen(int exponent) {
-  static constexpr std::array<WideInteger, kMostDigits + 1> powers = [] {
+  static constexpr std::array<WideInteger, kMostDigits + 1> kPowers = [] {
     std::array<WideInteger, kMostDigits + 1> table{};
     table[0] = 1;
     for (int k = 1; k <= kMostDigits; ++k) table[k] = table[k - 1] * 10;
     return table;
   }();
   if (exponent < 0 || exponent > kMostDigits) TooManyDigits();
-  return powers[exponent];
+  return kPowers[exponent];
 }
 
 WideInteger CheckedProduct(WideInteger a, WideInteger b) {

@@ -131,10 +131,10 @@ std::string NumberTextWithin(const ShownNumber& value, int width) {
   const Decimal& number = value.Value();
   const int all_digits = DigitCount(number);
   const int place = number.LeadingPlace();
-  // The form that keeps most of the value's digits; the plain one where they tie, so that an
-  // exponent stands only where the whole part does not fit.
-  const std::string whole = WithSign(number, PlainDigits(Magnitude(number)));
-  if (Width(whole) <= width) return whole;
+  // Every digit, plain, where it fits. Otherwise the form that keeps most of the value's digits;
+  // the plain one where they tie, so that an exponent stands only where the whole part does not.
+  if (std::string whole = WithSign(number, PlainDigits(Magnitude(number))); Width(whole) <= width)
+    return whole;
   std::string best;
   int best_digits = 0;
   const auto consider = [&](const Decimal& shown, std::string text, int digits) {
