@@ -1,10 +1,12 @@
 #include "economics/data_editors.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/menus.h"
 #include "common/value_entry.h"
@@ -66,12 +68,7 @@ double Percent(float part, float total) {
 
 /// A whole number from 1 to 12, asked until one is typed.
 int AskMonth(Console& console) {
-  const auto objection = [](const std::string& line) -> std::optional<std::string> {
-    const std::optional<double> month = ParseNumber(line);
-    if (month && *month == std::floor(*month) && *month >= 1 && *month <= 12) return std::nullopt;
-    return "Type a month from 1 to 12";
-  };
-  return ToInt(LeadingNumber(console.ReadLine({.Objection = objection})));
+  return ToInt(*AskNumberOrWord(console, WholeNumber(1, 12), {}, {.EmptyLine = 0}).Number);
 }
 
 void ShowMonth(Console& console, const ColourSet& colours, const EconomicDataSet& data, int month) {
@@ -158,22 +155,20 @@ void ShowYearlyOperatingCost(Console& console, const ColourSet& colours,
   ShowPromptAndWait(console, 24, 25, "Press any key to continue");
 }
 
-enum class MonthlyChoice { kLeave, kYearly, kMonth, kItem, kRefused };
+enum class MonthlyChoice { kLeave, kYearly, kMonth, kItem };
 
 struct Selection {
   MonthlyChoice Choice = MonthlyChoice::kLeave;
   int Item = 0;
 };
 
-Selection InterpretSelection(const std::string& typed) {
-  if (typed.empty()) return {};
-  if (ToUpper(typed) == "YR") return {.Choice = MonthlyChoice::kYearly};
-  if (typed == "0") return {.Choice = MonthlyChoice::kMonth};
-  const float number = LeadingNumber(typed);
-  if (number >= 1 && number <= kMonthlyItems && number == std::floor(number)) {
-    return {.Choice = MonthlyChoice::kItem, .Item = ToInt(number) - 1};
-  }
-  return {.Choice = MonthlyChoice::kRefused};
+/// An item from 1 to 15, 0 for the month, or YR.
+Selection AskSelection(Console& console) {
+  const Answer answer = AskNumberOrWord(console, WholeNumber(0, kMonthlyItems), {"YR"});
+  if (answer.Word == "YR") return {.Choice = MonthlyChoice::kYearly};
+  if (!answer.Number) return {};
+  if (*answer.Number == 0) return {.Choice = MonthlyChoice::kMonth};
+  return {.Choice = MonthlyChoice::kItem, .Item = ToInt(*answer.Number) - 1};
 }
 
 /// False when the yearly table was asked for, which starts the editor again.
@@ -188,7 +183,7 @@ bool EditMonths(Console& console, const ColourSet& colours, EconomicDataSet& dat
     console.PrintAt(
         23, 10, "SELECT NO. TO CHANGE or Press " + std::string(kEnterKeySymbol) + " to continue ");
     console.Locate(23, 56);
-    const Selection selection = InterpretSelection(console.ReadLine());
+    const Selection selection = AskSelection(console);
     console.SetColour(colours.NormalText());
     switch (selection.Choice) {
       case MonthlyChoice::kLeave:
@@ -203,9 +198,6 @@ bool EditMonths(Console& console, const ColourSet& colours, EconomicDataSet& dat
         break;
       case MonthlyChoice::kItem:
         ChangeItem(console, data, selection.Item, month);
-        break;
-      case MonthlyChoice::kRefused:
-        console.Refuse("Type 1 to 15 for an item, 0 for the month or YR");
         break;
     }
   }
@@ -230,6 +222,67 @@ void ShowInvestment(Console& console, const Investment& item, int number) {
 std::array<float*, 6> AttributesOf(Investment& item) {
   return {&item.Cost,         &item.Inflation,        &item.ServiceLife,
           &item.SalvageValue, &item.DepreciationLife, &item.DepreciationSchedule};
+}
+
+constexpr std::size_t kServiceLife = 2;
+
+/// The first reason that `after` gives and `before` did not: a value is refused only for what it
+/// brings, not for a fault that the data had already.
+std::optional<std::string> NewObjection(const std::vector<std::string>& before,
+                                        const std::vector<std::string>& after) {
+  for (const std::string& objection : after) {
+    if (std::ranges::find(before, objection) == before.end()) return objection;
+  }
+  return std::nullopt;
+}
+
+/// Asks the six attributes of an item in their columns. The cost and the inflation rate come before
+/// the service life, which is held to them when it is asked (an empty answer too), so that a cost
+/// can be typed before the life that it needs. Nothing is stored until all six are taken.
+void EditInvestment(Console& console, Investment& stored, int item) {
+  Investment edited = stored;
+  const std::vector<std::string> before = InvestmentObjections(item, stored);
+  const int row = 9 + item;
+  const std::array<float*, 6> attributes = AttributesOf(edited);
+  for (std::size_t i = 0; i < attributes.size(); ++i) {
+    const int column = kInvestmentColumns[i] - 1;
+    float& value = *attributes[i];
+    const auto objection = [&](float number) -> std::optional<std::string> {
+      if (i < kServiceLife) return std::nullopt;
+      Investment changed = edited;
+      *AttributesOf(changed)[i] = number;
+      return NewObjection(before, InvestmentObjections(item, changed));
+    };
+    while (true) {
+      console.Locate(row, column);
+      const std::optional<float> number =
+          AskNumberOrWord(console, kInvestmentLimits[i], {}, {.Check = objection}).Number;
+      if (number) {
+        value = *number;
+      } else if (i == kServiceLife) {
+        if (const auto reason = objection(value)) {
+          console.Refuse(*reason);
+          continue;
+        }
+      }
+      break;
+    }
+    console.PrintAt(row, column, " " + InvestmentField(value, i));
+  }
+  stored = edited;
+}
+
+/// Refuses a value that gives the loan a reason that the analysis cannot take it, or that is no
+/// payment schedule.
+EntryOptions LoanEntry(const LoanTerms& loan, float LoanTerms::*field) {
+  return {.Check = [&loan, field](float number) -> std::optional<std::string> {
+    if (field == &LoanTerms::PaymentsPerYear) {
+      if (auto objection = PaymentsObjection(number)) return objection;
+    }
+    LoanTerms changed = loan;
+    changed.*field = number;
+    return NewObjection(LoanObjections(loan), LoanObjections(changed));
+  }};
 }
 
 void DrawInvestmentScreen(Console& console, const ColourSet& colours, const EconomicDataSet& data) {
@@ -277,38 +330,31 @@ void EditInvestments(Console& console, const ColourSet& colours, EconomicDataSet
         AskNumberOrWord(console, WholeNumber(0, kInvestmentItems), {}).Number;
     console.SetColour(kYellow, kBlack);
     if (!number || *number == 0) return;
-    const int item = ToInt(*number);
-    const int row = 8 + item;
-    const std::array<float*, 6> attributes = AttributesOf(data.Investments[item - 1]);
-    for (std::size_t i = 0; i < attributes.size(); ++i) {
-      const int column = kInvestmentColumns[i] - 1;
-      console.Locate(row, column);
-      EditNumber(console, *attributes[i], kInvestmentLimits[i]);
-      console.PrintAt(row, column, " " + InvestmentField(*attributes[i], i));
-    }
+    const int item = ToInt(*number) - 1;
+    EditInvestment(console, data.Investments[item], item);
   }
 }
 
 void EditBankLoan(Console& console, const ColourSet& colours, LoanTerms& loan) {
   struct LoanLine {
     std::string_view Label;
-    float* Value;
+    float LoanTerms::*Value;
     Limits Range;
   };
   const std::array<LoanLine, 6> lines = {{
-      {"1.  LOAN FROM BANK ($)", &loan.Amount, kLoanLimits[0]},
-      {"2.  INTEREST  (%)", &loan.Interest, kLoanLimits[1]},
-      {"3.  LOAN LIFE (YEARS) ", &loan.Life, kLoanLimits[2]},
-      {"4.  PAYMENT SCHEDULE (payments/year) ", &loan.PaymentsPerYear, kLoanLimits[3]},
-      {"5.  TAX RATE ON NET PROFIT (%)       ", &loan.TaxRate, kLoanLimits[4]},
-      {"6.  EXPECTED RATE OF RETURN ON INVESTMENT ", &loan.ExpectedReturn, kLoanLimits[5]},
+      {"1.  LOAN FROM BANK ($)", &LoanTerms::Amount, kLoanLimits[0]},
+      {"2.  INTEREST  (%)", &LoanTerms::Interest, kLoanLimits[1]},
+      {"3.  LOAN LIFE (YEARS) ", &LoanTerms::Life, kLoanLimits[2]},
+      {"4.  PAYMENT SCHEDULE (payments/year) ", &LoanTerms::PaymentsPerYear, kLoanLimits[3]},
+      {"5.  TAX RATE ON NET PROFIT (%)       ", &LoanTerms::TaxRate, kLoanLimits[4]},
+      {"6.  EXPECTED RATE OF RETURN ON INVESTMENT ", &LoanTerms::ExpectedReturn, kLoanLimits[5]},
   }};
   console.SetColour(colours.NormalText());
   DrawTitleBox(console, colours, "EDIT SCREEN FOR INITIAL BANK LOAN ");
   console.SetColour(colours.NormalText());
   for (int i = 0; i < 6; ++i) {
     console.PrintAt(11 + i, 10, lines[i].Label);
-    console.PrintAt(11 + i, 58, FreeForm(*lines[i].Value));
+    console.PrintAt(11 + i, 58, FreeForm(loan.*lines[i].Value));
   }
   while (true) {
     ClearScreenRows(console, 22, 2);
@@ -320,17 +366,8 @@ void EditBankLoan(Console& console, const ColourSet& colours, LoanTerms& loan) {
     if (number < 1 || number > 6) continue;
     const LoanLine& line = lines[number - 1];
     console.Locate(10 + number, 57);
-    if (line.Value == &loan.PaymentsPerYear) {
-      const auto objection = [](const std::string& text) -> std::optional<std::string> {
-        if (Trim(text).empty()) return std::nullopt;
-        return PaymentsObjection(LeadingNumber(text));
-      };
-      const std::string typed = console.ReadLine({.Objection = objection});
-      if (!Trim(typed).empty()) loan.PaymentsPerYear = LeadingNumber(typed);
-    } else {
-      EditNumber(console, *line.Value, line.Range);
-    }
-    console.PrintAt(10 + number, 57, " " + FreeForm(*line.Value) + Blanks(5));
+    EditNumber(console, loan.*line.Value, line.Range, LoanEntry(loan, line.Value));
+    console.PrintAt(10 + number, 57, " " + FreeForm(loan.*line.Value) + Blanks(5));
   }
 }
 

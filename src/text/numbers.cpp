@@ -188,12 +188,6 @@ float LeadingNumber(std::string_view text) {
   return ToSingle(ValueOf(text.substr(0, NumberLength(text))));
 }
 
-double LeadingDouble(std::string_view text) {
-  text = Trim(text);
-  const double value = ValueOf(text.substr(0, NumberLength(text)));
-  return std::isfinite(value) ? value : ToSingle(value);
-}
-
 std::string FullNumberText(double value) {
   // Seven digits or fewer as the free form has them; more in full, without an exponent.
   if (DigitCount(Decimal::OfDouble(value)) <= 7) return NumberText(value);
