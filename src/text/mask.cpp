@@ -30,11 +30,11 @@ std::size_t FieldLength(std::string_view mask) {
 /// Moves the text before the next field from the mask to the result.
 void CopyLiteral(std::string_view& mask, std::string& result) {
   std::size_t end = 0;
-  // Only a backslash, a "#" or a point can start a field.
-  while ((end = mask.find_first_of("\\#.", end)) != kNone && FieldLength(mask.substr(end)) == 0) {
-    ++end;
+  for (; end < mask.size(); ++end) {
+    // Only a backslash, a "#" or a point can start a field.
+    const char c = mask[end];
+    if ((c == '\\' || c == '#' || c == '.') && FieldLength(mask.substr(end)) != 0) break;
   }
-  end = std::min(end, mask.size());
   result.append(mask.substr(0, end));
   mask.remove_prefix(end);
 }

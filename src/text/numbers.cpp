@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -175,11 +176,30 @@ Decimal ShownSum(std::span<const float> parts) {
 
 std::string FixedText(const Decimal& value, int decimals, bool point) {
   const Decimal shown = value.CutTo(-decimals, Cut::kNearest);
-  std::string text = shown.Text();  // its sign, and no zeros after its last digit
-  const std::size_t dot = text.find('.');
-  const int has = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
-  if (dot == std::string::npos && (decimals > 0 || point)) text += '.';
-  text.append(static_cast<std::size_t>(decimals - has), '0');
+  const WideInteger units = shown.Units() < 0 ? -shown.Units() : shown.Units();
+  if (units > std::numeric_limits<std::uint64_t>::max()) {
+    std::string text = shown.Text();  // its sign, and no zeros after its last digit
+    const std::size_t dot = text.find('.');
+    const int has = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
+    if (dot == std::string::npos && (decimals > 0 || point)) text += '.';
+    text.append(static_cast<std::size_t>(decimals - has), '0');
+    return text;
+  }
+  // The digits of its units and the zeros after them: units of the last decimal.
+  std::array<char, 24> buffer{};
+  char* const end = buffer.data() + buffer.size();
+  char* first = end;
+  for (auto small = static_cast<std::uint64_t>(units); first == end || small != 0; small /= 10) {
+    *--first = static_cast<char>('0' + small % 10);
+  }
+  std::string text;
+  if (shown.Sign() < 0) text += '-';
+  const int zeros = shown.Exponent() + decimals;  // after the digits of its units
+  const int digits = static_cast<int>(end - first) + zeros;
+  if (digits <= decimals) text.append(static_cast<std::size_t>(decimals + 1 - digits), '0');
+  text.append(first, end);
+  text.append(static_cast<std::size_t>(zeros), '0');
+  if (decimals > 0 || point) text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
   return text;
 }
 
