@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <utility>
 
+#include "text/decimal.h"
+#include "text/errors.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -29,85 +29,25 @@ void CountFromTo(float from, float to, float step, const Body& body) {
 
 int Sign(float value) { return (value > 0) - (value < 0); }
 
-/// A decimal number: Units x 10^Exponent.
-struct Decimal {
-  std::int64_t Units = 0;
-  int Exponent = 0;
-};
-
-/// The shortest decimal that stands for a real.
-Decimal DecimalOf(float value) {
-  std::array<char, 32> buffer{};
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  Decimal number;
-  bool negative = false;
-  bool after_point = false;
-  for (const char* c = buffer.data(); c != end; ++c) {
-    if (*c == '-') {
-      negative = true;
-    } else if (*c == '.') {
-      after_point = true;
-    } else if (*c == 'e') {
-      number.Exponent += std::atoi(c + 1);
-      break;
-    } else {
-      number.Units = number.Units * 10 + (*c - '0');
-      if (after_point) --number.Exponent;
-    }
-  }
-  if (negative) number.Units = -number.Units;
-  return number;
-}
-
 constexpr int kMostLabelDigits = 7;  // Of a number's text; more would be rounded.
 
-/// a + times x b, exactly; nothing where the digits would not fit.
-std::optional<Decimal> AddTimes(Decimal a, std::int64_t times, Decimal b) {
-  if (a.Units == 0) a.Exponent = b.Exponent;
-  if (b.Units == 0 || times == 0) return a;
-  const int exponent = std::min(a.Exponent, b.Exponent);
-  const auto shifted = [&](const Decimal& d) -> std::optional<std::int64_t> {
-    std::int64_t units = d.Units;
-    for (int e = exponent; e < d.Exponent; ++e) {
-      if (__builtin_mul_overflow(units, 10, &units)) return std::nullopt;
-    }
-    return units;
-  };
-  const std::optional<std::int64_t> first = shifted(a);
-  const std::optional<std::int64_t> second = shifted(b);
-  std::int64_t product = 0;
-  std::int64_t sum = 0;
-  if (!first || !second || __builtin_mul_overflow(times, *second, &product) ||
-      __builtin_add_overflow(*first, product, &sum)) {
-    return std::nullopt;
-  }
-  return Decimal{.Units = sum, .Exponent = exponent};
-}
-
-/// Without trailing zeros, and its significant digits.
-int Significant(Decimal& number) {
-  if (number.Units == 0) return 0;
-  while (number.Units % 10 == 0) {
-    number.Units /= 10;
-    ++number.Exponent;
-  }
-  int digits = 0;
-  for (std::int64_t units = number.Units; units != 0; units /= 10) ++digits;
-  return digits;
-}
-
 /// A power of ten as a real.
-double PowerOfTen(int exponent) { return std::pow(10.0, exponent); }
+double TenToThe(int exponent) { return std::pow(10.0, exponent); }
 
 /// The exponent of the leading digit of a value that is not 0.
 int LeadingExponent(double value) { return FloorToInt(std::log10(std::fabs(value))); }
 
-/// The exact value at a tick, without trailing zeros, and its significant digits.
+/// The exact value at a tick, and its significant digits; nothing where it takes more digits than
+/// exact arithmetic holds.
 std::optional<std::pair<Decimal, int>> ExactTickValue(const AxisRange& range, int tick) {
-  std::optional<Decimal> value = AddTimes(DecimalOf(range.Start), tick, DecimalOf(range.Interval));
-  if (!value) return std::nullopt;
-  const int digits = Significant(*value);
-  return std::pair{*value, digits};
+  try {
+    const Decimal value =
+        Decimal::OfFigure(range.Start) + Decimal::Of(tick) * Decimal::OfFigure(range.Interval);
+    const int digits = value.IsZero() ? 0 : value.LeadingPlace() - value.Exponent() + 1;
+    return std::pair{value, digits};
+  } catch (const ValueError&) {
+    return std::nullopt;
+  }
 }
 
 /// The steps 1, 1.2, 1.4 and so on to 9.8 by 0.2 in every decade, from the smallest.
@@ -115,12 +55,12 @@ class StepGrid {
  public:
   explicit StepGrid(double least) : exponent_(LeadingExponent(least) - 1) {
     constexpr double kNoise = 1e-9;
-    units_ = static_cast<int>(std::ceil(least / PowerOfTen(exponent_) - kNoise));
+    units_ = static_cast<int>(std::ceil(least / TenToThe(exponent_) - kNoise));
     units_ += units_ % 2;
     Settle();
   }
 
-  double Step() const { return units_ * PowerOfTen(exponent_); }
+  double Step() const { return units_ * TenToThe(exponent_); }
 
   void Next() {
     units_ += 2;
@@ -508,7 +448,7 @@ std::optional<AxisRange> AdjustedRange(float lowest, float highest, float interv
   const bool flat = high - low <= flat_noise * std::max(std::fabs(low), std::fabs(high));
   // A flat value takes steps of a tenth of its leading digit's unit at the least.
   const double least = !flat      ? (high - low) / intervals
-                       : low != 0 ? PowerOfTen(LeadingExponent(low) - 1)
+                       : low != 0 ? TenToThe(LeadingExponent(low) - 1)
                                   : 0.1;
   StepGrid steps(least);
   for (int i = 0; i < kMostStepTries; ++i, steps.Next()) {
@@ -634,14 +574,13 @@ float& ChartAxis::Element(int k) {
 std::optional<std::string> TickLabel(const AxisRange& range, int tick) {
   const auto value = ExactTickValue(range, tick);
   if (!value || value->second > kMostLabelDigits) return std::nullopt;
-  const auto [number, digits] = *value;
-  return NumberText(static_cast<double>(number.Units) *
-                    PowerOfTen(number.Exponent - range.LabelExponent));
+  const Decimal& number = value->first;
+  return NumberText(Decimal::Of(number.Units(), number.Exponent() - range.LabelExponent).ToDouble());
 }
 
 std::string LabelScaleText(int label_exponent) {
   if (label_exponent == 0) return "";
-  return " x " + NumberText(PowerOfTen(label_exponent));
+  return " x " + NumberText(TenToThe(label_exponent));
 }
 
 std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float intervals,
