@@ -82,7 +82,9 @@ class StepGrid {
 };
 
 constexpr int kMostStepTries = 500;  // Some eleven decades.
-constexpr std::array kLabelExponents = {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36};
+// Label scales, the plain labels first: 1000 and up for large values, .001 and down for small ones.
+constexpr std::array kLabelExponents = {0,   3,   6,   9,   12,  15,  18,  21,  24,  27,  30,  33, 36,
+                                        -3,  -6,  -9,  -12, -15, -18, -21, -24, -27, -30, -33, -36};
 
 /// Where no room is known: labels of at most four significant digits.
 bool HasShortLabels(const AxisRange& range, float intervals) {
@@ -282,6 +284,11 @@ class TakenCells {
   Grid<std::uint8_t> taken_;
 };
 
+/// The row of the labels below a horizontal axis: the one after the row that its line lies in.
+int LabelRowBelow(const ChartGeometry& geometry, const AxisLayout& axis) {
+  return FloorToInt(static_cast<float>(axis.Line) / geometry.Y.Cell) + 2;
+}
+
 /// The labels of an axis at their ticks: below a horizontal axis, ending in the tick's column;
 /// left of a vertical one, on the tick's row and before the axis's column. Nothing where a label
 /// cannot be shown exactly or would run into a text that `taken` holds, or into another label.
@@ -298,7 +305,7 @@ std::optional<std::vector<ChartText>> LabelsAtTicks(const ChartGeometry& geometr
     const float position = positions[tick];
     std::optional<ChartText> placed;
     if (axis.Horizontal) {
-      const int row = ToInt(static_cast<float>(axis.Line) / geometry.Y.Cell + 1);
+      const int row = LabelRowBelow(geometry, axis);
       const int last = FloorToInt(position / geometry.X.Cell) + 1;
       if (taken.HasRoom(row, last - width + 1, width)) {
         placed = ChartText{.Row = row, .Column = last - width + 1, .Text = *label};
@@ -306,7 +313,9 @@ std::optional<std::vector<ChartText>> LabelsAtTicks(const ChartGeometry& geometr
     } else {
       const int row = FloorToInt(position / geometry.Y.Cell) + 1;
       const float axis_column = static_cast<float>(axis.Line) / geometry.X.Cell;
-      const int last = FloorToInt(axis_column);
+      // At least half a major tick clear of the box: the label never meets its edge.
+      const float clear = static_cast<float>(axis.Line) - static_cast<float>(axis.TickLength) / 2;
+      const int last = FloorToInt(clear / geometry.X.Cell);
       for (const int column : {ToInt(axis_column - static_cast<float>(width)), last - width + 1}) {
         if (column + width - 1 <= last && taken.HasRoom(row, column, width)) {
           placed = ChartText{.Row = row, .Column = column, .Text = *label};
@@ -367,19 +376,38 @@ void DrawTicks(ChartCanvas canvas, const ChartGeometry& geometry, const AxisLayo
               });
 }
 
-/// Where the vertical title stands: down a column from a row.
+/// Where the vertical title stands: down a column from a row, or across a row above the box.
 struct TitlePlace {
   int Column = kVerticalTitleColumn;
   int FirstRow = 1;
+  bool Across = false;
+};
+
+/// Where a vertical title may go, in the order tried.
+enum class TitleWhere {
+  kBesideBox,   ///< Down column 2 or 1, within the rows of the box.
+  kAnywhereDown,  ///< Down column 2 or 1, reaching beyond the box's rows.
+  kAboveBox,    ///< Across a row above the box, for labels that need the columns beside it.
 };
 
 /// The places that a vertical title may take, the first where the chart kit's callers expect it:
 /// centred on row 12 in its column, then ever further up or down beside the box, then the same in
-/// column 1: beside the box, or else only places that reach beyond its rows.
-std::vector<TitlePlace> TitlePlaces(const ChartGeometry& geometry, int length, bool beside_box) {
+/// column 1: beside the box, or else only places that reach beyond its rows. Above the box: from
+/// the row just above it upward, each from the left.
+std::vector<TitlePlace> TitlePlaces(const ChartGeometry& geometry, int length, TitleWhere where,
+                                    int columns) {
   const int box_top = FloorToInt(geometry.Y.MinEdge / geometry.Y.Cell) + 1;
   const int box_bottom = FloorToInt(geometry.Y.MaxEdge / geometry.Y.Cell) + 1;
   std::vector<TitlePlace> places;
+  if (where == TitleWhere::kAboveBox) {
+    for (int row = box_top - 1; row >= 1; --row) {
+      for (int column = 1; column + length - 1 <= columns; ++column) {
+        places.push_back({.Column = column, .FirstRow = row, .Across = true});
+      }
+    }
+    return places;
+  }
+  const bool beside_box = where == TitleWhere::kBesideBox;
   const int centred = ToInt(12 - static_cast<float>(length) / 2) + 1;
   for (const auto& [top, bottom] : {std::pair{box_top, box_bottom}, std::pair{1, Screen::kRows}}) {
     if (beside_box != (top == box_top)) continue;
@@ -405,26 +433,36 @@ struct VerticalPlan {
   std::vector<ChartText> Labels;
 };
 
-/// A title a blank apart from every text, and labels that fit beside it. As the title reads down
-/// its column, the cells just above and below it in that column stay blank too.
+/// A title a blank apart from every text, and labels that fit beside it. As a title reads down its
+/// column, the cells just above and below it in that column stay blank too.
 std::optional<VerticalPlan> PlanVertical(const ChartGeometry& geometry, const AxisLayout& axis,
                                          const TickSpacing& ticks, const AxisRange& range,
                                          std::string_view title, const TakenCells& taken,
-                                         bool beside_box) {
+                                         TitleWhere where, int columns) {
   const int length = Width(title) + Width(LabelScaleText(range.LabelExponent));
-  for (const TitlePlace& place : TitlePlaces(geometry, length, beside_box)) {
-    const int above = place.FirstRow - 1;
-    const int below = place.FirstRow + length;
-    bool free = taken.IsFree(above, place.Column) && taken.IsFree(below, place.Column);
-    for (int row = place.FirstRow; row < below && free; ++row) {
-      free = taken.IsFree(row, place.Column - 1) && taken.IsFree(row, place.Column) &&
-             taken.IsFree(row, place.Column + 1);
-    }
-    if (!free) continue;
+  for (const TitlePlace& place : TitlePlaces(geometry, length, where, columns)) {
     TakenCells with_title = taken;
-    for (int row = place.FirstRow; row < below; ++row) with_title.Take(row, place.Column, 1);
-    with_title.KeepBlank(above, place.Column);
-    with_title.KeepBlank(below, place.Column);
+    if (place.Across) {
+      const int row = place.FirstRow;
+      bool free = true;
+      for (int column = place.Column - 1; column <= place.Column + length && free; ++column) {
+        free = taken.IsFree(row, column);
+      }
+      if (!free) continue;
+      with_title.Take(row, place.Column, length);
+    } else {
+      const int above = place.FirstRow - 1;
+      const int below = place.FirstRow + length;
+      bool free = taken.IsFree(above, place.Column) && taken.IsFree(below, place.Column);
+      for (int row = place.FirstRow; row < below && free; ++row) {
+        free = taken.IsFree(row, place.Column - 1) && taken.IsFree(row, place.Column) &&
+               taken.IsFree(row, place.Column + 1);
+      }
+      if (!free) continue;
+      for (int row = place.FirstRow; row < below; ++row) with_title.Take(row, place.Column, 1);
+      with_title.KeepBlank(above, place.Column);
+      with_title.KeepBlank(below, place.Column);
+    }
     if (auto labels = LabelsAtTicks(geometry, axis, ticks, range, with_title)) {
       return VerticalPlan{.Title = place, .Labels = std::move(*labels)};
     }
@@ -435,10 +473,14 @@ std::optional<VerticalPlan> PlanVertical(const ChartGeometry& geometry, const Ax
 // Values that differ only in the last digits of a real are one flat value.
 constexpr double kRealNoise = 1e-6;
 
+// Of the axis's length, the least that values which are not flat fill where their labels let them.
+constexpr double kLeastFill = 0.4;
+
 /// `SelfAdjustedRange`, where values that differ by at most `flat_noise` of the larger are one flat
-/// value.
+/// value, and values that are not flat fill at least `least_fill` of the axis.
 std::optional<AxisRange> AdjustedRange(float lowest, float highest, float intervals,
-                                       const LabelsFit& fits, double flat_noise) {
+                                       const LabelsFit& fits, double flat_noise,
+                                       double least_fill = 0) {
   if (!std::isfinite(lowest) || !std::isfinite(highest) || !(intervals > 0) ||
       !std::isfinite(intervals)) {
     return std::nullopt;
@@ -455,6 +497,8 @@ std::optional<AxisRange> AdjustedRange(float lowest, float highest, float interv
     const double step = steps.Step();
     const auto interval = static_cast<float>(step);
     if (!std::isfinite(interval) || interval <= 0) break;
+    // Larger steps fill less and less of the axis.
+    if (!flat && high - low < least_fill * static_cast<double>(intervals) * interval) break;
     // The start on a whole step at or below the lowest value; below a flat one.
     const double whole_steps = std::floor(low / step);
     if (std::fabs(whole_steps) > 1e15) continue;
@@ -474,12 +518,12 @@ std::optional<AxisRange> AdjustedRange(float lowest, float highest, float interv
   return std::nullopt;
 }
 
-/// The range of an axis of a frame: self-adjusted to the data where the frame has them, else the
-/// given one where its labels fit, else self-adjusted to the given span. `fits` tells whether a
-/// range's labels fit. Nothing where no range fits.
+/// The range of an axis of a frame: self-adjusted to the data where the frame has them, filling at
+/// least `least_fill` of the axis, else the given one where its labels fit, else self-adjusted to
+/// the given span. `fits` tells whether a range's labels fit. Nothing where no range fits.
 std::optional<AxisRange> RangeForFrame(const ChartAxis& along, const TickSpacing& ticks,
-                                       const std::optional<DataRange>& data,
-                                       const LabelsFit& fits) {
+                                       const std::optional<DataRange>& data, const LabelsFit& fits,
+                                       double least_fill = 0) {
   if (!data) {
     for (const int exponent : kLabelExponents) {
       const AxisRange given{
@@ -488,7 +532,9 @@ std::optional<AxisRange> RangeForFrame(const ChartAxis& along, const TickSpacing
     }
   }
   const float intervals = std::abs(ticks.Intervals);
-  if (data) return SelfAdjustedRange(data->Lowest, data->Highest, intervals, fits);
+  if (data) {
+    return AdjustedRange(data->Lowest, data->Highest, intervals, fits, kRealNoise, least_fill);
+  }
   // The span that the user chose is kept whole, however narrow beside its values: only a span of
   // nothing at all is a flat value.
   return AdjustedRange(along.Start, along.Start + intervals * along.Interval, intervals, fits, 0);
@@ -522,24 +568,28 @@ struct UpPlan {
   std::optional<VerticalPlan> Vertical;
 };
 
+/// The title beside the box where a range that fills the axis well lets it stand there, else
+/// wherever such a range lets it stand; and only then ranges that fill less, in the same order.
 UpPlan PlanUp(const ChartGeometry& geometry, const std::optional<DataRange>& data,
-              std::string_view title, const TakenCells& taken) {
+              std::string_view title, const TakenCells& taken, int columns) {
   UpPlan plan{.Range = {.Start = geometry.Y.Start, .Interval = geometry.Y.Interval}};
   const AxisLayout left = LayOut(geometry, AxisSide::kLeft);
   const std::optional<TickSpacing> ticks = SpacingOf(left);
   if (!ticks) return plan;
-  // The title beside the box where any range lets it stand there, else wherever it fits.
-  for (const bool beside_box : {true, false}) {
-    const auto plan_of = [&](const AxisRange& range) {
-      return PlanVertical(geometry, left, *ticks, range, title, taken, beside_box);
-    };
-    const std::optional<AxisRange> range =
-        RangeForFrame(geometry.Y, *ticks, data,
-                      [&](const AxisRange& candidate) { return plan_of(candidate).has_value(); });
-    if (!range) continue;
-    plan.Range = *range;
-    plan.Vertical = plan_of(*range);
-    break;
+  for (const double least_fill : {kLeastFill, 0.0}) {
+    for (const TitleWhere where :
+         {TitleWhere::kBesideBox, TitleWhere::kAnywhereDown, TitleWhere::kAboveBox}) {
+      const auto plan_of = [&](const AxisRange& range) {
+        return PlanVertical(geometry, left, *ticks, range, title, taken, where, columns);
+      };
+      const std::optional<AxisRange> range = RangeForFrame(
+          geometry.Y, *ticks, data,
+          [&](const AxisRange& candidate) { return plan_of(candidate).has_value(); }, least_fill);
+      if (!range) continue;
+      plan.Range = *range;
+      plan.Vertical = plan_of(*range);
+      return plan;
+    }
   }
   return plan;
 }
@@ -628,8 +678,8 @@ void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFram
   for (const ChartText& label : across.Labels) {
     taken.Take(label.Row, label.Column, Width(label.Text));
   }
-  const UpPlan up =
-      PlanUp(geometry, data_of(frame.VerticalData, geometry.Y), frame.VerticalTitle, taken);
+  const UpPlan up = PlanUp(geometry, data_of(frame.VerticalData, geometry.Y), frame.VerticalTitle,
+                           taken, canvas.Text.Columns());
 
   geometry.X.Start = across.Range.Start;
   geometry.X.Interval = across.Range.Interval;
@@ -654,8 +704,13 @@ void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFram
       canvas.Text.PrintAt(label.Row, label.Column, label.Text);
     }
     const TitlePlace& title = up.Vertical->Title;
-    PlaceLabel(canvas, geometry, LabelMode::kVerticalText, static_cast<float>(title.FirstRow - 1),
-               static_cast<float>(title.Column), vertical_title, options);
+    if (title.Across) {
+      canvas.Text.PrintAt(title.FirstRow, title.Column, vertical_title);
+    } else {
+      PlaceLabel(canvas, geometry, LabelMode::kVerticalText,
+                 static_cast<float>(title.FirstRow - 1), static_cast<float>(title.Column),
+                 vertical_title, options);
+    }
   } else {
     PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, kVerticalTitleColumn, vertical_title,
                options);
@@ -664,6 +719,16 @@ void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFram
              frame.HorizontalTitle + LabelScaleText(across.Range.LabelExponent), options);
   canvas.Pixels.DrawBox({geometry.X.MinEdge, geometry.Y.MinEdge},
                         {geometry.X.MaxEdge, geometry.Y.MaxEdge}, kBoxColour);
+  // Ticks give way to the texts that they reach, and the row of the horizontal labels holds
+  // nothing else.
+  const int label_row = LabelRowBelow(geometry, LayOut(geometry, AxisSide::kBottom));
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int column = 1; column <= canvas.Text.Columns(); ++column) {
+      if (row == label_row || !canvas.Text.CellAt(row, column).IsBlank()) {
+        canvas.Pixels.EraseCell(row, column);
+      }
+    }
+  }
 }
 
 void PlaceLabel(ChartCanvas canvas, const ChartGeometry& geometry, LabelMode mode, float a, float b,

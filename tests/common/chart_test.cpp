@@ -333,22 +333,36 @@ TEST(ScaleAxis, SelfAdjustsFromTheAxisStartToItsEnd) {
 /// Where the vertical title stands down column 1 or 2, whole, the label scale that it ends in: 1
 /// for none, 1000 for "x 1000" and so on.
 std::optional<double> TitleScaleOnScreen(const ScriptedConsole& screen, const std::string& title) {
-  std::optional<std::string> scale_text;
+  std::vector<std::string> readings;  // Down columns 1 and 2, and along each row.
   for (const int column : {1, 2}) {
     std::string down;
     for (int row = 1; row <= Screen::kRows; ++row) {
       down += Skip(Fit(screen.Row(row), column), column - 1);
     }
-    // The longest that matches, as the title of a blank stands in any blank column.
-    for (const std::string suffix : {"", " x 1000", " x 1000000", " x 1E+09", " x 1E+12"}) {
-      if (down.find(title + suffix) != std::string::npos &&
-          suffix.size() >= scale_text.value_or("").size()) {
-        scale_text = suffix;
+    readings.push_back(down);
+  }
+  for (int row = 1; row <= Screen::kRows; ++row) readings.push_back(screen.Row(row));
+  // The longest that matches, as the title of a blank stands in any blank column.
+  std::optional<double> scale;
+  std::size_t longest = 0;
+  for (const std::string& text : readings) {
+    for (std::size_t at = text.find(title); at != std::string::npos;
+         at = text.find(title, at + 1)) {
+      const std::string rest = text.substr(at + title.size());
+      double times = 1;
+      std::size_t length = 0;
+      if (rest.starts_with(" x ")) {
+        char* end = nullptr;
+        times = std::strtod(rest.c_str() + 3, &end);
+        length = static_cast<std::size_t>(end - rest.c_str());
+      }
+      if (!scale || length > longest) {
+        scale = times;
+        longest = length;
       }
     }
   }
-  if (!scale_text) return std::nullopt;
-  return scale_text->empty() ? 1 : std::strtod(scale_text->c_str() + 3, nullptr);
+  return scale;
 }
 
 /// A chart frame of random data as a person reads it off the screen, against what the geometry
@@ -653,16 +667,19 @@ TEST(DrawChartFrame, GivenLabelsTooWideForTheirRoomGiveWayToASelfAdjustedAxis) {
   Chart chart;
   chart.Geometry.Y.Start = 1000.125F;
   DrawChartFrame(chart.Canvas, chart.Geometry, {.VerticalTitle = "Labor"}, {});
-  // The axis lies in column 8 (pixel 64 of 9-pixel cells), so a label has columns 1 to 7; the
-  // title stands in column 2, rows 11 to 15. "1000.125" has eight characters, so the axis holds
-  // 1000.125 to 1000.125 + 3.857 x 10 = 1038.70 in steps of its own: 10 from 1000 ends at 1038.57,
-  // 12 from 996 at 1042.3. Ticks from rows 21, 16, 11 and 6.
-  EXPECT_EQ(chart.Console.Row(21), "   996");
+  // The axis lies in column 8 (pixel 64 of 9-pixel cells) and its major ticks reach back to pixel
+  // 56, in column 7; a label stays half a tick (4 pixels) clear of the box, so it has columns 1 to
+  // 6. "1000.125" has eight characters, so the axis holds 1000.125 to 1000.125 + 3.857 x 10 =
+  // 1038.70 in steps of its own: 10 from 1000 ends at 1038.57, 12 from 996 at 1042.3. Ticks from
+  // rows 21, 16, 11 and 6. "1008", "1020" and "1032" take columns 3 to 6, so the title, down
+  // column 2 and a blank row from them, goes as near row 12 as it can: rows 17 to 21, where "996"
+  // stands a blank from it.
+  EXPECT_EQ(chart.Console.Row(21), " r 996");
   EXPECT_EQ(chart.Console.Row(16), "  1008");
-  EXPECT_EQ(chart.Console.Row(11), " L 1020");  // Against the axis, a blank apart from the title.
+  EXPECT_EQ(chart.Console.Row(11), "  1020");
   EXPECT_EQ(chart.Console.Row(6), "  1032");
-  for (int row = 11; row <= 15; ++row) {
-    EXPECT_EQ(chart.Console.Row(row).substr(1, 1), std::string(1, "Labor"[row - 11])) << row;
+  for (int row = 17; row <= 21; ++row) {
+    EXPECT_EQ(chart.Console.Row(row).substr(1, 1), std::string(1, "Labor"[row - 17])) << row;
   }
   EXPECT_FLOAT_EQ(chart.Geometry.Y.Start, 996);
   EXPECT_FLOAT_EQ(chart.Geometry.Y.Scale, -70.0F / 12);

@@ -3,6 +3,7 @@
 #include "device_comparison/device_data.h"
 #include "device_comparison/main_menu.h"
 #include "support/bad_input.h"
+#include "support/chart_reading.h"
 #include "support/test_pc.h"
 #include "text/strings.h"
 
@@ -104,23 +105,46 @@ TEST_F(DeviceComparison, TheTableGivesTheRelocationTime) {
   EXPECT_THAT(Row(18), EndsWith("(* detail)   1.2"));
 }
 
+/// The rows of the names in the box (rows 4 to 20, from column 12), from the top; 0 for a name
+/// that the box does not show once.
+std::vector<int> RowsOfNames(const Screen& screen, const std::vector<std::string>& names) {
+  std::vector<int> rows;
+  for (const std::string& name : names) {
+    std::vector<WordOnScreen> places = FindWord(screen, name);
+    std::erase_if(places, [](const WordOnScreen& place) {
+      return place.Row < 4 || place.Row > 20 || place.Column < 12;
+    });
+    rows.push_back(places.size() == 1 ? places[0].Row : 0);
+  }
+  return rows;
+}
+
 TEST_F(DeviceComparison, ShowsTheLabourSavingChartWithItsLabelledCurves) {
   Run("3");
   ASSERT_NE(pc_.Console.Picture(), nullptr);
   EXPECT_EQ(pc_.Console.Picture()->Mode(), GraphicsMode::kSixteenColour);
   EXPECT_EQ(Row(3), "         Wages, <$/hr>");
-  // The curves of 12 and 8 $/hr are named where they cross 0.6 of the way down the box: 12 at 25
-  // and 8 at 38 x 10 000 pots, 4.92 $/m2. Between them the vertical title runs down column 2.
-  EXPECT_EQ(Row(12), " v" + Blanks(43) + "12" + Blanks(18) + "8");
-  EXPECT_EQ(Row(19), " m" + Blanks(32) + "Wages      :  9  <$/hr>");
+  // Every curve is named, wages of 6 to 14 $/hr; at 40 x 10 000 pots they earn 3.9 to 9.2 $/m2,
+  // the higher wage the more, so their names read downward from 14 to 6, each on a row of its own.
+  const std::vector<int> rows = RowsOfNames(pc_.Console, {"14", "12", "10", "8", "6"});
+  EXPECT_TRUE(std::ranges::is_sorted(rows) && rows.front() > 3 && rows.back() < 21 &&
+              std::ranges::adjacent_find(rows) == rows.end())
+      << testing::PrintToString(rows) << "\n" << pc_.Console.Text();
+  // The estimate stands whole where no curve and not the mark at 20 x 10 000 pots runs through it.
+  const std::vector<WordOnScreen> base = FindWord(pc_.Console, "BASE system:");
+  ASSERT_EQ(base.size(), 1U) << pc_.Console.Text();
+  EXPECT_THAT(Row(base[0].Row + 1), testing::HasSubstr("Wages      :  9  <$/hr>"));
+  EXPECT_THAT(Row(base[0].Row + 2), testing::HasSubstr("Production :  200000  <pots/year>"));
+  EXPECT_THAT(TextsOverDrawing(pc_.Console), testing::IsEmpty());
   EXPECT_EQ(Row(22), "          0             10             20             30             40");
 }
 
 TEST_F(DeviceComparison, ShowsThePayoffChartWithItsLabelledCurves) {
   Run("3 ");
-  // 20 $/m2 crosses 3.28 years between 10 and 20 %, 40 $/m2 between 30 and 40 %.
-  EXPECT_EQ(Row(13), Blanks(38) + "40");
-  EXPECT_EQ(Row(14), " y" + Blanks(21) + "20");
+  // Extra investments of 10 to 50 $/m2, each named once in the box.
+  const std::vector<int> rows = RowsOfNames(pc_.Console, {"50", "40", "30", "20", "10"});
+  EXPECT_EQ(std::ranges::count(rows, 0), 0) << pc_.Console.Text();
+  EXPECT_THAT(TextsOverDrawing(pc_.Console), testing::IsEmpty());
   EXPECT_EQ(Row(23), "             % of increased production based on  200000  pots/year");
 }
 

@@ -168,13 +168,17 @@ TEST_F(LayoutStudy, GivenScalesAndSelfAdjustedScalesAreLabelled) {
   // The built-in range of quantity 1: from 10 by 90.
   EXPECT_THAT(Row(21), StartsWith("   10"));
   EXPECT_THAT(Row(6), StartsWith("   280"));
-  // Each curve is named at its end, inside the box, the more bays the higher.
+  // Each curve is named near its end, inside the box, the more bays the higher. The curve of 2
+  // bays runs along the bottom row with those of 4 and 6 just above it, so its name goes to the
+  // legend below the chart.
   std::vector<std::string> names;
-  for (int row = 5; row <= 21; ++row) {
-    const std::string name(Trim(RowFrom(row, 70)));
-    if (!name.empty()) names.push_back(name);
+  for (int row = 3; row <= 20; ++row) {
+    for (const std::string& name : Split(std::string(Trim(RowFrom(row, 70))), ' ')) {
+      if (!name.empty()) names.push_back(name);
+    }
   }
-  EXPECT_THAT(names, testing::ElementsAre("20", "18", "16", "14", "12", "10", "8", "6", "4", "2"));
+  EXPECT_THAT(names, testing::ElementsAre("20", "18", "16", "14", "12", "10", "8", "6", "4"));
+  EXPECT_EQ(Row(24), "Unnamed curves, from the top at the right: 2");
 
   // The growing width from 9.6 to 67.2 over 3.9 intervals: 14.77 a step at the least, so 16, but
   // 16 from 0 ends at 62.4; 18 from 0 ends at 70.2. Its labels have room beside the title
@@ -364,8 +368,11 @@ TEST_F(ChartOfAStudy, LabelsAreTheValuesAtTheirTicks) {
   // Layout 1, X,A fixed, K1 and K2 from 90 by 1: the space utilisation runs from 92.72 to 92.81,
   // which read "92", "92.2", "92.44", "92.7" at ticks 92 to 92.66.
   ChartReading reading = ExpectTrueChart(bench_fixed + self_adjusted + "1b90\nc1\nd90\ne1\n\n", 2);
-  // Beside the title "Space Util., %" four characters are left: 92.7 by .1.
-  EXPECT_THAT(reading.Labels, testing::ElementsAre(92.7, 92.8, 92.9, 93));
+  // Beside the title "Space Util., %" four characters are left: 92.7 by .1, which the values fill
+  // to 24 %. So the title stands above the box and the labels take six: over 3.9 intervals the
+  // values need .0236 a step; .024 from 92.712 ends at 92.8056, short of 92.812; .026 from 92.716
+  // ends at 92.8174 and is filled to 91 %.
+  EXPECT_THAT(reading.Labels, testing::ElementsAre(92.716, 92.742, 92.768, 92.794));
   // Monochrome, aisle .1, K1 and K2 from 1 by 1: ticks 93 to 94.8 read "93", "94", "94.2", "95".
   display_ = "MONO";
   ExpectTrueChart(self_adjusted + "14.1\nb1\nc1\nd1\ne1\n\n", 2);

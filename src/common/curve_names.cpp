@@ -1,0 +1,395 @@
+// The names of a chart's curves and the texts inside its box, set where nothing else stands.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/chart.h"
+#include "platform/grid.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace greenhouse {
+namespace {
+
+/// The cells of the screen: which hold a text, and which hold a drawn pixel.
+class ChartCells {
+ public:
+  explicit ChartCells(ChartCanvas canvas)
+      : canvas_(canvas),
+        columns_(canvas.Text.Columns()),
+        cell_width_(canvas.Pixels.CellWidth()),
+        cell_height_(canvas.Pixels.CellHeight()),
+        state_(columns_, Screen::kRows) {
+    const auto& dots = canvas.Pixels.Dots();
+    for (int y = 0; y < dots.Height(); ++y) {
+      for (int x = 0; x < dots.Width(); ++x) {
+        if (dots.At(x, y).Colour != 0) Mark(y / cell_height_ + 1, x / cell_width_ + 1, kDrawn);
+      }
+    }
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      for (int column = 1; column <= columns_; ++column) {
+        if (!canvas.Text.CellAt(row, column).IsBlank()) Mark(row, column, kText);
+      }
+    }
+  }
+
+  int Columns() const { return columns_; }
+  float CellWidth() const { return static_cast<float>(cell_width_); }
+  float CellHeight() const { return static_cast<float>(cell_height_); }
+
+  /// Whether a text of this width may stand here: whole on the screen and above its last row,
+  /// in cells where nothing is drawn or written, with no text just before or after it.
+  bool IsClear(int row, int column, int width) const {
+    return IsFreeOfText(row, column, width) && DrawnCells(row, column, width) == 0;
+  }
+
+  /// The same, but for what is drawn there.
+  bool IsFreeOfText(int row, int column, int width) const {
+    if (row < 1 || row > kLastChartRow || column < 1 || column + width - 1 > columns_) return false;
+    for (int c = column - 1; c <= column + width; ++c) {
+      if (HasText(row, c)) return false;
+    }
+    return true;
+  }
+
+  /// How many of these cells something is drawn in.
+  int DrawnCells(int row, int column, int width) const {
+    int drawn = 0;
+    for (int c = column; c < column + width; ++c) {
+      if ((state_.At(c - 1, row - 1) & kDrawn) != 0) ++drawn;
+    }
+    return drawn;
+  }
+
+  void Write(int row, int column, std::string_view text) {
+    canvas_.Text.PrintAt(row, column, text);
+    for (int c = column; c < column + Width(text); ++c) Mark(row, c, kText);
+  }
+
+  /// Over whatever is drawn there.
+  void WriteOver(int row, int column, std::string_view text) {
+    for (int c = column; c < column + Width(text); ++c) {
+      if (c >= 1 && c <= columns_) canvas_.Pixels.EraseCell(row, c);
+    }
+    Write(row, column, text);
+  }
+
+ private:
+  static constexpr std::uint8_t kDrawn = 1;
+  static constexpr std::uint8_t kText = 2;
+
+  bool HasText(int row, int column) const {
+    return state_.Contains(column - 1, row - 1) && (state_.At(column - 1, row - 1) & kText) != 0;
+  }
+
+  void Mark(int row, int column, std::uint8_t what) {
+    if (state_.Contains(column - 1, row - 1)) state_.At(column - 1, row - 1) |= what;
+  }
+
+  ChartCanvas canvas_;
+  int columns_;
+  int cell_width_;
+  int cell_height_;
+  Grid<std::uint8_t> state_;
+};
+
+/// The rows and columns strictly inside the box's edges.
+struct Inside {
+  int FirstRow = 0;
+  int LastRow = 0;
+  int FirstColumn = 0;
+  int LastColumn = 0;
+};
+
+Inside InsideOf(const ChartGeometry& geometry, const ChartCells& cells) {
+  return {.FirstRow = FloorToInt(geometry.Y.MinEdge / cells.CellHeight()) + 2,
+          .LastRow = FloorToInt(geometry.Y.MaxEdge / cells.CellHeight()),
+          .FirstColumn = FloorToInt(geometry.X.MinEdge / cells.CellWidth()) + 2,
+          .LastColumn = FloorToInt(geometry.X.MaxEdge / cells.CellWidth())};
+}
+
+Point PixelOf(const ChartGeometry& geometry, Point world) {
+  return {(world.X - geometry.X.Start) * geometry.X.Scale + geometry.X.MinEdge,
+          (world.Y - geometry.Y.Start) * geometry.Y.Scale + geometry.Y.MaxEdge};
+}
+
+/// The part of a segment inside the box, by the parameters of its ends; nothing where it misses.
+std::optional<std::pair<float, float>> InsideBox(const ChartGeometry& geometry, Point from,
+                                                 Point to) {
+  float enter = 0;
+  float leave = 1;
+  const auto bound = [&](float p, float q) {  // p t <= q
+    if (p == 0) return q >= 0;
+    const float t = q / p;
+    if (p < 0) {
+      enter = std::max(enter, t);
+    } else {
+      leave = std::min(leave, t);
+    }
+    return enter <= leave;
+  };
+  const float dx = to.X - from.X;
+  const float dy = to.Y - from.Y;
+  if (bound(-dx, from.X - geometry.X.MinEdge) && bound(dx, geometry.X.MaxEdge - from.X) &&
+      bound(-dy, from.Y - geometry.Y.MinEdge) && bound(dy, geometry.Y.MaxEdge - from.Y)) {
+    return std::pair{enter, leave};
+  }
+  return std::nullopt;
+}
+
+/// The pixels of a curve inside the box, a pixel or less apart, in the order plotted.
+std::vector<Point> SamplesOf(const ChartGeometry& geometry, const std::vector<Point>& world) {
+  std::vector<Point> samples;
+  std::optional<Point> last;
+  for (const Point& point : world) {
+    if (!std::isfinite(point.X) || !std::isfinite(point.Y)) {
+      last.reset();
+      continue;
+    }
+    const Point pixel = PixelOf(geometry, point);
+    if (!std::isfinite(pixel.X) || !std::isfinite(pixel.Y)) {
+      last.reset();
+      continue;
+    }
+    const Point from = last.value_or(pixel);
+    last = pixel;
+    const auto part = InsideBox(geometry, from, pixel);
+    if (!part) continue;
+    const float dx = pixel.X - from.X;
+    const float dy = pixel.Y - from.Y;
+    const float length = std::hypot(dx, dy) * (part->second - part->first);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length)));
+    for (int i = 0; i <= steps; ++i) {
+      const float t = part->first + (part->second - part->first) * static_cast<float>(i) /
+                                        static_cast<float>(steps);
+      samples.push_back({from.X + dx * t, from.Y + dy * t});
+    }
+  }
+  return samples;
+}
+
+/// Curves that coincide, with one name.
+struct CurveGroup {
+  std::string Name;
+  std::vector<Point> Samples;
+};
+
+/// Whether two curves lie within a pixel of each other at every point.
+bool Coincide(const ChartGeometry& geometry, const NamedCurve& a, const NamedCurve& b) {
+  if (a.Points.size() != b.Points.size()) return false;
+  for (std::size_t i = 0; i < a.Points.size(); ++i) {
+    const Point p = PixelOf(geometry, a.Points[i]);
+    const Point q = PixelOf(geometry, b.Points[i]);
+    const bool p_finite = std::isfinite(p.X) && std::isfinite(p.Y);
+    const bool q_finite = std::isfinite(q.X) && std::isfinite(q.Y);
+    if (p_finite != q_finite) return false;
+    if (p_finite && (std::fabs(p.X - q.X) > 1 || std::fabs(p.Y - q.Y) > 1)) return false;
+  }
+  return true;
+}
+
+/// "2", "2, 4", "2, 4, 6", or for a longer run of curves one after another "2 to 20".
+std::string GroupName(const std::vector<NamedCurve>& curves, const std::vector<int>& members) {
+  constexpr std::size_t kMostListed = 3;
+  const bool run = members.back() - members.front() + 1 == std::ssize(members);
+  if (members.size() > kMostListed && run) {
+    return curves[members.front()].Name + " to " + curves[members.back()].Name;
+  }
+  std::string name;
+  for (const int member : members) {
+    name += (name.empty() ? "" : ", ") + curves[member].Name;
+  }
+  return name;
+}
+
+std::vector<CurveGroup> GroupsOf(const ChartGeometry& geometry,
+                                 const std::vector<NamedCurve>& curves) {
+  std::vector<CurveGroup> groups;
+  std::vector<bool> grouped(curves.size(), false);
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    if (grouped[i]) continue;
+    std::vector<int> members = {static_cast<int>(i)};
+    for (std::size_t j = i + 1; j < curves.size(); ++j) {
+      if (grouped[j] || curves[j].Name.empty() != curves[i].Name.empty()) continue;
+      if (Coincide(geometry, curves[i], curves[j])) {
+        grouped[j] = true;
+        members.push_back(static_cast<int>(j));
+      }
+    }
+    const std::string name = curves[i].Name.empty() ? "" : GroupName(curves, members);
+    groups.push_back({.Name = name, .Samples = SamplesOf(geometry, curves[i].Points)});
+  }
+  return groups;
+}
+
+/// The pixels of every curve, by the cell that they lie in, for the distance of a place to them.
+class CurvesNear {
+ public:
+  CurvesNear(const std::vector<CurveGroup>& groups, const ChartCells& cells)
+      : cells_(cells), buckets_(static_cast<std::size_t>(cells.Columns()) * Screen::kRows) {
+    for (int g = 0; g < std::ssize(groups); ++g) {
+      for (const Point& sample : groups[g].Samples) {
+        const auto [row, column] = CellOf(sample);
+        if (row >= 1 && row <= Screen::kRows && column >= 1 && column <= cells.Columns()) {
+          buckets_[Index(row, column)].push_back({g, sample});
+        }
+      }
+    }
+  }
+
+  std::pair<int, int> CellOf(Point pixel) const {
+    return {FloorToInt(pixel.Y / cells_.CellHeight()) + 1,
+            FloorToInt(pixel.X / cells_.CellWidth()) + 1};
+  }
+
+  /// Whether a text in these cells stands within a row of the curve `own`, and nearer to it than
+  /// to any other curve.
+  bool NearestIs(int own, int row, int column, int width) const {
+    const float left = static_cast<float>(column - 1) * cells_.CellWidth();
+    const float right = static_cast<float>(column + width - 1) * cells_.CellWidth();
+    const float top = static_cast<float>(row - 1) * cells_.CellHeight();
+    const float bottom = static_cast<float>(row) * cells_.CellHeight();
+    const auto distance = [&](Point p) {
+      const float dx = std::max({left - p.X, 0.0F, p.X - right});
+      const float dy = std::max({top - p.Y, 0.0F, p.Y - bottom});
+      return std::hypot(dx, dy);
+    };
+    constexpr float kFar = std::numeric_limits<float>::max();
+    float own_distance = kFar;
+    float other_distance = kFar;
+    // A curve nearer than a row lies in these cells.
+    const int reach_columns = static_cast<int>(std::ceil(cells_.CellHeight() / cells_.CellWidth()));
+    for (int r = row - 1; r <= row + 1; ++r) {
+      for (int c = column - reach_columns; c < column + width + reach_columns; ++c) {
+        if (r < 1 || r > Screen::kRows || c < 1 || c > cells_.Columns()) continue;
+        for (const auto& [group, sample] : buckets_[Index(r, c)]) {
+          float& nearest = group == own ? own_distance : other_distance;
+          nearest = std::min(nearest, distance(sample));
+        }
+      }
+    }
+    return own_distance <= cells_.CellHeight() && own_distance < other_distance;
+  }
+
+ private:
+  struct Sample {
+    int Group = 0;
+    Point Pixel;
+  };
+
+  std::size_t Index(int row, int column) const {
+    return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(cells_.Columns()) +
+           static_cast<std::size_t>(column - 1);
+  }
+
+  const ChartCells& cells_;
+  std::vector<std::vector<Sample>> buckets_;
+};
+
+/// The first place beside a curve, from its last pixel back, where its name may stand: inside the
+/// box or in the margin to its right, away from the axes' labels.
+std::optional<std::pair<int, int>> PlaceOfName(const CurveGroup& group, int own,
+                                               const CurvesNear& near, const ChartCells& cells,
+                                               const Inside& inside) {
+  const int width = Width(group.Name);
+  std::pair<int, int> visited{0, 0};
+  for (auto sample = group.Samples.rbegin(); sample != group.Samples.rend(); ++sample) {
+    const std::pair<int, int> cell = near.CellOf(*sample);
+    if (cell == visited) continue;
+    visited = cell;
+    const auto [row, column] = cell;
+    // Above or below it, ending or starting at its column; then after it or before it.
+    for (const auto& [r, c] : {std::pair{row - 1, column - width + 1}, std::pair{row + 1, column - width + 1},
+                               std::pair{row - 1, column}, std::pair{row + 1, column},
+                               std::pair{row, column + 1}, std::pair{row, column - width}}) {
+      if (r < inside.FirstRow || r > inside.LastRow || c < inside.FirstColumn) continue;
+      if (cells.IsClear(r, c, width) && near.NearestIs(own, r, c, width)) return std::pair{r, c};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void PlaceClearOfCurves(ChartCanvas canvas, const ChartGeometry& geometry,
+                        const std::vector<ChartText>& lines) {
+  if (lines.empty()) return;
+  ChartCells cells(canvas);
+  const Inside inside = InsideOf(geometry, cells);
+  const int first_row = lines.front().Row;
+  const int first_column = lines.front().Column;
+  // The cells under the lines where something is drawn; nothing where they do not fit.
+  const auto drawn_under = [&](int row, int column) -> std::optional<int> {
+    int drawn = 0;
+    for (const ChartText& line : lines) {
+      const int r = row + line.Row - first_row;
+      const int c = column + line.Column - first_column;
+      const int width = Width(line.Text);
+      if (r < inside.FirstRow || r > inside.LastRow || c < inside.FirstColumn ||
+          c + width - 1 > inside.LastColumn || !cells.IsFreeOfText(r, c, width)) {
+        return std::nullopt;
+      }
+      drawn += cells.DrawnCells(r, c - 1, width + 2);  // A blank from what is drawn beside it.
+    }
+    return drawn;
+  };
+  // The clear place nearest their own; where none is clear, the one that hides least.
+  std::optional<std::pair<int, int>> best;
+  std::pair<int, int> best_cost{std::numeric_limits<int>::max(), 0};
+  for (int row = inside.FirstRow; row <= inside.LastRow; ++row) {
+    for (int column = inside.FirstColumn; column <= inside.LastColumn; ++column) {
+      // A row counts as two columns, as a cell is about twice as high as it is wide.
+      const int distance = 2 * std::abs(row - first_row) + std::abs(column - first_column);
+      const std::optional<int> drawn = drawn_under(row, column);
+      if (drawn && std::pair{*drawn, distance} < best_cost) {
+        best = std::pair{row, column};
+        best_cost = {*drawn, distance};
+      }
+    }
+  }
+  const std::pair<int, int> place = best.value_or(std::pair{first_row, first_column});
+  for (const ChartText& line : lines) {
+    cells.WriteOver(place.first + line.Row - first_row, place.second + line.Column - first_column,
+                    line.Text);
+  }
+}
+
+void NameCurves(ChartCanvas canvas, const ChartGeometry& geometry,
+                const std::vector<NamedCurve>& curves) {
+  ChartCells cells(canvas);
+  const std::vector<CurveGroup> groups = GroupsOf(geometry, curves);
+  const CurvesNear near(groups, cells);
+  // The highest ends first, so that names read in the order of their curves where they can.
+  std::vector<int> order;
+  for (int g = 0; g < std::ssize(groups); ++g) {
+    if (!groups[g].Name.empty() && !groups[g].Samples.empty()) order.push_back(g);
+  }
+  std::ranges::stable_sort(order, {}, [&](int g) { return groups[g].Samples.back().Y; });
+  std::vector<std::string> unnamed;
+  for (const int g : order) {
+    if (const auto place = PlaceOfName(groups[g], g, near, cells, InsideOf(geometry, cells))) {
+      cells.Write(place->first, place->second, groups[g].Name);
+    } else {
+      unnamed.push_back(groups[g].Name);
+    }
+  }
+  if (unnamed.empty()) return;
+  std::string legend = "Unnamed curves, from the top at the right: ";
+  for (const std::string& name : unnamed) {
+    legend += name + (&name == &unnamed.back() ? "" : ", ");
+  }
+  legend = Left(legend, cells.Columns());
+  for (int row = kLastChartRow; row >= 1; --row) {
+    if (cells.IsClear(row, 1, Width(legend))) {
+      cells.Write(row, 1, legend);
+      return;
+    }
+  }
+  cells.WriteOver(kLastChartRow, 1, legend);
+}
+
+}  // namespace greenhouse
