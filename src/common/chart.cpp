@@ -443,9 +443,12 @@ std::optional<VerticalPlan> PlanVertical(const ChartGeometry& geometry, const Ax
   for (const TitlePlace& place : TitlePlaces(geometry, length, where, columns)) {
     TakenCells with_title = taken;
     if (place.Across) {
+      // Three blanks from another text on its row, so that the two do not read as one.
+      constexpr int kApart = 3;
       const int row = place.FirstRow;
       bool free = true;
-      for (int column = place.Column - 1; column <= place.Column + length && free; ++column) {
+      for (int column = place.Column - kApart; column < place.Column + length + kApart && free;
+           ++column) {
         free = taken.IsFree(row, column);
       }
       if (!free) continue;
@@ -698,36 +701,51 @@ void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFram
     canvas.Text.PrintAt(label.Row, label.Column, label.Text);
   }
 
+  // Every text of the frame, each a row and the columns that it spans, blanks between words too.
+  std::vector<ChartText> written = frame.Texts;
+  written.insert(written.end(), across.Labels.begin(), across.Labels.end());
+  const auto down = [&](int first_row, int column, std::string_view text) {
+    for (int i = 0; i < Width(text); ++i) written.push_back({first_row + i, column, " "});
+  };
   const std::string vertical_title = frame.VerticalTitle + LabelScaleText(up.Range.LabelExponent);
   if (up.Vertical) {
     for (const ChartText& label : up.Vertical->Labels) {
       canvas.Text.PrintAt(label.Row, label.Column, label.Text);
+      written.push_back(label);
     }
     const TitlePlace& title = up.Vertical->Title;
     if (title.Across) {
       canvas.Text.PrintAt(title.FirstRow, title.Column, vertical_title);
+      written.push_back({title.FirstRow, title.Column, vertical_title});
     } else {
       PlaceLabel(canvas, geometry, LabelMode::kVerticalText,
                  static_cast<float>(title.FirstRow - 1), static_cast<float>(title.Column),
                  vertical_title, options);
+      down(title.FirstRow, title.Column, vertical_title);
     }
   } else {
     PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, kVerticalTitleColumn, vertical_title,
                options);
+    down(ToInt(12 - static_cast<float>(Width(vertical_title)) / 2) + 1, kVerticalTitleColumn,
+         vertical_title);
   }
-  PlaceLabel(canvas, geometry, LabelMode::kCentredLine, 23, 1,
-             frame.HorizontalTitle + LabelScaleText(across.Range.LabelExponent), options);
+  const std::string horizontal_title =
+      frame.HorizontalTitle + LabelScaleText(across.Range.LabelExponent);
+  PlaceLabel(canvas, geometry, LabelMode::kCentredLine, 23, 1, horizontal_title, options);
+  written.push_back(
+      {23, ToInt(40 - static_cast<float>(Width(horizontal_title)) / 2), horizontal_title});
   canvas.Pixels.DrawBox({geometry.X.MinEdge, geometry.Y.MinEdge},
                         {geometry.X.MaxEdge, geometry.Y.MaxEdge}, kBoxColour);
   // Ticks give way to the texts that they reach, and the row of the horizontal labels holds
   // nothing else.
-  const int label_row = LabelRowBelow(geometry, LayOut(geometry, AxisSide::kBottom));
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    for (int column = 1; column <= canvas.Text.Columns(); ++column) {
-      if (row == label_row || !canvas.Text.CellAt(row, column).IsBlank()) {
-        canvas.Pixels.EraseCell(row, column);
-      }
+  for (const ChartText& text : written) {
+    for (int column = text.Column; column < text.Column + Width(text.Text); ++column) {
+      canvas.Pixels.EraseCell(text.Row, column);
     }
+  }
+  const int label_row = LabelRowBelow(geometry, LayOut(geometry, AxisSide::kBottom));
+  for (int column = 1; column <= canvas.Text.Columns(); ++column) {
+    canvas.Pixels.EraseCell(label_row, column);
   }
 }
 

@@ -42,15 +42,16 @@ class ChartCells {
   float CellHeight() const { return static_cast<float>(cell_height_); }
 
   /// Whether a text of this width may stand here: whole on the screen and above its last row,
-  /// in cells where nothing is drawn or written, with no text just before or after it.
-  bool IsClear(int row, int column, int width) const {
-    return IsFreeOfText(row, column, width) && DrawnCells(row, column, width) == 0;
+  /// in cells where nothing is drawn or written, with no text in the `apart` cells before or
+  /// after it.
+  bool IsClear(int row, int column, int width, int apart) const {
+    return IsFreeOfText(row, column, width, apart) && DrawnCells(row, column, width) == 0;
   }
 
   /// The same, but for what is drawn there.
-  bool IsFreeOfText(int row, int column, int width) const {
+  bool IsFreeOfText(int row, int column, int width, int apart) const {
     if (row < 1 || row > kLastChartRow || column < 1 || column + width - 1 > columns_) return false;
-    for (int c = column - 1; c <= column + width; ++c) {
+    for (int c = column - apart; c < column + width + apart; ++c) {
       if (HasText(row, c)) return false;
     }
     return true;
@@ -290,6 +291,13 @@ class CurvesNear {
   std::vector<std::vector<Sample>> buckets_;
 };
 
+constexpr std::string_view kLegendLead = "Unnamed curves, from the top at the right: ";
+constexpr std::string_view kShortLegendLead = "From the top at the right: ";
+
+// A name stands three blanks or more from another text on its row, so that it reads as a word of
+// its own and not as a part of that text.
+constexpr int kNameApart = 3;
+
 /// The first place beside a curve, from its last pixel back, where its name may stand: inside the
 /// box or in the margin to its right, away from the axes' labels.
 std::optional<std::pair<int, int>> PlaceOfName(const CurveGroup& group, int own,
@@ -306,11 +314,27 @@ std::optional<std::pair<int, int>> PlaceOfName(const CurveGroup& group, int own,
     for (const auto& [r, c] : {std::pair{row - 1, column - width + 1}, std::pair{row + 1, column - width + 1},
                                std::pair{row - 1, column}, std::pair{row + 1, column},
                                std::pair{row, column + 1}, std::pair{row, column - width}}) {
-      if (r < inside.FirstRow || r > inside.LastRow || c < inside.FirstColumn) continue;
-      if (cells.IsClear(r, c, width) && near.NearestIs(own, r, c, width)) return std::pair{r, c};
+      // A column apart from the box's left edge, so that no name reads on from a label.
+      if (r < inside.FirstRow || r > inside.LastRow || c <= inside.FirstColumn) continue;
+      if (cells.IsClear(r, c, width, kNameApart) && near.NearestIs(own, r, c, width)) {
+        return std::pair{r, c};
+      }
     }
   }
   return std::nullopt;
+}
+
+/// On the last row of the chart, after what stands there already; else on the row below it, which
+/// only a terminal of 25 rows shows.
+void WriteBelowChart(ChartCells& cells, const std::string& text) {
+  const int width = std::min(Width(text), cells.Columns());
+  for (int column = 1; column + width - 1 <= cells.Columns(); ++column) {
+    if (cells.IsClear(kLastChartRow, column, width, 2)) {
+      cells.Write(kLastChartRow, column, Left(text, width));
+      return;
+    }
+  }
+  cells.WriteOver(kLastChartRow + 1, 1, Left(text, width));
 }
 
 }  // namespace
@@ -322,40 +346,50 @@ void PlaceClearOfCurves(ChartCanvas canvas, const ChartGeometry& geometry,
   const Inside inside = InsideOf(geometry, cells);
   const int first_row = lines.front().Row;
   const int first_column = lines.front().Column;
-  // The cells under the lines where something is drawn; nothing where they do not fit.
-  const auto drawn_under = [&](int row, int column) -> std::optional<int> {
-    int drawn = 0;
-    for (const ChartText& line : lines) {
+  // Rows wholly above the box or wholly below it and its labels: only ticks are drawn there,
+  // which give way to a text.
+  const int above = FloorToInt(geometry.Y.MinEdge / cells.CellHeight());
+  const int below = FloorToInt(geometry.Y.MaxEdge / cells.CellHeight()) + 3;
+  // Whether the lines fit here, inside the box a blank from what is drawn, or outside it.
+  const auto fits = [&](int row, int column, bool outside) {
+    return std::ranges::all_of(lines, [&](const ChartText& line) {
       const int r = row + line.Row - first_row;
       const int c = column + line.Column - first_column;
       const int width = Width(line.Text);
-      if (r < inside.FirstRow || r > inside.LastRow || c < inside.FirstColumn ||
-          c + width - 1 > inside.LastColumn || !cells.IsFreeOfText(r, c, width)) {
-        return std::nullopt;
-      }
-      drawn += cells.DrawnCells(r, c - 1, width + 2);  // A blank from what is drawn beside it.
-    }
-    return drawn;
+      if (!cells.IsFreeOfText(r, c, width, 1)) return false;
+      if (outside) return r <= above || r >= below;
+      return r >= inside.FirstRow && r <= inside.LastRow && c >= inside.FirstColumn &&
+             c + width - 1 <= inside.LastColumn && cells.DrawnCells(r, c - 1, width + 2) == 0;
+    });
   };
-  // The clear place nearest their own; where none is clear, the one that hides least.
-  std::optional<std::pair<int, int>> best;
-  std::pair<int, int> best_cost{std::numeric_limits<int>::max(), 0};
-  for (int row = inside.FirstRow; row <= inside.LastRow; ++row) {
-    for (int column = inside.FirstColumn; column <= inside.LastColumn; ++column) {
-      // A row counts as two columns, as a cell is about twice as high as it is wide.
-      const int distance = 2 * std::abs(row - first_row) + std::abs(column - first_column);
-      const std::optional<int> drawn = drawn_under(row, column);
-      if (drawn && std::pair{*drawn, distance} < best_cost) {
-        best = std::pair{row, column};
-        best_cost = {*drawn, distance};
+  // The place nearest their own: inside the box where one is clear, else outside it.
+  for (const bool outside : {false, true}) {
+    std::optional<std::pair<int, int>> best;
+    int best_distance = std::numeric_limits<int>::max();
+    for (int row = 1; row <= kLastChartRow; ++row) {
+      for (int column = 1; column <= cells.Columns(); ++column) {
+        // A row counts as two columns, as a cell is about twice as high as it is wide.
+        const int distance = 2 * std::abs(row - first_row) + std::abs(column - first_column);
+        if (distance < best_distance && fits(row, column, outside)) {
+          best = std::pair{row, column};
+          best_distance = distance;
+        }
       }
     }
+    if (!best) continue;
+    for (const ChartText& line : lines) {
+      cells.WriteOver(best->first + line.Row - first_row, best->second + line.Column - first_column,
+                      line.Text);
+    }
+    return;
   }
-  const std::pair<int, int> place = best.value_or(std::pair{first_row, first_column});
+  // Where the curves leave no room, the lines go one after another below the chart, rather than
+  // hide a curve.
+  std::string joined;
   for (const ChartText& line : lines) {
-    cells.WriteOver(place.first + line.Row - first_row, place.second + line.Column - first_column,
-                    line.Text);
+    joined += (joined.empty() ? "" : "  ") + std::string(TrimRight(line.Text));
   }
+  WriteBelowChart(cells, joined);
 }
 
 void NameCurves(ChartCanvas canvas, const ChartGeometry& geometry,
@@ -378,18 +412,19 @@ void NameCurves(ChartCanvas canvas, const ChartGeometry& geometry,
     }
   }
   if (unnamed.empty()) return;
-  std::string legend = "Unnamed curves, from the top at the right: ";
-  for (const std::string& name : unnamed) {
-    legend += name + (&name == &unnamed.back() ? "" : ", ");
+  // The names whole: a shorter lead where they need the room, and where even then they do not all
+  // fit, as many as do and "..." for the rest.
+  const auto legend_of = [&](std::string_view lead, std::size_t names) {
+    std::string legend(lead);
+    for (std::size_t i = 0; i < names; ++i) legend += (i == 0 ? "" : ", ") + unnamed[i];
+    return names < unnamed.size() ? legend + ", ..." : legend;
+  };
+  std::string legend = legend_of(kLegendLead, unnamed.size());
+  if (Width(legend) > cells.Columns()) legend = legend_of(kShortLegendLead, unnamed.size());
+  for (std::size_t names = unnamed.size(); Width(legend) > cells.Columns() && names > 0;) {
+    legend = legend_of(kShortLegendLead, --names);
   }
-  legend = Left(legend, cells.Columns());
-  for (int row = kLastChartRow; row >= 1; --row) {
-    if (cells.IsClear(row, 1, Width(legend))) {
-      cells.Write(row, 1, legend);
-      return;
-    }
-  }
-  cells.WriteOver(kLastChartRow, 1, legend);
+  WriteBelowChart(cells, legend);
 }
 
 }  // namespace greenhouse

@@ -77,10 +77,11 @@ ChartFrame FrameOf(const StudyData& data, const Sweep& sweep, int quantity) {
   return {
       .HorizontalTitle = k1_along ? "K1: No of benches/row" : "K2: No. of bays/block",
       .VerticalTitle = std::string(kTitles[quantity - 1].ShortLabel),
-      // The pair held fixed beside the layout, clear of the box's top edge.
+      // The pair held fixed before the layout, clear of the box's top edge.
       .Texts = {{1, 1, std::string(kTitles[quantity - 1].Title)},
-                {1, 60, data.Switches.Fixed == 2 ? "X,A fixed" : "L,W fixed"},
-                {1, 70, data.LayoutTag()}},
+                {1, 60,
+                 std::string(data.Switches.Fixed == 2 ? "X,A fixed " : "L,W fixed ") +
+                     data.LayoutTag()}},
       .HorizontalData = self_adjusted ? std::optional(along) : std::nullopt,
       .VerticalData = self_adjusted ? std::optional(RangeOfValues(sweep)) : std::nullopt};
 }

@@ -123,14 +123,15 @@ TEST_F(DeviceComparison, ShowsTheLabourSavingChartWithItsLabelledCurves) {
   Run("3");
   ASSERT_NE(pc_.Console.Picture(), nullptr);
   EXPECT_EQ(pc_.Console.Picture()->Mode(), GraphicsMode::kSixteenColour);
-  EXPECT_EQ(Row(3), "         Wages, <$/hr>");
+  EXPECT_THAT(Row(3), testing::StartsWith("         Wages, <$/hr>   "));
   // Every curve is named, wages of 6 to 14 $/hr; at 40 x 10 000 pots they earn 3.9 to 9.2 $/m2,
   // the higher wage the more, so their names read downward from 14 to 6, each on a row of its own.
   const std::vector<int> rows = RowsOfNames(pc_.Console, {"14", "12", "10", "8", "6"});
   EXPECT_TRUE(std::ranges::is_sorted(rows) && rows.front() > 3 && rows.back() < 21 &&
               std::ranges::adjacent_find(rows) == rows.end())
       << testing::PrintToString(rows) << "\n" << pc_.Console.Text();
-  // The estimate stands whole where no curve and not the mark at 20 x 10 000 pots runs through it.
+  // The estimate stands whole where no curve and not the mark at 20 x 10 000 pots runs through it:
+  // the curves and the mark leave no room for it in the box, so it stands above it.
   const std::vector<WordOnScreen> base = FindWord(pc_.Console, "BASE system:");
   ASSERT_EQ(base.size(), 1U) << pc_.Console.Text();
   EXPECT_THAT(Row(base[0].Row + 1), testing::HasSubstr("Wages      :  9  <$/hr>"));

@@ -10,20 +10,30 @@ std::vector<std::string> TextsOverDrawing(const Screen& screen) {
   if (pixels == nullptr) return found;
   const int width = pixels->CellWidth();
   const int height = pixels->CellHeight();
+  const auto drawn_in = [&](int row, int column) {
+    for (int y = (row - 1) * height; y < row * height; ++y) {
+      for (int x = (column - 1) * width; x < column * width; ++x) {
+        if (pixels->Dots().Contains(x, y) && pixels->Dots().At(x, y).Colour != 0) return true;
+      }
+    }
+    return false;
+  };
+  // A text runs on over a blank or two between its words, and a line there strikes it through.
+  constexpr int kMostBlanksInAText = 2;
   for (int row = 1; row <= Screen::kRows; ++row) {
+    int last_letter = -kMostBlanksInAText - 2;
     for (int column = 1; column <= screen.Columns(); ++column) {
       const Cell cell = screen.CellAt(row, column);
       if (cell.IsBlank()) continue;
-      bool drawn = false;
-      for (int y = (row - 1) * height; y < row * height && !drawn; ++y) {
-        for (int x = (column - 1) * width; x < column * width && !drawn; ++x) {
-          drawn = pixels->Dots().Contains(x, y) && pixels->Dots().At(x, y).Colour != 0;
+      const int from = column - last_letter <= kMostBlanksInAText + 1 ? last_letter + 1 : column;
+      for (int c = from; c <= column; ++c) {
+        if (drawn_in(row, c)) {
+          found.push_back("row " + std::to_string(row) + ", column " + std::to_string(c) +
+                          " of the text at '" + std::string(1, static_cast<char>(cell.Code)) +
+                          "'");
         }
       }
-      if (drawn) {
-        found.push_back("row " + std::to_string(row) + ", column " + std::to_string(column) +
-                        " '" + std::string(1, static_cast<char>(cell.Code)) + "'");
-      }
+      last_letter = column;
     }
   }
   return found;
@@ -56,10 +66,14 @@ std::vector<WordOnScreen> FindWord(const Screen& screen, const std::string& word
 }
 
 std::optional<std::vector<std::string>> LegendNames(const Screen& screen) {
-  const std::string lead = "Unnamed curves, from the top at the right: ";
   for (int row = 1; row <= Screen::kRows; ++row) {
     const std::string text = RowText(screen, row);
-    const std::size_t at = text.find(lead);
+    std::string lead = "Unnamed curves, from the top at the right: ";
+    std::size_t at = text.find(lead);
+    if (at == std::string::npos) {
+      lead = "From the top at the right: ";
+      at = text.find(lead);
+    }
     if (at == std::string::npos) continue;
     std::vector<std::string> names;
     std::string name;
