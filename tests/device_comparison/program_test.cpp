@@ -149,6 +149,37 @@ TEST_F(DeviceComparison, ShowsThePayoffChartWithItsLabelledCurves) {
   EXPECT_EQ(Row(23), "             % of increased production based on  200000  pots/year");
 }
 
+TEST_F(DeviceComparison, EveryCurveNameStandsWholeOnTheScreen) {
+  // Production from 0 by .0001 and labour saving from 100 by 10: the curves cross only the top
+  // edge, where the name of 12 $/hr was cut in two over the end of the row and the next.
+  Run("52.0001\n3100\n410\n\n3");
+  const std::vector<int> rows = RowsOfNames(pc_.Console, {"14", "12", "10", "8", "6"});
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    EXPECT_NE(pc_.Console.CellAt(row, 80).Code, '1') << pc_.Console.Text();
+    EXPECT_NE(pc_.Console.CellAt(row, 1).Code, '2') << pc_.Console.Text();
+  }
+  EXPECT_THAT(TextsOverDrawing(pc_.Console), testing::IsEmpty()) << pc_.Console.Text();
+  // The axis ends at .000386 x 10 000 pots, and the curves start at 5: none of them shows, so none
+  // is named.
+  EXPECT_THAT(rows, testing::Each(0));
+  EXPECT_FALSE(LegendNames(pc_.Console));
+}
+
+TEST_F(DeviceComparison, LongLabelsStayClearOfTheTicksAndTheBox) {
+  // Labour saving from 1000.125 by 10: the box's left edge lies at pixel 80, in column 11, and its
+  // major ticks reach back to pixel 72, in column 10; a label ends half a tick clear of the box,
+  // in column 9 at the most, where "1000.125" ran over the ticks to the edge. Eight characters
+  // do not fit beside the title down column 2 (rows 4 to 21), so the axis takes steps of its own
+  // over its 3.5 intervals, 1000.125 to 1035.125: 10 from 1000 ends at 1035, short; 12 from 996
+  // at 1038.
+  Run("531000.125\n410\n\n3");
+  EXPECT_EQ(Row(21), "      996");
+  EXPECT_EQ(Row(16), " ,   1008");
+  EXPECT_EQ(Row(11), " a   1020");
+  EXPECT_EQ(Row(6), " b   1032");
+  EXPECT_THAT(TextsOverDrawing(pc_.Console), testing::IsEmpty()) << pc_.Console.Text();
+}
+
 TEST_F(DeviceComparison, ChartsTakeTheModeOfAMonochromeDisplay) {
   pc_.Adapter = DisplayKind::kMonochrome;
   Run("3");
