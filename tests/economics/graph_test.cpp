@@ -137,6 +137,22 @@ TEST(ResultGraph, NoLetteringIsCutOrRunsIntoOther) {
   }
 }
 
+TEST(ResultGraph, NoLineRunsThroughACurveNumber) {
+  for (const EconomicDataSet& data : {GrowingWorth(), ShrinkingWorth(), LentMoreThanItCosts()}) {
+    ForEachGraph(data, [&](const Graphics& picture, const CashFlows&, int) {
+      for (const LetterBox& box : BoxesOf(picture)) {
+        if (box.Text.size() != 1 || box.Text[0] < '1' || box.Text[0] > '4') continue;
+        for (int y = box.Top; y <= box.Bottom; ++y) {
+          for (int x = box.Left; x <= box.Right; ++x) {
+            ASSERT_EQ(picture.Dots().At(x, y).Colour, 0)
+                << "curve number " << box.Text << " at " << box.Left << ", " << box.Top;
+          }
+        }
+      }
+    });
+  }
+}
+
 TEST(ResultGraph, TheZeroLineIsLabelledOnce) {
   // The capital graph of the first trial has ticks from 0 by 120 to 1680, so 0 has a tick; the
   // equity graph of a twenty-year loss lies wholly below 0 or across it, without a tick at 0.
