@@ -167,7 +167,8 @@ struct CurvePoint {
     if (V().LastPixel >= V().MinEdge || Pen != 0) return;
     const float entry =
         (X - H().LastPixel) * (V().LastPixel - V().MinEdge) / (V().LastPixel - Y) + H().LastPixel;
-    Canvas.Pixels.DrawPoint({Whole(entry), V().MinEdge});
+    // A segment that comes in through a corner enters at the corner, and never beside the box.
+    Canvas.Pixels.DrawPoint({Whole(std::clamp(entry, H().MinEdge, H().MaxEdge)), V().MinEdge});
     if (Rules.TopEntryContinuesCurve) Pen = 1;
   }
 
@@ -176,7 +177,8 @@ struct CurvePoint {
     if (H().LastPixel >= H().MinEdge || Pen != 0) return;
     const float entry =
         (Y - V().LastPixel) * (H().MinEdge - H().LastPixel) / (X - H().LastPixel) + V().LastPixel;
-    Canvas.Pixels.DrawPoint({H().MinEdge, Whole(entry)});
+    // A segment that comes in from below or above the box as well enters at its corner.
+    Canvas.Pixels.DrawPoint({H().MinEdge, Whole(std::clamp(entry, V().MinEdge, V().MaxEdge))});
     Pen = 1;
   }
 

@@ -177,6 +177,8 @@ std::vector<Point> SamplesOf(const ChartGeometry& geometry, const std::vector<Po
 struct CurveGroup {
   std::string Name;
   std::vector<Point> Samples;
+  int First = 0;  ///< The first and the last of its curves, in the order given.
+  int Last = 0;
 };
 
 /// Whether two curves lie within a pixel of each other at every point.
@@ -222,7 +224,10 @@ std::vector<CurveGroup> GroupsOf(const ChartGeometry& geometry,
       }
     }
     const std::string name = curves[i].Name.empty() ? "" : GroupName(curves, members);
-    groups.push_back({.Name = name, .Samples = SamplesOf(geometry, curves[i].Points)});
+    groups.push_back({.Name = name,
+                      .Samples = SamplesOf(geometry, curves[i].Points),
+                      .First = members.front(),
+                      .Last = members.back()});
   }
   return groups;
 }
@@ -403,17 +408,46 @@ void NameCurves(ChartCanvas canvas, const ChartGeometry& geometry,
     if (!groups[g].Name.empty() && !groups[g].Samples.empty()) order.push_back(g);
   }
   std::ranges::stable_sort(order, {}, [&](int g) { return groups[g].Samples.back().Y; });
-  std::vector<std::string> unnamed;
+  std::vector<int> unnamed_groups;
   for (const int g : order) {
     if (const auto place = PlaceOfName(groups[g], g, near, cells, InsideOf(geometry, cells))) {
       cells.Write(place->first, place->second, groups[g].Name);
     } else {
-      unnamed.push_back(groups[g].Name);
+      unnamed_groups.push_back(g);
     }
   }
-  if (unnamed.empty()) return;
-  // The names whole: a shorter lead where they need the room, and where even then they do not all
-  // fit, as many as do and "..." for the rest.
+  if (unnamed_groups.empty()) return;
+  std::vector<std::string> unnamed;
+  for (const int g : unnamed_groups) unnamed.push_back(groups[g].Name);
+  // The names whole: a shorter lead where they need the room; then runs of three or more curves
+  // that follow one another, from the top as in the order given, as "50 to 30"; and where even
+  // then they do not all fit, as many as do and "..." for the rest.
+  const auto runs = [&] {
+    std::vector<std::string> entries;
+    for (std::size_t i = 0; i < unnamed_groups.size();) {
+      const auto next_to = [&](std::size_t a, std::size_t b, int direction) {
+        const CurveGroup& from = groups[unnamed_groups[a]];
+        const CurveGroup& to = groups[unnamed_groups[b]];
+        return direction > 0 ? to.First == from.Last + 1 : to.Last == from.First - 1;
+      };
+      std::size_t end = i + 1;
+      for (const int direction : {1, -1}) {
+        while (end < unnamed_groups.size() && next_to(end - 1, end, direction)) ++end;
+        if (end > i + 1) break;
+      }
+      if (end - i >= 3) {
+        const CurveGroup& first = groups[unnamed_groups[i]];
+        const CurveGroup& last = groups[unnamed_groups[end - 1]];
+        const bool upward = last.First > first.Last;
+        entries.push_back(curves[upward ? first.First : first.Last].Name + " to " +
+                          curves[upward ? last.Last : last.First].Name);
+      } else {
+        for (std::size_t k = i; k < end; ++k) entries.push_back(unnamed[k]);
+      }
+      i = end;
+    }
+    return entries;
+  };
   const auto legend_of = [&](std::string_view lead, std::size_t names) {
     std::string legend(lead);
     for (std::size_t i = 0; i < names; ++i) legend += (i == 0 ? "" : ", ") + unnamed[i];
@@ -421,6 +455,10 @@ void NameCurves(ChartCanvas canvas, const ChartGeometry& geometry,
   };
   std::string legend = legend_of(kLegendLead, unnamed.size());
   if (Width(legend) > cells.Columns()) legend = legend_of(kShortLegendLead, unnamed.size());
+  if (Width(legend) > cells.Columns()) {
+    unnamed = runs();
+    legend = legend_of(kShortLegendLead, unnamed.size());
+  }
   for (std::size_t names = unnamed.size(); Width(legend) > cells.Columns() && names > 0;) {
     legend = legend_of(kShortLegendLead, --names);
   }

@@ -521,6 +521,18 @@ TEST(PlotPoint, ACurveFromTheLeftEntersThroughTheLeftEdge) {
   EXPECT_EQ(chart.LitAlongRow(187).size(), 37U);
 }
 
+TEST(PlotPoint, ACurveFromBelowAndLeftEntersAtTheCorner) {
+  // From pixel (34, 337), left of the box and below it, to (74, 277): the line reaches the left
+  // edge's column at 337 - 60 x 30 / 40 = 292, five pixels below the box, where the entry dot
+  // stood in the row of the labels. It comes in at the corner (64, 287) instead.
+  PlotChart chart;
+  chart.Plot(0, -30, -50);
+  chart.Plot(0, 10, 10);
+  EXPECT_TRUE(chart.Lit(64, 287));
+  for (int y = 288; y < chart.Pixels.Height(); ++y) EXPECT_FALSE(chart.Lit(64, y)) << y;
+  EXPECT_TRUE(chart.Lit(74, 277));
+}
+
 TEST(PlotPoint, ACurveFromAboveEntersThroughTheTopEdge) {
   PlotChart chart;
   chart.Plot(0, 36, 287);  // Pixel (100, 0).

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <random>
+
 #include "device_comparison/device_data.h"
 #include "device_comparison/main_menu.h"
 #include "support/bad_input.h"
 #include "support/chart_reading.h"
 #include "support/test_pc.h"
+#include "text/numbers.h"
 #include "text/strings.h"
 
 namespace greenhouse::device_comparison {
@@ -105,14 +109,15 @@ TEST_F(DeviceComparison, TheTableGivesTheRelocationTime) {
   EXPECT_THAT(Row(18), EndsWith("(* detail)   1.2"));
 }
 
-/// The rows of the names in the box (rows 4 to 20, from column 12), from the top; 0 for a name
-/// that the box does not show once.
+/// The rows of the names in the box (rows 4 to 20, from column 12, but for the lines of the
+/// estimate with their colons), from the top; 0 for a name that the box does not show once.
 std::vector<int> RowsOfNames(const Screen& screen, const std::vector<std::string>& names) {
   std::vector<int> rows;
   for (const std::string& name : names) {
     std::vector<WordOnScreen> places = FindWord(screen, name);
-    std::erase_if(places, [](const WordOnScreen& place) {
-      return place.Row < 4 || place.Row > 20 || place.Column < 12;
+    std::erase_if(places, [&](const WordOnScreen& place) {
+      return place.Row < 4 || place.Row > 20 || place.Column < 12 ||
+             RowText(screen, place.Row).find(':') != std::string::npos;
     });
     rows.push_back(places.size() == 1 ? places[0].Row : 0);
   }
@@ -178,6 +183,75 @@ TEST_F(DeviceComparison, LongLabelsStayClearOfTheTicksAndTheBox) {
   EXPECT_EQ(Row(11), " a   1020");
   EXPECT_EQ(Row(6), " b   1032");
   EXPECT_THAT(TextsOverDrawing(pc_.Console), testing::IsEmpty()) << pc_.Console.Text();
+}
+
+// Both charts of random axes and curve steps, in colour and in monochrome, read off the screen and
+// the picture: nothing drawn through a text, and every name in the box or the legend a whole name
+// of a curve, once. Wages run from 6 to 14 $/hr, extra investments from 10 to 50 $/m2.
+TEST(DeviceCharts, RandomChartsKeepTheirNamesWholeAndClear) {
+  std::mt19937 random(2029);
+  const auto pick = [&](std::initializer_list<const char*> choices) {
+    std::uniform_int_distribution<std::size_t> index(0, choices.size() - 1);
+    return std::string(*(choices.begin() + index(random)));
+  };
+  for (int i = 0; i < 12; ++i) {
+    const DisplayKind display = i % 2 == 0 ? DisplayKind::kEga : DisplayKind::kMonochrome;
+    const std::string wage_step = pick({"2", "1", ".5"});
+    const std::string investment_step = pick({"10", "5", "2.5"});
+    const std::string settings = "51" + pick({"0", "5", "20"}) + "\n2" + pick({"5", "10", "20"}) +
+                                 "\n3" + pick({"0", "2", "-3"}) + "\n4" + pick({"1", "3", ".2"}) +
+                                 "\n5" + pick({"0", "10"}) + "\n6" + pick({"10", "20"}) +
+                                 "\n7" + pick({"0", "1"}) + "\n8" + pick({"1", "2", "5"}) + "\na" +
+                                 wage_step + "\nb" + investment_step + "\n\n";
+    SCOPED_TRACE(settings);
+    for (const bool payoff : {false, true}) {
+      TestPc pc;
+      pc.Adapter = display;
+      pc.Run(RunDeviceModule, " " + settings + (payoff ? "3 " : "3"));
+      ScriptedConsole& screen = pc.Console;
+      ASSERT_NE(screen.Picture(), nullptr);
+      EXPECT_THAT(TextsOverDrawing(screen), testing::IsEmpty()) << screen.Text();
+      std::vector<std::string> names;
+      const float step = std::stof(payoff ? investment_step : wage_step);
+      for (float value = payoff ? 10 : 6; value <= (payoff ? 50 : 14); value += step) {
+        names.push_back(NumberText(std::floor(value * 10) / 10));
+      }
+      // The legend's names, a run such as "50 to 30" read as each curve from one end to the other.
+      std::vector<std::string> in_legend;
+      for (const std::string& entry : LegendNames(screen).value_or(std::vector<std::string>{})) {
+        const std::size_t to = entry.find(" to ");
+        if (to == std::string::npos) {
+          EXPECT_THAT(names, testing::Contains(entry)) << screen.Text();
+          in_legend.push_back(entry);
+          continue;
+        }
+        const float a = std::stof(entry);
+        const float b = std::stof(entry.substr(to + 4));
+        for (const std::string& name : names) {
+          if (std::stof(name) >= std::min(a, b) && std::stof(name) <= std::max(a, b)) {
+            in_legend.push_back(name);
+          }
+        }
+      }
+      for (const std::string& name : names) {
+        const int in_box = RowsOfNames(screen, {name})[0] != 0 ? 1 : 0;
+        EXPECT_LE(in_box + std::ranges::count(in_legend, name), 1) << name << "\n" << screen.Text();
+      }
+      // Each number in the box is a name; the lines of the estimate, with their colons, none.
+      for (int row = 4; row <= 20; ++row) {
+        if (screen.Row(row).find(':') != std::string::npos) continue;
+        const std::string text = RowText(screen, row);
+        for (std::size_t at = 0; (at = text.find_first_not_of(' ', at)) != std::string::npos;) {
+          const std::size_t end = std::min(text.find(' ', at), text.size());
+          const std::string word = text.substr(at, end - at);
+          const bool in_box = at >= 11;  // From column 12, right of the labels.
+          at = end;
+          if (!in_box || word.find_first_not_of("0123456789.-") != std::string::npos) continue;
+          EXPECT_THAT(names, testing::Contains(word)) << "row " << row << "\n" << screen.Text();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(DeviceComparison, ChartsTakeTheModeOfAMonochromeDisplay) {

@@ -39,8 +39,6 @@ std::vector<std::string> TextsOverDrawing(const Screen& screen) {
   return found;
 }
 
-namespace {
-
 std::string RowText(const Screen& screen, int row) {
   std::string text;
   for (int column = 1; column <= screen.Columns(); ++column) {
@@ -49,8 +47,6 @@ std::string RowText(const Screen& screen, int row) {
   }
   return text;
 }
-
-}  // namespace
 
 std::vector<WordOnScreen> FindWord(const Screen& screen, const std::string& word) {
   std::vector<WordOnScreen> places;

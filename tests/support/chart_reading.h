@@ -12,6 +12,9 @@ namespace greenhouse {
 /// Each text cell of a graphics screen that something is drawn through: "row 4, column 12 'W'".
 std::vector<std::string> TextsOverDrawing(const Screen& screen);
 
+/// The characters of a row, a blank for an empty cell.
+std::string RowText(const Screen& screen, int row);
+
 /// A word on the screen: blanks or the screen's edge on either side of it.
 struct WordOnScreen {
   int Row = 0;
