@@ -83,8 +83,8 @@ class StepGrid {
 
 constexpr int kMostStepTries = 500;  // Some eleven decades.
 // Label scales, the plain labels first: 1000 and up for large values, .001 and down for small ones.
-constexpr std::array kLabelExponents = {0,   3,   6,   9,   12,  15,  18,  21,  24,  27,  30,  33, 36,
-                                        -3,  -6,  -9,  -12, -15, -18, -21, -24, -27, -30, -33, -36};
+constexpr std::array kLabelExponents = {0,  3,  6,  9,   12,  15,  18,  21,  24,  27,  30,  33, 36,
+                                        -3, -6, -9, -12, -15, -18, -21, -24, -27, -30, -33, -36};
 
 /// Where no room is known: labels of at most four significant digits.
 bool HasShortLabels(const AxisRange& range, float intervals) {
@@ -387,9 +387,9 @@ struct TitlePlace {
 
 /// Where a vertical title may go, in the order tried.
 enum class TitleWhere {
-  kBesideBox,   ///< Down column 2 or 1, within the rows of the box.
+  kBesideBox,     ///< Down column 2 or 1, within the rows of the box.
   kAnywhereDown,  ///< Down column 2 or 1, reaching beyond the box's rows.
-  kAboveBox,    ///< Across a row above the box, for labels that need the columns beside it.
+  kAboveBox,      ///< Across a row above the box, for labels that need the columns beside it.
 };
 
 /// The places that a vertical title may take, the first where the chart kit's callers expect it:
@@ -599,6 +599,45 @@ UpPlan PlanUp(const ChartGeometry& geometry, const std::optional<DataRange>& dat
   return plan;
 }
 
+/// Writes the labels of the vertical axis, its title and the horizontal title, and gives every
+/// text of the axes, the horizontal labels too, each a row and the columns that it spans, blanks
+/// between words too.
+std::vector<ChartText> WriteAxisTexts(ChartCanvas canvas, const ChartGeometry& geometry,
+                                      const ChartFrame& frame, const AcrossPlan& across,
+                                      const UpPlan& up, const ChartOptions& options) {
+  std::vector<ChartText> written = across.Labels;
+  const auto down = [&](int first_row, int column, std::string_view text) {
+    for (int i = 0; i < Width(text); ++i) written.push_back({first_row + i, column, " "});
+  };
+  const std::string vertical_title = frame.VerticalTitle + LabelScaleText(up.Range.LabelExponent);
+  if (up.Vertical) {
+    for (const ChartText& label : up.Vertical->Labels) {
+      canvas.Text.PrintAt(label.Row, label.Column, label.Text);
+      written.push_back(label);
+    }
+    const TitlePlace& title = up.Vertical->Title;
+    if (title.Across) {
+      canvas.Text.PrintAt(title.FirstRow, title.Column, vertical_title);
+      written.push_back({title.FirstRow, title.Column, vertical_title});
+    } else {
+      PlaceLabel(canvas, geometry, LabelMode::kVerticalText, static_cast<float>(title.FirstRow - 1),
+                 static_cast<float>(title.Column), vertical_title, options);
+      down(title.FirstRow, title.Column, vertical_title);
+    }
+  } else {
+    PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, kVerticalTitleColumn, vertical_title,
+               options);
+    down(ToInt(12 - static_cast<float>(Width(vertical_title)) / 2) + 1, kVerticalTitleColumn,
+         vertical_title);
+  }
+  const std::string horizontal_title =
+      frame.HorizontalTitle + LabelScaleText(across.Range.LabelExponent);
+  PlaceLabel(canvas, geometry, LabelMode::kCentredLine, 23, 1, horizontal_title, options);
+  written.push_back(
+      {23, ToInt(40 - static_cast<float>(Width(horizontal_title)) / 2), horizontal_title});
+  return written;
+}
+
 }  // namespace
 
 float& ChartAxis::Element(int k) {
@@ -630,7 +669,8 @@ std::optional<std::string> TickLabel(const AxisRange& range, int tick) {
   const auto value = ExactTickValue(range, tick);
   if (!value || value->second > kMostLabelDigits) return std::nullopt;
   const Decimal& number = value->first;
-  return NumberText(Decimal::Of(number.Units(), number.Exponent() - range.LabelExponent).ToDouble());
+  return NumberText(
+      Decimal::Of(number.Units(), number.Exponent() - range.LabelExponent).ToDouble());
 }
 
 std::string LabelScaleText(int label_exponent) {
@@ -703,39 +743,8 @@ void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFram
     canvas.Text.PrintAt(label.Row, label.Column, label.Text);
   }
 
-  // Every text of the frame, each a row and the columns that it spans, blanks between words too.
-  std::vector<ChartText> written = frame.Texts;
-  written.insert(written.end(), across.Labels.begin(), across.Labels.end());
-  const auto down = [&](int first_row, int column, std::string_view text) {
-    for (int i = 0; i < Width(text); ++i) written.push_back({first_row + i, column, " "});
-  };
-  const std::string vertical_title = frame.VerticalTitle + LabelScaleText(up.Range.LabelExponent);
-  if (up.Vertical) {
-    for (const ChartText& label : up.Vertical->Labels) {
-      canvas.Text.PrintAt(label.Row, label.Column, label.Text);
-      written.push_back(label);
-    }
-    const TitlePlace& title = up.Vertical->Title;
-    if (title.Across) {
-      canvas.Text.PrintAt(title.FirstRow, title.Column, vertical_title);
-      written.push_back({title.FirstRow, title.Column, vertical_title});
-    } else {
-      PlaceLabel(canvas, geometry, LabelMode::kVerticalText,
-                 static_cast<float>(title.FirstRow - 1), static_cast<float>(title.Column),
-                 vertical_title, options);
-      down(title.FirstRow, title.Column, vertical_title);
-    }
-  } else {
-    PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, kVerticalTitleColumn, vertical_title,
-               options);
-    down(ToInt(12 - static_cast<float>(Width(vertical_title)) / 2) + 1, kVerticalTitleColumn,
-         vertical_title);
-  }
-  const std::string horizontal_title =
-      frame.HorizontalTitle + LabelScaleText(across.Range.LabelExponent);
-  PlaceLabel(canvas, geometry, LabelMode::kCentredLine, 23, 1, horizontal_title, options);
-  written.push_back(
-      {23, ToInt(40 - static_cast<float>(Width(horizontal_title)) / 2), horizontal_title});
+  std::vector<ChartText> written = WriteAxisTexts(canvas, geometry, frame, across, up, options);
+  written.insert(written.end(), frame.Texts.begin(), frame.Texts.end());
   canvas.Pixels.DrawBox({geometry.X.MinEdge, geometry.Y.MinEdge},
                         {geometry.X.MaxEdge, geometry.Y.MaxEdge}, kBoxColour);
   // Ticks give way to the texts that they reach, and the row of the horizontal labels holds

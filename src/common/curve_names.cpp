@@ -316,9 +316,10 @@ std::optional<std::pair<int, int>> PlaceOfName(const CurveGroup& group, int own,
     visited = cell;
     const auto [row, column] = cell;
     // Above or below it, ending or starting at its column; then after it or before it.
-    for (const auto& [r, c] : {std::pair{row - 1, column - width + 1}, std::pair{row + 1, column - width + 1},
-                               std::pair{row - 1, column}, std::pair{row + 1, column},
-                               std::pair{row, column + 1}, std::pair{row, column - width}}) {
+    for (const auto& [r, c] :
+         {std::pair{row - 1, column - width + 1}, std::pair{row + 1, column - width + 1},
+          std::pair{row - 1, column}, std::pair{row + 1, column}, std::pair{row, column + 1},
+          std::pair{row, column - width}}) {
       // A column apart from the box's left edge, so that no name reads on from a label.
       if (r < inside.FirstRow || r > inside.LastRow || c <= inside.FirstColumn) continue;
       if (cells.IsClear(r, c, width, kNameApart) && near.NearestIs(own, r, c, width)) {
@@ -340,6 +341,62 @@ void WriteBelowChart(ChartCells& cells, const std::string& text) {
     }
   }
   cells.WriteOver(kLastChartRow + 1, 1, Left(text, width));
+}
+
+/// The unnamed groups, from the top, with runs of three or more curves that follow one another in
+/// the order given as "50 to 30".
+std::vector<std::string> RunsOf(const std::vector<CurveGroup>& groups,
+                                const std::vector<NamedCurve>& curves,
+                                const std::vector<int>& unnamed) {
+  std::vector<std::string> entries;
+  const auto next_to = [&](std::size_t a, std::size_t b, int direction) {
+    const CurveGroup& from = groups[unnamed[a]];
+    const CurveGroup& to = groups[unnamed[b]];
+    return direction > 0 ? to.First == from.Last + 1 : to.Last == from.First - 1;
+  };
+  for (std::size_t i = 0; i < unnamed.size();) {
+    std::size_t end = i + 1;
+    for (const int direction : {1, -1}) {
+      while (end < unnamed.size() && next_to(end - 1, end, direction)) ++end;
+      if (end > i + 1) break;
+    }
+    if (end - i >= 3) {
+      const CurveGroup& first = groups[unnamed[i]];
+      const CurveGroup& last = groups[unnamed[end - 1]];
+      const bool upward = last.First > first.Last;
+      entries.push_back(curves[upward ? first.First : first.Last].Name + " to " +
+                        curves[upward ? last.Last : last.First].Name);
+    } else {
+      for (std::size_t k = i; k < end; ++k) entries.push_back(groups[unnamed[k]].Name);
+    }
+    i = end;
+  }
+  return entries;
+}
+
+/// The legend line of the unnamed groups, its names whole: a shorter lead where they need the
+/// room; then runs of curves; and where even then they do not all fit, as many as do and "..."
+/// for the rest.
+std::string LegendOf(const std::vector<CurveGroup>& groups, const std::vector<NamedCurve>& curves,
+                     const std::vector<int>& unnamed_groups, int columns) {
+  std::vector<std::string> unnamed;
+  unnamed.reserve(unnamed_groups.size());
+  for (const int g : unnamed_groups) unnamed.push_back(groups[g].Name);
+  const auto legend_of = [&](std::string_view lead, std::size_t names) {
+    std::string legend(lead);
+    for (std::size_t i = 0; i < names; ++i) legend += (i == 0 ? "" : ", ") + unnamed[i];
+    return names < unnamed.size() ? legend + ", ..." : legend;
+  };
+  std::string legend = legend_of(kLegendLead, unnamed.size());
+  if (Width(legend) > columns) legend = legend_of(kShortLegendLead, unnamed.size());
+  if (Width(legend) > columns) {
+    unnamed = RunsOf(groups, curves, unnamed_groups);
+    legend = legend_of(kShortLegendLead, unnamed.size());
+  }
+  for (std::size_t names = unnamed.size(); Width(legend) > columns && names > 0;) {
+    legend = legend_of(kShortLegendLead, --names);
+  }
+  return legend;
 }
 
 }  // namespace
@@ -408,61 +465,15 @@ void NameCurves(ChartCanvas canvas, const ChartGeometry& geometry,
     if (!groups[g].Name.empty() && !groups[g].Samples.empty()) order.push_back(g);
   }
   std::ranges::stable_sort(order, {}, [&](int g) { return groups[g].Samples.back().Y; });
-  std::vector<int> unnamed_groups;
+  std::vector<int> unnamed;
   for (const int g : order) {
     if (const auto place = PlaceOfName(groups[g], g, near, cells, InsideOf(geometry, cells))) {
       cells.Write(place->first, place->second, groups[g].Name);
     } else {
-      unnamed_groups.push_back(g);
+      unnamed.push_back(g);
     }
   }
-  if (unnamed_groups.empty()) return;
-  std::vector<std::string> unnamed;
-  for (const int g : unnamed_groups) unnamed.push_back(groups[g].Name);
-  // The names whole: a shorter lead where they need the room; then runs of three or more curves
-  // that follow one another, from the top as in the order given, as "50 to 30"; and where even
-  // then they do not all fit, as many as do and "..." for the rest.
-  const auto runs = [&] {
-    std::vector<std::string> entries;
-    for (std::size_t i = 0; i < unnamed_groups.size();) {
-      const auto next_to = [&](std::size_t a, std::size_t b, int direction) {
-        const CurveGroup& from = groups[unnamed_groups[a]];
-        const CurveGroup& to = groups[unnamed_groups[b]];
-        return direction > 0 ? to.First == from.Last + 1 : to.Last == from.First - 1;
-      };
-      std::size_t end = i + 1;
-      for (const int direction : {1, -1}) {
-        while (end < unnamed_groups.size() && next_to(end - 1, end, direction)) ++end;
-        if (end > i + 1) break;
-      }
-      if (end - i >= 3) {
-        const CurveGroup& first = groups[unnamed_groups[i]];
-        const CurveGroup& last = groups[unnamed_groups[end - 1]];
-        const bool upward = last.First > first.Last;
-        entries.push_back(curves[upward ? first.First : first.Last].Name + " to " +
-                          curves[upward ? last.Last : last.First].Name);
-      } else {
-        for (std::size_t k = i; k < end; ++k) entries.push_back(unnamed[k]);
-      }
-      i = end;
-    }
-    return entries;
-  };
-  const auto legend_of = [&](std::string_view lead, std::size_t names) {
-    std::string legend(lead);
-    for (std::size_t i = 0; i < names; ++i) legend += (i == 0 ? "" : ", ") + unnamed[i];
-    return names < unnamed.size() ? legend + ", ..." : legend;
-  };
-  std::string legend = legend_of(kLegendLead, unnamed.size());
-  if (Width(legend) > cells.Columns()) legend = legend_of(kShortLegendLead, unnamed.size());
-  if (Width(legend) > cells.Columns()) {
-    unnamed = runs();
-    legend = legend_of(kShortLegendLead, unnamed.size());
-  }
-  for (std::size_t names = unnamed.size(); Width(legend) > cells.Columns() && names > 0;) {
-    legend = legend_of(kShortLegendLead, --names);
-  }
-  WriteBelowChart(cells, legend);
+  if (!unnamed.empty()) WriteBelowChart(cells, LegendOf(groups, curves, unnamed, cells.Columns()));
 }
 
 }  // namespace greenhouse

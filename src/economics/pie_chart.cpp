@@ -5,9 +5,9 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -74,16 +74,15 @@ ChartFrame FrameOf(const StudyData& data, const Sweep& sweep, int quantity) {
   const bool k1_along = sweep.K1Along;
   const bool self_adjusted = data.Switches.Scaling != 1;
   const DataRange along{.Lowest = sweep.Along.Initial, .Highest = sweep.Along.Last()};
-  return {
-      .HorizontalTitle = k1_along ? "K1: No of benches/row" : "K2: No. of bays/block",
-      .VerticalTitle = std::string(kTitles[quantity - 1].ShortLabel),
-      // The pair held fixed before the layout, clear of the box's top edge.
-      .Texts = {{1, 1, std::string(kTitles[quantity - 1].Title)},
-                {1, 60,
-                 std::string(data.Switches.Fixed == 2 ? "X,A fixed " : "L,W fixed ") +
-                     data.LayoutTag()}},
-      .HorizontalData = self_adjusted ? std::optional(along) : std::nullopt,
-      .VerticalData = self_adjusted ? std::optional(RangeOfValues(sweep)) : std::nullopt};
+  return {.HorizontalTitle = k1_along ? "K1: No of benches/row" : "K2: No. of bays/block",
+          .VerticalTitle = std::string(kTitles[quantity - 1].ShortLabel),
+          // The pair held fixed before the layout, clear of the box's top edge.
+          .Texts = {{1, 1, std::string(kTitles[quantity - 1].Title)},
+                    {1, 60,
+                     std::string(data.Switches.Fixed == 2 ? "X,A fixed " : "L,W fixed ") +
+                         data.LayoutTag()}},
+          .HorizontalData = self_adjusted ? std::optional(along) : std::nullopt,
+          .VerticalData = self_adjusted ? std::optional(RangeOfValues(sweep)) : std::nullopt};
 }
 
 /// Draws the curves and gives them with their names, the K value of each.

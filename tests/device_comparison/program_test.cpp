@@ -134,7 +134,8 @@ TEST_F(DeviceComparison, ShowsTheLabourSavingChartWithItsLabelledCurves) {
   const std::vector<int> rows = RowsOfNames(pc_.Console, {"14", "12", "10", "8", "6"});
   EXPECT_TRUE(std::ranges::is_sorted(rows) && rows.front() > 3 && rows.back() < 21 &&
               std::ranges::adjacent_find(rows) == rows.end())
-      << testing::PrintToString(rows) << "\n" << pc_.Console.Text();
+      << testing::PrintToString(rows) << "\n"
+      << pc_.Console.Text();
   // The estimate stands whole where no curve and not the mark at 20 x 10 000 pots runs through it:
   // the curves and the mark leave no room for it in the box, so it stands above it.
   const std::vector<WordOnScreen> base = FindWord(pc_.Console, "BASE system:");
@@ -200,8 +201,8 @@ TEST(DeviceCharts, RandomChartsKeepTheirNamesWholeAndClear) {
     const std::string investment_step = pick({"10", "5", "2.5"});
     const std::string settings = "51" + pick({"0", "5", "20"}) + "\n2" + pick({"5", "10", "20"}) +
                                  "\n3" + pick({"0", "2", "-3"}) + "\n4" + pick({"1", "3", ".2"}) +
-                                 "\n5" + pick({"0", "10"}) + "\n6" + pick({"10", "20"}) +
-                                 "\n7" + pick({"0", "1"}) + "\n8" + pick({"1", "2", "5"}) + "\na" +
+                                 "\n5" + pick({"0", "10"}) + "\n6" + pick({"10", "20"}) + "\n7" +
+                                 pick({"0", "1"}) + "\n8" + pick({"1", "2", "5"}) + "\na" +
                                  wage_step + "\nb" + investment_step + "\n\n";
     SCOPED_TRACE(settings);
     for (const bool payoff : {false, true}) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -573,19 +573,19 @@ TEST_F(ChartOfAStudy, RandomChartsNameEveryCurveAndKeepTheirTextsClear) {
     layout_ = 1 + i % 4;
     const int quantity = 1 + (i / 4) % 8;
     const std::string settings =
-        "262\n1" + pick({"1", "2"}) + "\n7" + pick({"1", "2"}) + "\n\n1" +
-        "1" + pick({"10", "40", "99"}) + "\n2" + pick({"10", "55.5", "99"}) + "\n3" +
+        "262\n1" + pick({"1", "2"}) + "\n7" + pick({"1", "2"}) + "\n\n1" + "1" +
+        pick({"10", "40", "99"}) + "\n2" + pick({"10", "55.5", "99"}) + "\n3" +
         pick({"1", "3.2", "9.9"}) + "\n4" + pick({"0", ".4", "2"}) + "\n5" + pick({"0", "20"}) +
         "\n6" + pick({".1", ".53", "99"}) + "\n9" + pick({".1", "3", "99"}) + "\na" +
-        pick({".1", "1.6", "99"}) + "\nb" + pick({"1", "2", "90"}) + "\nc" + pick({"1", "2", "99"}) +
-        "\nd" + pick({"1", "2", "90"}) + "\ne" + pick({"1", "2", "99"}) + "\nf" +
-        pick({"0", "138"}) + "\n\n";
+        pick({".1", "1.6", "99"}) + "\nb" + pick({"1", "2", "90"}) + "\nc" +
+        pick({"1", "2", "99"}) + "\nd" + pick({"1", "2", "90"}) + "\ne" + pick({"1", "2", "99"}) +
+        "\nf" + pick({"0", "138"}) + "\n\n";
     SCOPED_TRACE(testing::Message() << "layout " << layout_ << ", " << display_ << ", quantity "
                                     << quantity << ": " << settings);
     Restart();
     if (!display_.empty()) pc_->Folder.WriteText("CRT.DRV", display_);
-    pc_->Run(RunMainMenu, "x\n" + std::to_string(layout_) + settings + "4" +
-                              std::to_string(quantity));
+    pc_->Run(RunMainMenu,
+             "x\n" + std::to_string(layout_) + settings + "4" + std::to_string(quantity));
     if (pc_->Console.Picture() == nullptr) continue;  // A layout that these values refuse.
     ++drawn;
     const ChartReading reading = ExpectTrueChart(settings, quantity);

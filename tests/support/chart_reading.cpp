@@ -29,8 +29,7 @@ std::vector<std::string> TextsOverDrawing(const Screen& screen) {
       for (int c = from; c <= column; ++c) {
         if (drawn_in(row, c)) {
           found.push_back("row " + std::to_string(row) + ", column " + std::to_string(c) +
-                          " of the text at '" + std::string(1, static_cast<char>(cell.Code)) +
-                          "'");
+                          " of the text at '" + std::string(1, static_cast<char>(cell.Code)) + "'");
         }
       }
       last_letter = column;
