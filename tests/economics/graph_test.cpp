@@ -298,9 +298,11 @@ TEST(ResultGraph, EveryValueLabelStandsOnItsTicksRow) {
           const int rows = frame.Cells.Height();
           const int box_column = left * frame.Cells.Width() / picture.Width();
           // The row whose braille dots hold the tick: row r shows the pixel rows from r x height /
-          // rows, cut to a whole pixel, up to those of row r + 1.
+          // rows, cut to a whole pixel, up to those of row r + 1, the height that of 25 rows of
+          // text (350 for the 348 rows of monochrome).
+          const int height = std::max(picture.Height(), 25 * picture.CellHeight());
           int tick_row = 0;
-          while ((tick_row + 1) * picture.Height() / rows <= tick_pixel) ++tick_row;
+          while ((tick_row + 1) * height / rows <= tick_pixel) ++tick_row;
           EXPECT_EQ(LastWordBefore(frame, tick_row, box_column), text) << rows << " rows";
         }
         ++labels_seen;
