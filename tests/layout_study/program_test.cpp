@@ -498,9 +498,6 @@ std::vector<float> NamedValues(const Screen& screen, int first_column) {
       text += cell.Code == 0 ? ' ' : static_cast<char>(cell.Code);
     }
     // Names stand three blanks or more apart; the texts of the box are no names.
-    for (std::string word : Split(text, ' ')) {
-      (void)word;
-    }
     std::size_t at = 0;
     while ((at = text.find_first_not_of(' ', at)) != std::string::npos) {
       std::size_t end = at;
@@ -516,6 +513,30 @@ std::vector<float> NamedValues(const Screen& screen, int first_column) {
     for (const std::string& name : *legend) add_group(name);
   }
   return values;
+}
+
+TEST_F(ChartOfAStudy, WithTheBaysAlongEveryCurveIsNamedClearOfTheTexts) {
+  // The built-in values with K2 along: the curve of K1 = 20 ran through "from 2 to 20" and the
+  // fixed pair, the top ticks through the title, and in monochrome 18 and 20 had no name. In
+  // quantity 3, X and A fixed, the ten curves coincide: one name for them.
+  for (const char* display : {"", "MONO"}) {
+    for (const int quantity : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << display << " quantity " << quantity);
+      Restart();
+      if (*display != 0) pc_->Folder.WriteText("CRT.DRV", display);
+      pc_->Run(RunMainMenu, "x\n1212\n\n4" + std::to_string(quantity));
+      ASSERT_NE(pc_->Console.Picture(), nullptr);
+      EXPECT_THAT(TextsOverDrawing(pc_->Console), testing::IsEmpty()) << pc_->Console.Text();
+      const std::vector<float> named =
+          NamedValues(pc_->Console, 52 / pc_->Console.Picture()->CellWidth() + 2);
+      if (quantity == 3) {
+        EXPECT_THAT(named, testing::ElementsAre(-2, -20)) << pc_->Console.Text();  // "2 to 20"
+      } else {
+        EXPECT_THAT(named, testing::UnorderedElementsAre(2, 4, 6, 8, 10, 12, 14, 16, 18, 20))
+            << pc_->Console.Text();
+      }
+    }
+  }
 }
 
 /// Whether some axis of 3.9 intervals that the values fill to 40 % or more has labels of at most
