@@ -293,7 +293,8 @@ int LabelRowBelow(const ChartGeometry& geometry, const AxisLayout& axis) {
 
 /// The labels of an axis at their ticks: below a horizontal axis, ending in the tick's column;
 /// left of a vertical one, on the tick's row and before the axis's column. Nothing where a label
-/// cannot be shown exactly or would run into a text that `taken` holds, or into another label.
+/// cannot be shown exactly, or only with an exponent, or would run into a text that `taken`
+/// holds, or into another label.
 std::optional<std::vector<ChartText>> LabelsAtTicks(const ChartGeometry& geometry,
                                                     const AxisLayout& axis,
                                                     const TickSpacing& ticks,
@@ -302,7 +303,8 @@ std::optional<std::vector<ChartText>> LabelsAtTicks(const ChartGeometry& geometr
   const std::vector<float> positions = MajorTicks(axis, ticks);
   for (int tick = 0; tick < std::ssize(positions); ++tick) {
     std::optional<std::string> label = TickLabel(range, tick);
-    if (!label) return std::nullopt;
+    // A label with an exponent is left to a label scale in the title, which reads more easily.
+    if (!label || label->find('E') != std::string::npos) return std::nullopt;
     const int width = Width(*label);
     const float position = positions[tick];
     std::optional<ChartText> placed;
@@ -523,9 +525,10 @@ std::optional<AxisRange> AdjustedRange(float lowest, float highest, float interv
   return std::nullopt;
 }
 
-/// The range of an axis of a frame: self-adjusted to the data where the frame has them, filling at
-/// least `least_fill` of the axis, else the given one where its labels fit, else self-adjusted to
-/// the given span. `fits` tells whether a range's labels fit. Nothing where no range fits.
+/// The range of an axis of a frame: self-adjusted to the data where the frame has them, else the
+/// given one where its labels fit, else self-adjusted to the given span; the data or the span fill
+/// at least `least_fill` of the axis. `fits` tells whether a range's labels fit. Nothing where no
+/// range fits.
 std::optional<AxisRange> RangeForFrame(const ChartAxis& along, const TickSpacing& ticks,
                                        const std::optional<DataRange>& data, const LabelsFit& fits,
                                        double least_fill = 0) {
@@ -542,7 +545,8 @@ std::optional<AxisRange> RangeForFrame(const ChartAxis& along, const TickSpacing
   }
   // The span that the user chose is kept whole, however narrow beside its values: only a span of
   // nothing at all is a flat value.
-  return AdjustedRange(along.Start, along.Start + intervals * along.Interval, intervals, fits, 0);
+  return AdjustedRange(along.Start, along.Start + intervals * along.Interval, intervals, fits, 0,
+                       least_fill);
 }
 
 /// The horizontal axis of a frame and its labels, none where they fit nowhere.
@@ -581,9 +585,14 @@ UpPlan PlanUp(const ChartGeometry& geometry, const std::optional<DataRange>& dat
   const AxisLayout left = LayOut(geometry, AxisSide::kLeft);
   const std::optional<TickSpacing> ticks = SpacingOf(left);
   if (!ticks) return plan;
+  // Where the values fill the axis well, a title above the box comes before one that reaches
+  // beyond the box's rows, beside the labels of the other axis.
+  constexpr std::array kFilling = {TitleWhere::kBesideBox, TitleWhere::kAboveBox,
+                                   TitleWhere::kAnywhereDown};
+  constexpr std::array kAnyFill = {TitleWhere::kBesideBox, TitleWhere::kAnywhereDown,
+                                   TitleWhere::kAboveBox};
   for (const double least_fill : {kLeastFill, 0.0}) {
-    for (const TitleWhere where :
-         {TitleWhere::kBesideBox, TitleWhere::kAnywhereDown, TitleWhere::kAboveBox}) {
+    for (const TitleWhere where : least_fill > 0 ? kFilling : kAnyFill) {
       const auto plan_of = [&](const AxisRange& range) {
         return PlanVertical(geometry, left, *ticks, range, title, taken, where, columns);
       };
@@ -675,6 +684,12 @@ std::optional<std::string> TickLabel(const AxisRange& range, int tick) {
 
 std::string LabelScaleText(int label_exponent) {
   if (label_exponent == 0) return "";
+  // ".001", but "1E-06" in the place of ".000001", as for large scales "1E+09".
+  constexpr int kPlainSmallest = -3;
+  if (label_exponent < kPlainSmallest) {
+    return " x 1E-" + std::string(label_exponent > -10 ? "0" : "") +
+           std::to_string(-label_exponent);
+  }
   return " x " + NumberText(TenToThe(label_exponent));
 }
 

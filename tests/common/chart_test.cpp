@@ -345,15 +345,17 @@ std::optional<double> TitleScaleOnScreen(const ScriptedConsole& screen, const st
   // The longest that matches, as the title of a blank stands in any blank column.
   std::optional<double> scale;
   std::size_t longest = 0;
+  const std::string shown(TrimRight(title));  // A row ends at its last letter.
   for (const std::string& text : readings) {
-    for (std::size_t at = text.find(title); at != std::string::npos;
-         at = text.find(title, at + 1)) {
-      const std::string rest = text.substr(at + title.size());
+    for (std::size_t at = text.find(shown); at != std::string::npos;
+         at = text.find(shown, at + 1)) {
+      const std::string rest = text.substr(at + shown.size());
+      const std::size_t times_at = rest.find_first_not_of(' ');
       double times = 1;
       std::size_t length = 0;
-      if (rest.starts_with(" x ")) {
+      if (times_at != std::string::npos && times_at > 0 && rest.compare(times_at, 2, "x ") == 0) {
         char* end = nullptr;
-        times = std::strtod(rest.c_str() + 3, &end);
+        times = std::strtod(rest.c_str() + times_at + 2, &end);
         length = static_cast<std::size_t>(end - rest.c_str());
       }
       if (!scale || length > longest) {
@@ -437,7 +439,7 @@ TEST(DrawChartFrame, RandomDataGetTrueLabelsApartFromTheTitle) {
       EXPECT_EQ(*end, '\0') << label;
     }
     const std::optional<double> title_scale = TitleScaleOnScreen(chart.Console, title);
-    EXPECT_TRUE(title_scale);
+    EXPECT_TRUE(title_scale) << chart.Console.Text();
     const double times = title_scale.value_or(1);
     const double step = (labels[1] - labels[0]) * times;
     ASSERT_GT(step, 0);
