@@ -461,6 +461,43 @@ TEST(DrawChartFrame, RandomDataGetTrueLabelsApartFromTheTitle) {
 
 /// A vertical title reads down its column, so a label in the row just above or below it, in the
 /// same column, runs into it: ".056" over "A: m" reads ".A: m".
+TEST(DrawChartFrame, NearlyConstantValuesFillTheBoxWithTheTitleAboveIt) {
+  // The layout study's box, from pixel 52 across and 14 to 287 down, and a space utilisation of
+  // 95.144 to 95.187, which filled 11 % of it under labels of 95.1 to 95.5 beside the title. Over
+  // 3.9 intervals the values need .01103 a step: .012 from 95.136 ends at 95.1828, short; .014
+  // would start at 95.144, just above the single-precision 95.143997, so from 95.13 it ends at
+  // 95.1846, short; .016 from 95.136 ends at 95.1984 and is filled to 69 %. Its labels take six
+  // characters, or five as thousandths, more than the four beside the title: so the title stands
+  // above the box, across row 1, three blanks after the text there.
+  for (const GraphicsMode mode : {GraphicsMode::kSixteenColour, GraphicsMode::kMonochrome}) {
+    const bool monochrome = mode == GraphicsMode::kMonochrome;
+    Chart chart(mode);
+    chart.Geometry.X = {
+        .MinEdge = 52, .MaxEdge = 622, .Cell = monochrome ? 9.0F : 8.0F, .WantedIntervals = 7};
+    chart.Geometry.Y = {.MinEdge = 14, .MaxEdge = 287, .Cell = 14, .WantedIntervals = 4};
+    DrawChartFrame(chart.Canvas, chart.Geometry,
+                   {.HorizontalTitle = "K1: No of benches/row",
+                    .VerticalTitle = "Space Util., %",
+                    .Texts = {{1, 1, "SU: Space Utilization, %"}},
+                    .HorizontalData = DataRange{.Lowest = 2, .Highest = 20},
+                    .VerticalData = DataRange{.Lowest = 95.144F, .Highest = 95.187F}},
+                   {});
+    SCOPED_TRACE(chart.Console.Text());
+    EXPECT_FLOAT_EQ(chart.Geometry.Y.Start, 95.136F);
+    EXPECT_FLOAT_EQ(chart.Geometry.Y.Interval, 0.016F);
+    if (monochrome) {
+      EXPECT_EQ(chart.Console.Row(1), "SU: Space Utilization, %   Space Util., % x .001");
+      EXPECT_EQ(chart.Console.Row(21), "95136");
+      EXPECT_EQ(chart.Console.Row(6), "95184");
+    } else {
+      EXPECT_EQ(chart.Console.Row(1), "SU: Space Utilization, %   Space Util., %");
+      EXPECT_EQ(chart.Console.Row(21), "95.136");
+      EXPECT_EQ(chart.Console.Row(16), "95.152");
+      EXPECT_EQ(chart.Console.Row(6), "95.184");
+    }
+  }
+}
+
 TEST(DrawChartFrame, NoLabelStandsJustAboveOrBelowTheVerticalTitle) {
   struct Case {
     std::string Title;
