@@ -7,6 +7,7 @@
 #include "economics/main_menu.h"
 #include "economics/pie_chart.h"
 #include "support/bad_input.h"
+#include "support/chart_reading.h"
 #include "support/test_pc.h"
 #include "text/strings.h"
 
@@ -667,6 +668,17 @@ TEST_F(Evaluation, PieChartLegendAndItsSlices) {
   Run("6x");
   EXPECT_EQ(pc_.Console.Picture(), nullptr);
   EXPECT_EQ(Row(7), "              M A I N    M E N U");
+}
+
+TEST_F(Evaluation, PieLeaderLinesStopShortOfTheNumbers) {
+  // The starter data's twelve costs, in colour and in monochrome: no leader line, slice or edge is
+  // drawn through a number or a line of the legend.
+  for (const DisplayKind display : {DisplayKind::kEga, DisplayKind::kMonochrome}) {
+    pc_.Adapter = display;
+    Run("6");
+    ASSERT_NE(pc_.Console.Picture(), nullptr);
+    EXPECT_THAT(TextsOverDrawing(pc_.Console), testing::IsEmpty()) << pc_.Console.Text();
+  }
 }
 
 TEST_F(Evaluation, NoFillLeavesItsSliceHoweverThin) {
