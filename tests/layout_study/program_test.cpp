@@ -74,13 +74,14 @@ TEST_F(LayoutStudy, TablesEachBlockOfTheSweep) {
 TEST_F(LayoutStudy, LargeValuesKeepTheGridOfTheTable) {
   // Mainpath 2, aisle 2, benches of 99 x 99, K1 from 99 by 99 and K2 from 99 by 1: at K2 = 99
   // the area is 99 x (2 x 99 + 2) = 19800 by 99 x 2 x 99 + 2 = 19604 and on by 19602, in 100 m2:
-  // 3881592 to 38812356, whole up to seven digits and then three digits in ten columns.
+  // 3881592 to 38812356, every digit in the eight places of a column. In single precision the
+  // third is 19800 x 58808 = 1164398400 to the nearest 128, 1164398336, over 100: 11643983.
   Run("132\n42\n999\na99\nb99\nc99\nd99\ne1\n\n" + kTextOutput + "45");
   EXPECT_THAT(Transcript(),
               HasSubstr("\n\n No. of bays per block (k2) =  99\n\n" +
-                        InColumns({" 3881592", " 7762788", " 1.16E+07", " 1.55E+07", " 1.94E+07",
-                                   " 2.33E+07", " 2.72E+07", " 3.1E+07"}) +
-                        "\n" + InColumns({" 3.49E+07", " 3.88E+07"}) + "\n\n\n"));
+                        InColumns({" 3881592", " 7762788", " 11643983", " 15525180", " 19406376",
+                                   " 23287572", " 27168768", " 31049964"}) +
+                        "\n" + InColumns({" 34931160", " 38812356"}) + "\n\n\n"));
 }
 
 TEST_F(LayoutStudy, ATablePausesBeforeItWouldScrollUnreadValuesAway) {
@@ -134,8 +135,10 @@ TEST_F(LayoutStudy, TheEditorShowsALargeValueFromTheFileWholeInItsTenPlaces) {
   for (const std::string& line : lines) text += line + '\n';
   pc_->Folder.WriteText("VARN_L2.DFT", text);
   Run("1");
-  EXPECT_EQ(RowFrom(14, 60), "1.2346E+08");
-  EXPECT_EQ(RowFrom(15, 60), "9.8765E+07");
+  // Kept in single precision as 123456792 and 98765432, the figures that stand for 123456790
+  // and 98765430.
+  EXPECT_EQ(RowFrom(14, 60), "123456790");
+  EXPECT_EQ(RowFrom(15, 60), "98765430");
 }
 
 TEST_F(LayoutStudy, SwitchesStayOneOrTwoAndTheMonitorSetsTheScreenMode) {
