@@ -16,6 +16,7 @@
 #include "common/near_ties.h"
 #include "text/decimal.h"
 #include "text/errors.h"
+#include "tools/ilp/exact_model.h"
 #include "tools/ilp/problem.h"
 #include "tools/ilp/verdicts.h"
 
@@ -69,12 +70,10 @@ struct WholeUnits {
   }
 };
 
-WholeUnits InWholeUnits(const std::vector<double>& figures) {
+WholeUnits InWholeUnits(const std::vector<Decimal>& decimals) {
   WholeUnits whole;
-  std::vector<Decimal> decimals;
   std::optional<int> exponent;
-  for (const double figure : figures) {
-    const Decimal& decimal = decimals.emplace_back(Decimal::OfDouble(figure));
+  for (const Decimal& decimal : decimals) {
     if (!decimal.IsZero())
       exponent = std::min(exponent.value_or(decimal.Exponent()), decimal.Exponent());
   }
@@ -98,9 +97,9 @@ struct Relaxation {
 /// The same whole plans in whole coefficients, exact in double precision, and the limit cut to a
 /// whole number of their common divisor on the side that keeps them; a limit past 2^53 is taken
 /// a step outward. False where the coefficients are not exact so.
-bool AddWholeRow(const ModelRow& row, Relaxation& relaxation) {
-  const WholeUnits whole = InWholeUnits(row.Coefficients);
-  const Decimal limit = Decimal::OfDouble(row.Limit);
+bool AddWholeRow(const ModelRow& row, const ExactRow& exact, Relaxation& relaxation) {
+  const WholeUnits whole = InWholeUnits(exact.Coefficients);
+  const Decimal& limit = exact.Limit;
   if (whole.Divisor == 0) {  // No coefficient: every plan meets the row, or none does.
     if (!Holds(row.Sense, Decimal(), limit)) relaxation.NoPlan = true;
     // As a free row, so that GLPK, which takes no model without rows, has one.
@@ -141,12 +140,13 @@ void AddOutwardRows(const ModelRow& row, Relaxation& relaxation) {
   if (row.Sense != RowSense::kAtMost) add(kInfinity, false);
 }
 
-Relaxation Relaxed(const ReducedModel& model) {
+Relaxation Relaxed(const ReducedModel& model, const ExactModel& exact) {
   Relaxation relaxation;
-  for (const ModelRow& row : model.Rows) {
+  for (std::size_t i = 0; i < model.Rows.size(); ++i) {
+    const ModelRow& row = model.Rows[i];
     bool added = false;
     try {
-      added = AddWholeRow(row, relaxation);
+      added = AddWholeRow(row, exact.Rows[i], relaxation);
     } catch (const ValueError&) {
       added = false;
     }
@@ -164,13 +164,15 @@ struct Worths {
   std::vector<Decimal> Exact;  ///< The objective, towards the better, in the file's decimals.
 };
 
-Worths WorthsOf(const ReducedModel& model) {
-  Worths worths;
-  std::vector<double> gains;
-  for (const double c : model.Objective) {
-    gains.push_back(model.Maximise ? c : -c);
-    worths.Exact.push_back(Decimal::OfDouble(gains.back()));
-  }
+/// The objective as GLPK maximises it, in the file's decimals.
+std::vector<Decimal> GainsOf(const ReducedModel& model, const ExactModel& exact) {
+  std::vector<Decimal> gains;
+  for (const Decimal& c : exact.Objective) gains.push_back(model.Maximise ? c : -c);
+  return gains;
+}
+
+Worths WorthsOf(const std::vector<Decimal>& gains) {
+  Worths worths{.Gains = {}, .Units = {}, .Step = 0, .Exact = gains};
   try {
     const WholeUnits whole = InWholeUnits(gains);
     if (whole.FitDouble()) {
@@ -181,7 +183,8 @@ Worths WorthsOf(const ReducedModel& model) {
     }
   } catch (const ValueError&) {
   }
-  for (const double gain : gains) worths.Gains.push_back(gain == 0 ? 0 : Outward(gain, kInfinity));
+  for (const Decimal& gain : gains)
+    worths.Gains.push_back(gain.IsZero() ? 0 : Outward(gain.ToDouble(), kInfinity));
   return worths;
 }
 
@@ -234,20 +237,15 @@ enum class LpStatus { kOptimal, kInfeasible, kUnbounded, kUnknown };
 class Search {
  public:
   /// From the plan `start`, where one is known that meets every row.
-  Search(const ReducedModel& model, const Relaxation& relaxation, Worths worths,
+  Search(const ExactModel& model, const Relaxation& relaxation, Worths worths,
          Clock::time_point deadline, const std::optional<std::vector<double>>& start = {})
-      : columns_(model.VariableCount),
+      : columns_(static_cast<int>(model.Objective.size())),
         worths_(std::move(worths)),
         problem_(BuildRelaxed(relaxation, worths_)),
         deadline_(deadline),
         lp_rows_(relaxation.Rows),
-        implied_high_(ImpliedHighs(columns_, relaxation)) {
-    for (const ModelRow& row : model.Rows) {
-      ExactRow& exact = rows_.emplace_back();
-      for (const double a : row.Coefficients) exact.Coefficients.push_back(Decimal::OfDouble(a));
-      exact.Limit = Decimal::OfDouble(row.Limit);
-      exact.Sense = row.Sense;
-    }
+        implied_high_(ImpliedHighs(columns_, relaxation)),
+        rows_(model.Rows) {
     Seed();
     if (start && Meets(*start)) Offer(*start);
     std::vector<Node> open{{.Low = std::vector<double>(columns_, 0),
@@ -264,12 +262,6 @@ class Search {
   bool Unbounded() const { return unbounded_; }
 
  private:
-  struct ExactRow {
-    std::vector<Decimal> Coefficients;
-    Decimal Limit;
-    RowSense Sense = RowSense::kAtMost;
-  };
-
   void Visit(const Node& node, std::vector<Node>& open);
   void Bound(const Node& node);
   void SplitAround(const Node& node, int j, double value, std::vector<Node>& open) const;
@@ -732,28 +724,28 @@ struct CoarseWorth {
 };
 
 /// Nothing where the gains do not nearly tie, or where K is not proved soon.
-std::optional<CoarseWorth> FindCoarseWorth(const ReducedModel& model, const Relaxation& relaxation,
+std::optional<CoarseWorth> FindCoarseWorth(const ExactModel& model,
+                                           const std::vector<Decimal>& gains,
+                                           const Relaxation& relaxation,
                                            Clock::time_point deadline) {
-  std::vector<double> gains;
-  for (const double c : model.Objective) gains.push_back(model.Maximise ? c : -c);
+  const int columns = static_cast<int>(gains.size());
   std::optional<std::vector<WideInteger>> near;
   try {
-    near = NearMultiples(InWholeUnits(gains).Units, ImpliedHighs(model.VariableCount, relaxation));
+    near = NearMultiples(InWholeUnits(gains).Units, ImpliedHighs(columns, relaxation));
   } catch (const ValueError&) {
     return std::nullopt;
   }
   if (!near) return std::nullopt;
   CoarseWorth coarse;
+  std::vector<Decimal> multiples;
   for (const WideInteger multiple : *near) {
     if (!(ToDouble(multiple) < kLargestValue && -ToDouble(multiple) < kLargestValue))
       return std::nullopt;
     coarse.Row.Coefficients.push_back(ToDouble(multiple));
+    multiples.push_back(Decimal::Of(multiple));
   }
-  ReducedModel multiples = model;
-  multiples.Maximise = true;
-  multiples.Objective = coarse.Row.Coefficients;
   try {
-    const Search search(multiples, relaxation, WorthsOf(multiples), deadline);
+    const Search search(model, relaxation, WorthsOf(multiples), deadline);
     if (search.Unbounded() || !search.Best()) return std::nullopt;
     coarse.Plan = *search.Best();
   } catch (const Stopped&) {
@@ -762,7 +754,7 @@ std::optional<CoarseWorth> FindCoarseWorth(const ReducedModel& model, const Rela
     return std::nullopt;
   }
   WideInteger most = 0;
-  for (int j = 0; j < model.VariableCount; ++j) {
+  for (int j = 0; j < columns; ++j) {
     most += static_cast<WideInteger>(coarse.Row.Coefficients[j]) *
             static_cast<WideInteger>(coarse.Plan[j]);
   }
@@ -776,16 +768,18 @@ std::optional<CoarseWorth> FindCoarseWorth(const ReducedModel& model, const Rela
 SolverAnswer ProvenWholeOptimum(const ReducedModel& model, int time_limit_ms) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(time_limit_ms);
   try {
-    Relaxation relaxation = Relaxed(model);
+    const ExactModel exact = ExactFiguresOf(model);
+    const std::vector<Decimal> gains = GainsOf(model, exact);
+    Relaxation relaxation = Relaxed(model, exact);
     if (relaxation.NoPlan) return Failure(kNoPlan);
     std::optional<std::vector<double>> start;
     const Clock::time_point coarse_deadline = std::min(
         deadline, Clock::now() + std::chrono::milliseconds(time_limit_ms) / kCoarsePartOfTheTime);
-    if (std::optional<CoarseWorth> coarse = FindCoarseWorth(model, relaxation, coarse_deadline)) {
+    if (std::optional<CoarseWorth> coarse = FindCoarseWorth(exact, gains, relaxation, coarse_deadline)) {
       relaxation.Rows.push_back(std::move(coarse->Row));
       start = std::move(coarse->Plan);
     }
-    const Search search(model, relaxation, WorthsOf(model), deadline, start);
+    const Search search(exact, relaxation, WorthsOf(gains), deadline, start);
     if (search.Unbounded()) {
       // Unbounded where some whole plan meets every row: from it, whole steps along the
       // relaxation's unbounded direction keep meeting them.
@@ -793,7 +787,7 @@ SolverAnswer ProvenWholeOptimum(const ReducedModel& model, int time_limit_ms) {
                   .Units = std::vector<WideInteger>(model.VariableCount, 0),
                   .Step = 1,
                   .Exact = std::vector<Decimal>(model.VariableCount)};
-      const Search any(model, relaxation, std::move(none), deadline);
+      const Search any(exact, relaxation, std::move(none), deadline);
       return Failure(any.Best() ? kUnbounded : kNoPlan);
     }
     if (!search.Best()) return Failure(kNoPlan);

@@ -294,6 +294,31 @@ TEST(Solver, CutsARealValueOnTheSideThatKeepsItsRows) {
   }
 }
 
+TEST(Solver, TakesEveryFigureAsTheFileWritesIt) {
+  struct Case {
+    std::string_view Model;
+    std::string_view Answer;
+  };
+  const Case cases[] = {
+      // 38384.6399 / 4798.08 = 7.99999997916...: 8 takes 38384.64, over the first row; of seven
+      // digits 7.999999 meets both rows.
+      {"LP\n 2 \n 1 \n 1 \n 1 \n 0 \n 1 \n 4798.08  0   38384.6399 \n 1  0   1 \n 1 \n",
+       " 1 \n 7.999999 \n"},
+      // -92.463 x1 = -277.389 gives x1 = 3; then 47 x2 = 5981.13 - 5840.13 = 141 gives x2 = 3, and
+      // 5465.64 x 3 + .0001 x 3 = 16396.9203 meets the first row exactly.
+      {"LP\n 3 \n 2 \n 1 \n 0 \n 2 \n 0 \n 5465.64  .0001  0   16396.9203 \n"
+       "-92.463  0  0  -277.389 \n 1946.71  47  0   5981.13 \n .2501  .2499 \n",
+       " 2 \n 3 \n 3 \n"},
+      // A limit of seventeen digits: 1E+09 x <= 409999999999.99999 leaves room for
+      // 409.99999999999999, so for 409 whole units, and 409.9999 of seven digits.
+      {"ILP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 1E+09  0   409999999999.99999 \n 1 \n",
+       " 1 \n 409 \n"},
+      {"LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 1E+09  0   409999999999.99999 \n 1 \n",
+       " 1 \n 409.9999 \n"},
+  };
+  for (const auto& [model, answer] : cases) EXPECT_EQ(AnswerTo(model), answer) << model;
+}
+
 TEST(Solver, WritesTheAnswerAsTheSchedulingProgramReadsIt) {
   MemoryFolder folder;
   folder.WriteText(kReducedModelFile,
