@@ -221,6 +221,48 @@ std::vector<double> ImpliedHighs(int columns, const Relaxation& relaxation) {
   return highs;
 }
 
+/// Whether a whole plan meets every row in the file's decimals.
+bool MeetsEveryRow(const std::vector<ExactRow>& rows, const std::vector<double>& plan) {
+  for (const ExactRow& row : rows) {
+    Decimal sum;
+    for (std::size_t j = 0; j < plan.size(); ++j)
+      sum += row.Coefficients[j] * Decimal::OfDouble(plan[j]);
+    if (!Holds(row.Sense, sum, row.Limit)) return false;
+  }
+  return true;
+}
+
+/// GLPK's own whole-number plan of the relaxation, whose real optimum `lp` holds, where it meets
+/// every row exactly.
+std::optional<std::vector<double>> GlpkPlan(glp_prob* lp, const std::vector<ExactRow>& rows,
+                                            int time_limit_ms) {
+  const int columns = glp_get_num_cols(lp);
+  for (int j = 1; j <= columns; ++j) glp_set_col_kind(lp, j, GLP_IV);
+  glp_iocp options;
+  glp_init_iocp(&options);
+  options.msg_lev = GLP_MSG_OFF;
+  options.presolve = GLP_OFF;  // From the real optimum, which the search starts from as well.
+  options.tm_lim = time_limit_ms;
+  options.tol_int = kWholeTolerance;
+  std::optional<std::vector<double>> found;
+  // A plan found before the time ran out serves as well.
+  const int code = glp_intopt(lp, &options);
+  if ((code == 0 || code == GLP_ETMLIM) &&
+      (glp_mip_status(lp) == GLP_OPT || glp_mip_status(lp) == GLP_FEAS)) {
+    std::vector<double> plan;
+    for (int j = 1; j <= columns; ++j)
+      plan.push_back(std::max(std::nearbyint(glp_mip_col_val(lp, j)), 0.0));
+    try {
+      if (std::ranges::all_of(plan, [](double v) { return v <= kLargestValue; }) &&
+          MeetsEveryRow(rows, plan))
+        found = std::move(plan);
+    } catch (const ValueError&) {  // A plan that cannot be checked is not offered.
+    }
+  }
+  for (int j = 1; j <= columns; ++j) glp_set_col_kind(lp, j, GLP_CV);
+  return found;
+}
+
 /// A part of the whole-number plans: each value between its bounds.
 struct Node {
   std::vector<double> Low;
@@ -313,27 +355,8 @@ class Search {
 /// GLPK's own whole-number plan, where it meets every row exactly, as the first best: with the
 /// optimum known, the proof has little left to do.
 void Search::Seed() {
-  glp_prob* lp = problem_.get();
   if (SolveNode(false) != LpStatus::kOptimal) return;
-  for (int j = 1; j <= columns_; ++j) glp_set_col_kind(lp, j, GLP_IV);
-  glp_iocp options;
-  glp_init_iocp(&options);
-  options.msg_lev = GLP_MSG_OFF;
-  options.presolve = GLP_OFF;  // From the real optimum, which the search starts from as well.
-  options.tm_lim = RemainingMs() / 4;
-  options.tol_int = kWholeTolerance;
-  if (glp_intopt(lp, &options) == 0 &&
-      (glp_mip_status(lp) == GLP_OPT || glp_mip_status(lp) == GLP_FEAS)) {
-    std::vector<double> plan;
-    for (int j = 1; j <= columns_; ++j)
-      plan.push_back(std::max(std::nearbyint(glp_mip_col_val(lp, j)), 0.0));
-    try {
-      if (std::ranges::all_of(plan, [](double v) { return v <= kLargestValue; }) && Meets(plan))
-        Offer(plan);
-    } catch (const ValueError&) {  // A plan that cannot be checked is not offered.
-    }
-  }
-  for (int j = 1; j <= columns_; ++j) glp_set_col_kind(lp, j, GLP_CV);
+  if (auto plan = GlpkPlan(problem_.get(), rows_, RemainingMs() / 4)) Offer(*plan);
 }
 
 int Search::RemainingMs() const {
@@ -520,14 +543,7 @@ bool Search::CannotBeat(double bound) const {
   return bound < best + worths_.Step - std::abs(best) * kBoundError;
 }
 
-bool Search::Meets(const std::vector<double>& plan) const {
-  for (const ExactRow& row : rows_) {
-    Decimal sum;
-    for (int j = 0; j < columns_; ++j) sum += row.Coefficients[j] * Decimal::OfDouble(plan[j]);
-    if (!Holds(row.Sense, sum, row.Limit)) return false;
-  }
-  return true;
-}
+bool Search::Meets(const std::vector<double>& plan) const { return MeetsEveryRow(rows_, plan); }
 
 /// Keeps a plan that meets every row where it is worth more than the best so far. The worth is
 /// in the gains' whole units where there are such, which orders plans as the decimals do.
@@ -717,11 +733,46 @@ void Search::Visit(const Node& node, std::vector<Node>& open) {
 /// K", K the most whole steps that any whole plan takes: every whole plan that meets the file's
 /// rows meets it, so it may join the relaxation, where it makes the bounds tight; a plan of K
 /// steps is a good first best. K is the best worth of the multiples alone, which nearly all tie
-/// and so are quick to prove.
+/// and so are quick to prove. Where every value that moves loses instead (a cost minimised), the
+/// losses nearly tie, and the row is "at least K", K the fewest steps that any whole plan takes.
 struct CoarseWorth {
   LpRow Row;
   std::vector<double> Plan;  ///< Of K steps
 };
+
+/// How far each value can move: as far as the relaxation lets it, and where every value loses,
+/// no further than a plan better than a first one can take of it: the real optimum's values
+/// taken up, or else GLPK's plan within a part of the time.
+std::optional<std::vector<double>> Reach(const ExactModel& model, const std::vector<Decimal>& gains,
+                                         const Relaxation& relaxation, bool losses,
+                                         Clock::time_point deadline) {
+  std::vector<double> reach = ImpliedHighs(static_cast<int>(gains.size()), relaxation);
+  if (!losses) return reach;
+  const Problem problem = BuildRelaxed(relaxation, WorthsOf(gains));
+  glp_smcp options;
+  glp_init_smcp(&options);
+  options.msg_lev = GLP_MSG_OFF;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  if (left.count() <= 0 || glp_simplex(problem.get(), &options) != 0 ||
+      glp_get_status(problem.get()) != GLP_OPT)
+    return std::nullopt;
+  std::optional<std::vector<double>> plan = std::vector<double>();
+  for (std::size_t j = 1; j <= gains.size(); ++j)
+    plan->push_back(std::ceil(glp_get_col_prim(problem.get(), static_cast<int>(j)) - kWholeTolerance));
+  if (!std::ranges::all_of(*plan, [](double v) { return v >= 0 && v <= kLargestValue; }) ||
+      !MeetsEveryRow(model.Rows, *plan))
+    plan = GlpkPlan(problem.get(), model.Rows, static_cast<int>(left.count()) / kCoarsePartOfTheTime);
+  if (!plan) return std::nullopt;
+  Decimal cost;
+  for (std::size_t j = 0; j < gains.size(); ++j) cost -= gains[j] * Decimal::OfDouble((*plan)[j]);
+  for (std::size_t j = 0; j < gains.size(); ++j) {
+    if (gains[j].Sign() < 0) {
+      const double most = cost.ToDouble() / -gains[j].ToDouble();
+      reach[j] = std::min(reach[j], std::floor(most + std::abs(most) * kBoundError) + 1);
+    }
+  }
+  return reach;
+}
 
 /// Nothing where the gains do not nearly tie, or where K is not proved soon.
 std::optional<CoarseWorth> FindCoarseWorth(const ExactModel& model,
@@ -729,9 +780,17 @@ std::optional<CoarseWorth> FindCoarseWorth(const ExactModel& model,
                                            const Relaxation& relaxation,
                                            Clock::time_point deadline) {
   const int columns = static_cast<int>(gains.size());
+  const bool losses = std::ranges::none_of(gains, [](const Decimal& g) { return g.Sign() > 0; });
+  std::vector<Decimal> margins = gains;
+  if (losses) {
+    for (Decimal& margin : margins) margin = -margin;
+  }
   std::optional<std::vector<WideInteger>> near;
   try {
-    near = NearMultiples(InWholeUnits(gains).Units, ImpliedHighs(columns, relaxation));
+    const std::optional<std::vector<double>> reach =
+        Reach(model, gains, relaxation, losses, deadline);
+    if (!reach) return std::nullopt;
+    near = NearMultiples(InWholeUnits(margins).Units, *reach);
   } catch (const ValueError&) {
     return std::nullopt;
   }
@@ -742,7 +801,7 @@ std::optional<CoarseWorth> FindCoarseWorth(const ExactModel& model,
     if (!(ToDouble(multiple) < kLargestValue && -ToDouble(multiple) < kLargestValue))
       return std::nullopt;
     coarse.Row.Coefficients.push_back(ToDouble(multiple));
-    multiples.push_back(Decimal::Of(multiple));
+    multiples.push_back(Decimal::Of(losses ? -multiple : multiple));
   }
   try {
     const Search search(model, relaxation, WorthsOf(multiples), deadline);
@@ -753,13 +812,13 @@ std::optional<CoarseWorth> FindCoarseWorth(const ExactModel& model,
   } catch (const ValueError&) {
     return std::nullopt;
   }
-  WideInteger most = 0;
+  WideInteger steps = 0;
   for (int j = 0; j < columns; ++j) {
-    most += static_cast<WideInteger>(coarse.Row.Coefficients[j]) *
-            static_cast<WideInteger>(coarse.Plan[j]);
+    steps += static_cast<WideInteger>(coarse.Row.Coefficients[j]) *
+             static_cast<WideInteger>(coarse.Plan[j]);
   }
-  if (!(ToDouble(most) <= kLargestWhole)) return std::nullopt;
-  coarse.Row.High = ToDouble(most);
+  if (!(ToDouble(steps) <= kLargestWhole)) return std::nullopt;
+  (losses ? coarse.Row.Low : coarse.Row.High) = ToDouble(steps);
   return coarse;
 }
 

@@ -216,6 +216,30 @@ TEST(Solver, ProvesTheOptimumOfMarginsThatNearlyTie) {
   }
 }
 
+TEST(Solver, ProvesTheLeastCostOfLossesThatNearlyTie) {
+  // Minimise .1099 x1 + .1101 x2 + .1099 x3 + .1101 x4 + .1101 x5 + .1099 x6 + .1101 x7 + .11 x8
+  // + .1101 x9 with x1 + .5 (x2 + x3 + x7) + 2 (x4 + x8 + x9) + x5 + x6 >= 1524.5. A cover of 2
+  // costs .11 at least, one of 1 or .5 costs .1099 at least: whole covers of 2 A + B >= 1525 cost
+  // at least .11 A + .1099 B, least at A = 762, B = 1: 83.9299 (762 x .11 = 83.82, 763 x .11 =
+  // 83.93). Very many plans cost a few ten-thousandths more.
+  const std::vector<double> costs = {.1099, .1101, .1099, .1101, .1101, .1099, .1101, .11, .1101};
+  const ModelRow row{.Coefficients = {1, .5, .5, 2, 1, 1, .5, 2, 2},
+                     .Limit = 1524.5,
+                     .Sense = RowSense::kAtLeast};
+  ReducedModel model = ModelOf(Technique::kInteger, {row}, costs);
+  model.Maximise = false;
+  const SolverAnswer answer = Solve(model);
+  ASSERT_TRUE(answer.Solved()) << answer.Failure;
+  Decimal cost;
+  Decimal cover;
+  for (std::size_t j = 0; j < costs.size(); ++j) {
+    cost += Decimal::OfDouble(costs[j]) * Decimal::OfDouble(answer.Values[j]);
+    cover += Decimal::OfDouble(row.Coefficients[j]) * Decimal::OfDouble(answer.Values[j]);
+  }
+  EXPECT_EQ(cost, *Decimal::Parse("83.9299"));
+  EXPECT_GE(cover, *Decimal::Parse("1524.5"));
+}
+
 TEST(Solver, GivesTrueVerdictsForWholeNumbers) {
   // 2 x1 + 2 x2 = 7 has real plans, but no whole one.
   EXPECT_EQ(AnswerTo("ILP\n 1 \n 2 \n 0 \n 0 \n 1 \n 1 \n 2  2  0   7 \n 1  1 \n"),
