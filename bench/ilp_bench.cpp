@@ -36,7 +36,8 @@ ScheduleData YearData(int which) {
   ScheduleData data;
   SetSystemDefaults(data);
   data.Planning.GrowingArea = static_cast<float>(Between(random, 20, 80) * 100);
-  for (int week = 1; week <= kWeeks; ++week) data.Workers[week] = static_cast<float>(Between(random, 1, 4));
+  for (int week = 1; week <= kWeeks; ++week)
+    data.Workers[week] = static_cast<float>(Between(random, 1, 4));
   for (int k = 0; k < kMostCrops; ++k) {
     Crop crop{.Name = "Crop " + std::to_string(k + 1),
               .OperatingCost = static_cast<float>(Between(random, 20, 200) * 10),

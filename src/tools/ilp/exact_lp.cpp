@@ -16,12 +16,12 @@ class Dictionary {
     for (int j = 0; j < columns; ++j) nonbasic_.push_back(j);
     for (const ExactRow& row : model.Rows) {
       std::vector<mpq_class> coefficients;
-      for (const Decimal& a : row.Coefficients) coefficients.push_back(Rational(a));
+      for (const Decimal& a : row.Coefficients) coefficients.emplace_back(Rational(a));
       const mpq_class limit = Rational(row.Limit);
       const auto add = [&](int side) {  // +1: room below the limit, -1: above it.
         std::vector<mpq_class>& line = lines_.emplace_back();
-        line.push_back(side * limit);
-        for (const mpq_class& a : coefficients) line.push_back(-side * a);
+        line.emplace_back(side * limit);
+        for (const mpq_class& a : coefficients) line.emplace_back(-side * a);
         basic_.push_back(static_cast<int>(nonbasic_.size() + basic_.size()));
       };
       if (row.Sense != RowSense::kAtLeast) add(1);
@@ -154,11 +154,14 @@ class Dictionary {
 ExactLpAnswer SolveExactly(const ExactModel& model, bool maximise) {
   const int columns = static_cast<int>(model.Objective.size());
   Dictionary dictionary(model, columns);
-  if (!dictionary.MakeFeasible()) return {.Verdict = LpVerdict::kInfeasible, .Values = {}, .Worth = 0};
+  if (!dictionary.MakeFeasible())
+    return {.Verdict = LpVerdict::kInfeasible, .Values = {}, .Worth = 0};
   std::vector<mpq_class> gains;
   for (const Decimal& c : model.Objective) gains.push_back(maximise ? Rational(c) : -Rational(c));
-  if (!dictionary.Maximise(gains)) return {.Verdict = LpVerdict::kUnbounded, .Values = {}, .Worth = 0};
-  ExactLpAnswer answer{.Verdict = LpVerdict::kOptimal, .Values = dictionary.Values(columns), .Worth = 0};
+  if (!dictionary.Maximise(gains))
+    return {.Verdict = LpVerdict::kUnbounded, .Values = {}, .Worth = 0};
+  ExactLpAnswer answer{
+      .Verdict = LpVerdict::kOptimal, .Values = dictionary.Values(columns), .Worth = 0};
   for (int j = 0; j < columns; ++j) answer.Worth += Rational(model.Objective[j]) * answer.Values[j];
   return answer;
 }

@@ -30,7 +30,8 @@ mpq_class Rational(const Decimal& value) {
   if (negative) whole = -whole;
   mpz_class power;
   const int exponent = value.Exponent();
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
+  mpz_ui_pow_ui(power.get_mpz_t(), 10,
+                static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
   mpq_class rational = exponent < 0 ? mpq_class(whole, power) : mpq_class(whole * power);
   rational.canonicalize();
   return rational;

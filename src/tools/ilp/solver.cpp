@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "text/decimal.h"
@@ -26,7 +27,8 @@ constexpr int kMostDigits = 15;
 /// 10^exponent, for any exponent.
 mpq_class PowerOfTen(long exponent) {
   mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
+  mpz_ui_pow_ui(power.get_mpz_t(), 10,
+                static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
   return exponent < 0 ? mpq_class(1, power) : mpq_class(power);
 }
 
@@ -78,83 +80,105 @@ Side SafeSide(const ExactModel& model, std::size_t variable) {
   return down ? Side::kDown : up ? Side::kUp : Side::kBoth;
 }
 
-/// Of the plans whose values are the target's cut to so many digits, down or up, the best that
-/// meets every row exactly, where it is worth the optimum but for less than the last of those
-/// digits of the worth's largest term; nothing where none is.
-std::optional<std::vector<Decimal>> PlanOfDigits(const ExactModel& model, bool maximise,
-                                                 const ExactLpAnswer& optimum,
-                                                 const std::vector<mpq_class>& target,
-                                                 int digits) {
-  const std::size_t columns = target.size();
-  // Each value's first choice, and its other one where it has two.
-  std::vector<Decimal> first;
-  std::vector<std::size_t> twofold;
-  std::vector<Decimal> other;
-  for (std::size_t j = 0; j < columns; ++j) {
+/// A target's values cut to so many digits: each value's first choice, and a second one for the
+/// values whose rows may need either.
+struct Choices {
+  std::vector<Decimal> First;
+  std::vector<std::size_t> Twofold;  ///< The values with a second choice
+  std::vector<Decimal> Second;
+};
+
+Choices ChoicesOf(const ExactModel& model, const std::vector<mpq_class>& target, int digits) {
+  Choices choices;
+  for (std::size_t j = 0; j < target.size(); ++j) {
     std::vector<Decimal> cuts = CutsOf(target[j], digits);
     if (cuts.size() == 2) {
       const Side side = SafeSide(model, j);
       const bool nearer_up = Rational(cuts[1]) - target[j] < target[j] - Rational(cuts[0]);
       if (side == Side::kUp || (side == Side::kBoth && nearer_up)) std::swap(cuts[0], cuts[1]);
       if (side == Side::kBoth) {
-        twofold.push_back(j);
-        other.push_back(cuts[1]);
+        choices.Twofold.push_back(j);
+        choices.Second.push_back(cuts[1]);
       }
     }
-    first.push_back(cuts[0]);
+    choices.First.push_back(cuts[0]);
   }
-  // The sums of the first choices, and what each other choice adds to them.
-  const auto sums = [&](const std::vector<Decimal>& plan, std::vector<mpq_class>& rows, mpq_class& worth) {
-    rows.clear();
-    for (const ExactRow& row : model.Rows) {
-      mpq_class sum = 0;
-      for (std::size_t j = 0; j < columns; ++j) sum += Rational(row.Coefficients[j]) * Rational(plan[j]);
-      rows.push_back(sum);
-    }
-    worth = 0;
-    for (std::size_t j = 0; j < columns; ++j) worth += Rational(model.Objective[j]) * Rational(plan[j]);
-  };
-  std::vector<mpq_class> base;
-  mpq_class base_worth;
-  sums(first, base, base_worth);
-  std::vector<std::vector<mpq_class>> change(twofold.size());
-  std::vector<mpq_class> worth_change;
-  for (std::size_t k = 0; k < twofold.size(); ++k) {
-    const std::size_t j = twofold[k];
-    const mpq_class step = Rational(other[k]) - Rational(first[j]);
-    for (const ExactRow& row : model.Rows) change[k].push_back(Rational(row.Coefficients[j]) * step);
-    worth_change.push_back(Rational(model.Objective[j]) * step);
+  return choices;
+}
+
+/// Each row's sum and the worth of a plan, exactly.
+struct Sums {
+  std::vector<mpq_class> Rows;
+  mpq_class Worth;
+};
+
+Sums SumsOf(const ExactModel& model, const std::vector<Decimal>& plan) {
+  Sums sums;
+  for (const ExactRow& row : model.Rows) {
+    mpq_class& sum = sums.Rows.emplace_back(0);
+    for (std::size_t j = 0; j < plan.size(); ++j)
+      sum += Rational(row.Coefficients[j]) * Rational(plan[j]);
   }
-  std::optional<std::size_t> chosen;
-  mpq_class best;
-  for (std::size_t mask = 0; mask < (std::size_t{1} << twofold.size()); ++mask) {
+  for (std::size_t j = 0; j < plan.size(); ++j)
+    sums.Worth += Rational(model.Objective[j]) * Rational(plan[j]);
+  return sums;
+}
+
+/// Of the plans that take the second choice of the values whose bits are set, the best that
+/// meets every row, with its worth; nothing where none does.
+std::optional<std::pair<std::size_t, mpq_class>> BestChoice(const ExactModel& model, bool maximise,
+                                                            const Choices& choices) {
+  const Sums first = SumsOf(model, choices.First);
+  // What the second choice of each value adds to each row and to the worth.
+  std::vector<Sums> change;
+  for (std::size_t k = 0; k < choices.Twofold.size(); ++k) {
+    const std::size_t j = choices.Twofold[k];
+    const mpq_class step = Rational(choices.Second[k]) - Rational(choices.First[j]);
+    Sums& adds = change.emplace_back();
+    for (const ExactRow& row : model.Rows)
+      adds.Rows.emplace_back(Rational(row.Coefficients[j]) * step);
+    adds.Worth = Rational(model.Objective[j]) * step;
+  }
+  std::vector<mpq_class> limits;
+  for (const ExactRow& row : model.Rows) limits.push_back(Rational(row.Limit));
+  std::optional<std::pair<std::size_t, mpq_class>> best;
+  for (std::size_t mask = 0; mask < (std::size_t{1} << change.size()); ++mask) {
+    const auto taken = [&](std::size_t k) { return ((mask >> k) & 1U) != 0; };
     bool meets = true;
     for (std::size_t i = 0; i < model.Rows.size() && meets; ++i) {
-      mpq_class sum = base[i];
-      for (std::size_t k = 0; k < twofold.size(); ++k) {
-        if ((mask >> k) & 1U) sum += change[k][i];
+      mpq_class sum = first.Rows[i];
+      for (std::size_t k = 0; k < change.size(); ++k) {
+        if (taken(k)) sum += change[k].Rows[i];
       }
-      meets = Holds(model.Rows[i].Sense, sum, Rational(model.Rows[i].Limit));
+      meets = Holds(model.Rows[i].Sense, sum, limits[i]);
     }
     if (!meets) continue;
-    mpq_class worth = base_worth;
-    for (std::size_t k = 0; k < twofold.size(); ++k) {
-      if ((mask >> k) & 1U) worth += worth_change[k];
+    mpq_class worth = first.Worth;
+    for (std::size_t k = 0; k < change.size(); ++k) {
+      if (taken(k)) worth += change[k].Worth;
     }
-    if (!chosen || (maximise ? worth > best : worth < best)) {
-      chosen = mask;
-      best = worth;
-    }
+    if (!best || (maximise ? worth > best->second : worth < best->second)) best = {mask, worth};
   }
-  if (!chosen) return std::nullopt;
+  return best;
+}
+
+/// Of the plans whose values are the target's cut to so many digits, down or up, the best that
+/// meets every row exactly, where it is worth the optimum but for less than the last of those
+/// digits of the worth's largest term; nothing where none is.
+std::optional<std::vector<Decimal>> PlanOfDigits(const ExactModel& model, bool maximise,
+                                                 const ExactLpAnswer& optimum,
+                                                 const std::vector<mpq_class>& target, int digits) {
+  Choices choices = ChoicesOf(model, target, digits);
+  const auto best = BestChoice(model, maximise, choices);
+  if (!best) return std::nullopt;
   mpq_class largest = 0;
-  for (std::size_t j = 0; j < columns; ++j)
+  for (std::size_t j = 0; j < target.size(); ++j)
     largest = std::max(largest, mpq_class(abs(Rational(model.Objective[j]) * optimum.Values[j])));
-  if (abs(best - optimum.Worth) > largest * PowerOfTen(1 - digits)) return std::nullopt;
-  for (std::size_t k = 0; k < twofold.size(); ++k) {
-    if ((*chosen >> k) & 1U) first[twofold[k]] = other[k];
+  if (abs(best->second - optimum.Worth) > largest * PowerOfTen(1 - digits)) return std::nullopt;
+  for (std::size_t k = 0; k < choices.Twofold.size(); ++k) {
+    if (((best->first >> k) & 1U) != 0) choices.First[choices.Twofold[k]] = choices.Second[k];
   }
-  return first;
+  return choices.First;
 }
 
 /// A plan that leaves room in every "at most" and "at least" row, in proportion to the row's

@@ -758,10 +758,12 @@ std::optional<std::vector<double>> Reach(const ExactModel& model, const std::vec
     return std::nullopt;
   std::optional<std::vector<double>> plan = std::vector<double>();
   for (std::size_t j = 1; j <= gains.size(); ++j)
-    plan->push_back(std::ceil(glp_get_col_prim(problem.get(), static_cast<int>(j)) - kWholeTolerance));
+    plan->push_back(
+        std::ceil(glp_get_col_prim(problem.get(), static_cast<int>(j)) - kWholeTolerance));
   if (!std::ranges::all_of(*plan, [](double v) { return v >= 0 && v <= kLargestValue; }) ||
       !MeetsEveryRow(model.Rows, *plan))
-    plan = GlpkPlan(problem.get(), model.Rows, static_cast<int>(left.count()) / kCoarsePartOfTheTime);
+    plan =
+        GlpkPlan(problem.get(), model.Rows, static_cast<int>(left.count()) / kCoarsePartOfTheTime);
   if (!plan) return std::nullopt;
   Decimal cost;
   for (std::size_t j = 0; j < gains.size(); ++j) cost -= gains[j] * Decimal::OfDouble((*plan)[j]);
@@ -834,7 +836,8 @@ SolverAnswer ProvenWholeOptimum(const ReducedModel& model, int time_limit_ms) {
     std::optional<std::vector<double>> start;
     const Clock::time_point coarse_deadline = std::min(
         deadline, Clock::now() + std::chrono::milliseconds(time_limit_ms) / kCoarsePartOfTheTime);
-    if (std::optional<CoarseWorth> coarse = FindCoarseWorth(exact, gains, relaxation, coarse_deadline)) {
+    if (std::optional<CoarseWorth> coarse =
+            FindCoarseWorth(exact, gains, relaxation, coarse_deadline)) {
       relaxation.Rows.push_back(std::move(coarse->Row));
       start = std::move(coarse->Plan);
     }

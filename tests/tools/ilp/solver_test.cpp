@@ -223,9 +223,8 @@ TEST(Solver, ProvesTheLeastCostOfLossesThatNearlyTie) {
   // at least .11 A + .1099 B, least at A = 762, B = 1: 83.9299 (762 x .11 = 83.82, 763 x .11 =
   // 83.93). Very many plans cost a few ten-thousandths more.
   const std::vector<double> costs = {.1099, .1101, .1099, .1101, .1101, .1099, .1101, .11, .1101};
-  const ModelRow row{.Coefficients = {1, .5, .5, 2, 1, 1, .5, 2, 2},
-                     .Limit = 1524.5,
-                     .Sense = RowSense::kAtLeast};
+  const ModelRow row{
+      .Coefficients = {1, .5, .5, 2, 1, 1, .5, 2, 2}, .Limit = 1524.5, .Sense = RowSense::kAtLeast};
   ReducedModel model = ModelOf(Technique::kInteger, {row}, costs);
   model.Maximise = false;
   const SolverAnswer answer = Solve(model);
@@ -333,10 +332,19 @@ TEST(Solver, TakesEveryFigureAsTheFileWritesIt) {
       {"LP\n 3 \n 2 \n 1 \n 0 \n 2 \n 0 \n 5465.64  .0001  0   16396.9203 \n"
        "-92.463  0  0  -277.389 \n 1946.71  47  0   5981.13 \n .2501  .2499 \n",
        " 2 \n 3 \n 3 \n"},
+      // 1.00000004 <= x <= 1.00000005: no value of seven or eight digits lies between; the
+      // optimum itself has nine.
+      {"LP\n 2 \n 1 \n 1 \n 1 \n 0 \n 1 \n 1  0   1.00000005 \n 1  0   1.00000004 \n 1 \n",
+       " 1 \n 1.00000005 \n"},
+      // Max x1 with 6 x1 + 7 x2 <= 23 and 2 x1 + 7 x2 >= 16: the optimum (1.75, 12.5 / 7) has no
+      // x2 of seven digits beside x1 = 1.75 (7 x 1.785714 = 12.499998 is short of 12.5, 7 x
+      // 1.785715 = 12.500005 over it). A hair less of x1 leaves room: 10.499994 + 12.500005 =
+      // 22.999999 and 3.499998 + 12.500005 = 16.000003.
+      {"LP\n 2 \n 2 \n 1 \n 1 \n 0 \n 1 \n 6  7  0   23 \n 2  7  0   16 \n 1  0 \n",
+       " 2 \n 1.749999 \n 1.785715 \n"},
       // A limit of seventeen digits: 1E+09 x <= 409999999999.99999 leaves room for
       // 409.99999999999999, so for 409 whole units, and 409.9999 of seven digits.
-      {"ILP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 1E+09  0   409999999999.99999 \n 1 \n",
-       " 1 \n 409 \n"},
+      {"ILP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 1E+09  0   409999999999.99999 \n 1 \n", " 1 \n 409 \n"},
       {"LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 1E+09  0   409999999999.99999 \n 1 \n",
        " 1 \n 409.9999 \n"},
   };
