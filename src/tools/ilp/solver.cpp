@@ -32,32 +32,27 @@ mpq_class PowerOfTen(long exponent) {
   return exponent < 0 ? mpq_class(1, power) : mpq_class(power);
 }
 
+/// The place of the leading digit of a value above 0: 0 for 1 to 9.99..., -1 for .1 to .99...
+long LeadingPlace(const mpq_class& value) {
+  // Estimated from the digits of the fraction's parts, then corrected.
+  long lead = static_cast<long>(mpz_sizeinbase(value.get_num_mpz_t(), 10)) -
+              static_cast<long>(mpz_sizeinbase(value.get_den_mpz_t(), 10));
+  while (value < PowerOfTen(lead)) --lead;
+  while (value >= PowerOfTen(lead + 1)) ++lead;
+  return lead;
+}
+
 /// A value above 0 with so many significant digits, cut down and up: one decimal where it has
 /// no more digits.
 std::vector<Decimal> CutsOf(const mpq_class& value, int digits) {
   if (value == 0) return {Decimal()};
-  mpz_class low;  // 10^(digits - 1)
-  mpz_ui_pow_ui(low.get_mpz_t(), 10, static_cast<unsigned long>(digits - 1));
-  const mpz_class high = low * 10;
-  // The place of the leading digit, estimated from the digits of the fraction's parts and then
-  // corrected.
-  long lead = static_cast<long>(mpz_sizeinbase(value.get_num_mpz_t(), 10)) -
-              static_cast<long>(mpz_sizeinbase(value.get_den_mpz_t(), 10));
-  for (;;) {
-    const mpq_class scaled = value * PowerOfTen(digits - 1 - lead);
-    mpz_class whole;
-    mpz_fdiv_q(whole.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
-    if (whole >= high) {
-      ++lead;
-    } else if (whole < low) {
-      --lead;
-    } else {
-      const int exponent = static_cast<int>(lead) - digits + 1;
-      const Decimal down = Decimal::Of(whole.get_si(), exponent);
-      if (scaled.get_den() == 1) return {down};
-      return {down, Decimal::Of(whole.get_si() + 1, exponent)};
-    }
-  }
+  const int exponent = static_cast<int>(LeadingPlace(value)) - digits + 1;
+  const mpq_class scaled = value * PowerOfTen(-exponent);
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+  const Decimal down = Decimal::Of(whole.get_si(), exponent);
+  if (scaled.get_den() == 1) return {down};
+  return {down, Decimal::Of(whole.get_si() + 1, exponent)};
 }
 
 /// Whether less of a variable never makes a row harder to meet (no "at most" row grows and no
@@ -163,7 +158,7 @@ std::optional<std::pair<std::size_t, mpq_class>> BestChoice(const ExactModel& mo
 }
 
 /// Of the plans whose values are the target's cut to so many digits, down or up, the best that
-/// meets every row exactly, where it is worth the optimum but for less than the last of those
+/// meets every row exactly, where it is worth the optimum but for less than the last of seven
 /// digits of the worth's largest term; nothing where none is.
 std::optional<std::vector<Decimal>> PlanOfDigits(const ExactModel& model, bool maximise,
                                                  const ExactLpAnswer& optimum,
@@ -174,7 +169,8 @@ std::optional<std::vector<Decimal>> PlanOfDigits(const ExactModel& model, bool m
   mpq_class largest = 0;
   for (std::size_t j = 0; j < target.size(); ++j)
     largest = std::max(largest, mpq_class(abs(Rational(model.Objective[j]) * optimum.Values[j])));
-  if (abs(best->second - optimum.Worth) > largest * PowerOfTen(1 - digits)) return std::nullopt;
+  if (abs(best->second - optimum.Worth) > largest * PowerOfTen(1 - kSignificantDigits))
+    return std::nullopt;
   for (std::size_t k = 0; k < choices.Twofold.size(); ++k) {
     if (((best->first >> k) & 1U) != 0) choices.First[choices.Twofold[k]] = choices.Second[k];
   }
@@ -204,9 +200,35 @@ std::optional<std::vector<mpq_class>> InteriorPlan(const ExactModel& model) {
   return answer.Values;
 }
 
+/// The part of the way from the optimum towards the interior plan that leaves each row that is
+/// not an equation room for the values to be cut to so many digits either way: each row's room
+/// there grows with the part as the room at the interior plan does.
+mpq_class PartOfTheWay(const ExactModel& model, const std::vector<mpq_class>& optimum,
+                       const std::vector<mpq_class>& interior, int digits) {
+  std::vector<mpq_class> unit;  // Of the last digit that each value may have
+  for (std::size_t j = 0; j < optimum.size(); ++j) {
+    const mpq_class larger = std::max(abs(optimum[j]), abs(interior[j]));
+    unit.push_back(larger == 0 ? mpq_class(0) : PowerOfTen(LeadingPlace(larger) - digits + 1));
+  }
+  mpq_class part = 0;
+  for (const ExactRow& row : model.Rows) {
+    if (row.Sense == RowSense::kEqual) continue;
+    mpq_class room = -Rational(row.Limit);
+    mpq_class cut = 0;
+    for (std::size_t j = 0; j < interior.size(); ++j) {
+      const mpq_class a = Rational(row.Coefficients[j]);
+      room += a * interior[j];
+      cut += abs(a) * unit[j];
+    }
+    if (row.Sense == RowSense::kAtMost) room = -room;
+    if (room > 0) part = std::max(part, mpq_class(cut / room));
+  }
+  return part;
+}
+
 /// The real-valued optimum, in the fewest digits from seven on that meet every row: its values
 /// cut down or up, or else those of a plan a small part of the way from it towards one that
-/// leaves room in every row that is not an equation, the smallest part that serves.
+/// leaves room in every row that is not an equation, the part that leaves the cuts room.
 SolverAnswer LinearOptimum(const ReducedModel& model) {
   const ExactModel exact = ExactFiguresOf(model);
   const ExactLpAnswer optimum = SolveExactly(exact, model.Maximise);
@@ -223,10 +245,15 @@ SolverAnswer LinearOptimum(const ReducedModel& model) {
       return answer_of(*plan);
     if (!interior) interior = InteriorPlan(exact);
     if (!*interior) continue;
-    // Parts of the way of a tenth of the last digit's place to ten times it: the worth gives
-    // away no more than its last digits.
-    for (int places = digits + 1; places >= digits - 1; --places) {
-      const mpq_class part = PowerOfTen(-places);
+    // Parts of the way of a tenth of the last digit's place to ten times it, and the part that
+    // leaves every row room for the cuts and ten times that, the smallest first.
+    const mpq_class room = PartOfTheWay(exact, optimum.Values, **interior, digits);
+    std::vector<mpq_class> parts = {room, room * 10};
+    for (int places = digits + 1; places >= digits - 1; --places)
+      parts.push_back(PowerOfTen(-places));
+    std::ranges::sort(parts);
+    for (const mpq_class& part : parts) {
+      if (part > 1) break;
       std::vector<mpq_class> target = optimum.Values;
       for (std::size_t j = 0; j < target.size(); ++j)
         target[j] += part * ((**interior)[j] - target[j]);
