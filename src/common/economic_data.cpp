@@ -61,17 +61,19 @@ EconomicDataSet ReadDataFile(const Folder& folder, std::string_view name,
   const std::array<float*, 6> loan_fields = {&loan.Amount,  &loan.Interest,
                                              &loan.Life,    &loan.PaymentsPerYear,
                                              &loan.TaxRate, &loan.ExpectedReturn};
-  for (std::size_t i = 0; i < loan_fields.size(); ++i) {
-    *loan_fields[i] = file.Number(rules.Loan[i]);
-    if (loan_fields[i] == &loan.PaymentsPerYear && rules.Payments) {
-      if (const auto objection = rules.Payments(loan.PaymentsPerYear)) file.Fail(*objection);
-    }
+  for (std::size_t i = 0; i < loan_fields.size(); ++i) *loan_fields[i] = file.Number(rules.Loan[i]);
+  if (rules.LoanLine) {
+    if (const auto objection = rules.LoanLine(loan)) file.Fail(*objection);
   }
-  for (Investment& item : data.Investments) {
+  for (int number = 0; number < kInvestmentItems; ++number) {
+    Investment& item = data.Investments[number];
     const std::array<float*, 6> fields = {
         &item.Cost,         &item.Inflation,        &item.ServiceLife,
         &item.SalvageValue, &item.DepreciationLife, &item.DepreciationSchedule};
     for (std::size_t i = 0; i < fields.size(); ++i) *fields[i] = file.Number(rules.Investment[i]);
+    if (rules.InvestmentLine) {
+      if (const auto objection = rules.InvestmentLine(number, item)) file.Fail(*objection);
+    }
   }
   for (int month = 0; month < kStoredMonths; ++month) {
     const Limits& limits = month < kMonths ? rules.Amount : rules.Inflation;

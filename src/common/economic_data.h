@@ -66,8 +66,10 @@ struct DataSetRules {
   std::array<Limits, 6> Loan{};
   /// Cost, inflation, service life, salvage value, depreciation life and schedule.
   std::array<Limits, 6> Investment{};
-  /// A further reason to refuse the payments a year.
-  std::function<std::optional<std::string>(float payments)> Payments{};
+  /// A further reason to refuse the loan line, or an investment line (item from 0), as a whole.
+  std::function<std::optional<std::string>(const LoanTerms& loan)> LoanLine{};
+  std::function<std::optional<std::string>(int item, const greenhouse::Investment& investment)>
+      InvestmentLine{};
   Limits Amount{};     ///< of an operating cost or a revenue in a month
   Limits Inflation{};  ///< of an operating cost or a revenue
 };

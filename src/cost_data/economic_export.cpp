@@ -38,12 +38,25 @@ std::optional<std::string> ExportObjection(const CostData& data) {
   for (int i = 0; i < kCapitalItems; ++i) {
     if (auto objection = AmountObjection(kCapitalItemNames[i], capital.Items[i])) return objection;
   }
+  // The economic evaluation would count it as money coming in at the start, and a loan of a share
+  // of it as money lent by the grower to the bank. With a total of 0 or more, no share of it is
+  // negative.
+  if (capital.Total < 0) {
+    return "The total capital investment would be " + NumberText(capital.Total) +
+           " $: it cannot be negative";
+  }
+  // The economic evaluation adds up the items as the file spells them, each to seven digits; a
+  // total a hair above 0 could come to less there.
+  float spelled_total = 0;
+  for (const float item : capital.Items) {
+    spelled_total += static_cast<float>(ParseNumber(FreeForm(item)).value_or(item));
+  }
+  if (spelled_total < 0) {
+    return "The total capital investment would reach " + std::string(kExportFile) + " as " +
+           NumberText(spelled_total) + " $: it cannot be negative";
+  }
   // The monthly amounts are a twelfth of typed ones, and so always fit.
-  const float loan = data.LoanAmount(capital);
-  if (auto objection = AmountObjection("a bank loan", loan)) return objection;
-  // The economic evaluation would take it as money lent by the grower to the bank.
-  if (loan < 0) return "The bank loan would be " + NumberText(loan) + " $: it cannot be negative";
-  return std::nullopt;
+  return AmountObjection("a bank loan", data.LoanAmount(capital));
 }
 
 void ExportEconomicDataFile(Folder& folder, const CostData& data) {

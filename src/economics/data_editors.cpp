@@ -1,10 +1,12 @@
 #include "economics/data_editors.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/menus.h"
 #include "common/value_entry.h"
@@ -232,6 +234,67 @@ std::array<float*, 6> AttributesOf(Investment& item) {
           &item.SalvageValue, &item.DepreciationLife, &item.DepreciationSchedule};
 }
 
+constexpr std::size_t kServiceLife = 2;
+
+/// The first reason that `after` gives and `before` did not: a value is refused only for what it
+/// brings, not for a fault that the data had already.
+std::optional<std::string> NewObjection(const std::vector<std::string>& before,
+                                        const std::vector<std::string>& after) {
+  for (const std::string& objection : after) {
+    if (std::ranges::find(before, objection) == before.end()) return objection;
+  }
+  return std::nullopt;
+}
+
+/// Asks the six attributes of an item in their columns. The cost and the inflation rate come before
+/// the service life, which is held to them when it is asked (an empty answer too), so that a cost
+/// can be typed before the life that it needs. Nothing is stored until all six are taken.
+void EditInvestment(Console& console, Investment& stored, int item) {
+  Investment edited = stored;
+  const std::vector<std::string> before = InvestmentObjections(item, stored);
+  const int row = 9 + item;
+  const std::array<float*, 6> attributes = AttributesOf(edited);
+  for (std::size_t i = 0; i < attributes.size(); ++i) {
+    const int column = kInvestmentColumns[i] - 1;
+    float& value = *attributes[i];
+    const auto objection = [&](float number) -> std::optional<std::string> {
+      if (i < kServiceLife) return std::nullopt;
+      Investment changed = edited;
+      *AttributesOf(changed)[i] = number;
+      return NewObjection(before, InvestmentObjections(item, changed));
+    };
+    while (true) {
+      console.Locate(row, column);
+      const std::optional<float> number =
+          AskNumberOrWord(console, kInvestmentLimits[i], {}, {.Check = objection}).Number;
+      if (number) {
+        value = *number;
+      } else if (i == kServiceLife) {
+        if (const auto reason = objection(value)) {
+          console.Refuse(*reason);
+          continue;
+        }
+      }
+      break;
+    }
+    console.PrintAt(row, column, " " + InvestmentField(value, i));
+  }
+  stored = edited;
+}
+
+/// Refuses a value that gives the loan a reason that the analysis cannot take it, or that is no
+/// payment schedule.
+EntryOptions LoanEntry(const LoanTerms& loan, float LoanTerms::*field) {
+  return {.Check = [&loan, field](float number) -> std::optional<std::string> {
+    if (field == &LoanTerms::PaymentsPerYear) {
+      if (auto objection = PaymentsObjection(number)) return objection;
+    }
+    LoanTerms changed = loan;
+    changed.*field = number;
+    return NewObjection(LoanObjections(loan), LoanObjections(changed));
+  }};
+}
+
 void DrawInvestmentScreen(Console& console, const ColourSet& colours, const EconomicDataSet& data) {
   console.Clear();
   console.SetColour(colours.Foreground(5));
@@ -277,38 +340,31 @@ void EditInvestments(Console& console, const ColourSet& colours, EconomicDataSet
         AskNumberOrWord(console, WholeNumber(0, kInvestmentItems), {}).Number;
     console.SetColour(kYellow, kBlack);
     if (!number || *number == 0) return;
-    const int item = ToInt(*number);
-    const int row = 8 + item;
-    const std::array<float*, 6> attributes = AttributesOf(data.Investments[item - 1]);
-    for (std::size_t i = 0; i < attributes.size(); ++i) {
-      const int column = kInvestmentColumns[i] - 1;
-      console.Locate(row, column);
-      EditNumber(console, *attributes[i], kInvestmentLimits[i]);
-      console.PrintAt(row, column, " " + InvestmentField(*attributes[i], i));
-    }
+    const int item = ToInt(*number) - 1;
+    EditInvestment(console, data.Investments[item], item);
   }
 }
 
 void EditBankLoan(Console& console, const ColourSet& colours, LoanTerms& loan) {
   struct LoanLine {
     std::string_view Label;
-    float* Value;
+    float LoanTerms::*Value;
     Limits Range;
   };
   const std::array<LoanLine, 6> lines = {{
-      {"1.  LOAN FROM BANK ($)", &loan.Amount, kLoanLimits[0]},
-      {"2.  INTEREST  (%)", &loan.Interest, kLoanLimits[1]},
-      {"3.  LOAN LIFE (YEARS) ", &loan.Life, kLoanLimits[2]},
-      {"4.  PAYMENT SCHEDULE (payments/year) ", &loan.PaymentsPerYear, kLoanLimits[3]},
-      {"5.  TAX RATE ON NET PROFIT (%)       ", &loan.TaxRate, kLoanLimits[4]},
-      {"6.  EXPECTED RATE OF RETURN ON INVESTMENT ", &loan.ExpectedReturn, kLoanLimits[5]},
+      {"1.  LOAN FROM BANK ($)", &LoanTerms::Amount, kLoanLimits[0]},
+      {"2.  INTEREST  (%)", &LoanTerms::Interest, kLoanLimits[1]},
+      {"3.  LOAN LIFE (YEARS) ", &LoanTerms::Life, kLoanLimits[2]},
+      {"4.  PAYMENT SCHEDULE (payments/year) ", &LoanTerms::PaymentsPerYear, kLoanLimits[3]},
+      {"5.  TAX RATE ON NET PROFIT (%)       ", &LoanTerms::TaxRate, kLoanLimits[4]},
+      {"6.  EXPECTED RATE OF RETURN ON INVESTMENT ", &LoanTerms::ExpectedReturn, kLoanLimits[5]},
   }};
   console.SetColour(colours.NormalText());
   DrawTitleBox(console, colours, "EDIT SCREEN FOR INITIAL BANK LOAN ");
   console.SetColour(colours.NormalText());
   for (int i = 0; i < 6; ++i) {
     console.PrintAt(11 + i, 10, lines[i].Label);
-    console.PrintAt(11 + i, 58, FreeForm(*lines[i].Value));
+    console.PrintAt(11 + i, 58, FreeForm(loan.*lines[i].Value));
   }
   while (true) {
     ClearScreenRows(console, 22, 2);
@@ -320,17 +376,8 @@ void EditBankLoan(Console& console, const ColourSet& colours, LoanTerms& loan) {
     if (number < 1 || number > 6) continue;
     const LoanLine& line = lines[number - 1];
     console.Locate(10 + number, 57);
-    if (line.Value == &loan.PaymentsPerYear) {
-      const auto objection = [](const std::string& text) -> std::optional<std::string> {
-        if (Trim(text).empty()) return std::nullopt;
-        return PaymentsObjection(LeadingNumber(text));
-      };
-      const std::string typed = console.ReadLine({.Objection = objection});
-      if (!Trim(typed).empty()) loan.PaymentsPerYear = LeadingNumber(typed);
-    } else {
-      EditNumber(console, *line.Value, line.Range);
-    }
-    console.PrintAt(10 + number, 57, " " + FreeForm(*line.Value) + Blanks(5));
+    EditNumber(console, loan.*line.Value, line.Range, LoanEntry(loan, line.Value));
+    console.PrintAt(10 + number, 57, " " + FreeForm(loan.*line.Value) + Blanks(5));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "text/errors.h"
 #include "text/numbers.h"
@@ -90,28 +91,37 @@ std::optional<std::string> PaymentsObjection(float payments_per_year) {
   return "Payments a year: " + PaymentSchedulesText();
 }
 
+std::vector<std::string> LoanObjections(const LoanTerms& loan) {
+  std::vector<std::string> objections;
+  if (loan.Amount == 0) return objections;  // The terms of no loan do not matter.
+  if (!IsWholeBetween(loan.Life, 1, kLongestHorizon)) {
+    objections.emplace_back("The LOAN LIFE must be a whole number of years from 1 to 20");
+  }
+  if (!IsPaymentSchedule(loan.PaymentsPerYear)) {
+    objections.push_back("The PAYMENT SCHEDULE must be " + PaymentSchedulesText() + " a year");
+  }
+  if (loan.Interest < 0) objections.emplace_back("The INTEREST of the loan must not be negative");
+  return objections;
+}
+
+std::vector<std::string> InvestmentObjections(int item, const Investment& investment) {
+  if (item == 0) {
+    if (IsWholeBetween(investment.ServiceLife, 1, kLongestHorizon)) return {};
+    return {"The horizon, the buildings' SERVICE LIFE: whole years, 1 to 20"};
+  }
+  const bool counts = investment.Cost != 0 || investment.SalvageValue != 0;
+  if (!counts || investment.ServiceLife >= 1) return {};
+  return {"The SERVICE LIFE of " + std::string(kItemNames[item]) + " must be at least 1 year"};
+}
+
 void CheckAnalysisInputs(const EconomicDataSet& data) {
-  if (!IsWholeBetween(data.Investments[0].ServiceLife, 1, kLongestHorizon)) {
-    throw ValueError("The horizon, the buildings' SERVICE LIFE: whole years, 1 to 20");
+  // The horizon first, then the loan, then the other items.
+  std::vector<std::string> objections = InvestmentObjections(0, data.Investments[0]);
+  if (objections.empty()) objections = LoanObjections(data.Loan);
+  for (int item = 1; item < kInvestmentItems && objections.empty(); ++item) {
+    objections = InvestmentObjections(item, data.Investments[item]);
   }
-  const LoanTerms& loan = data.Loan;
-  if (loan.Amount != 0) {
-    if (!IsWholeBetween(loan.Life, 1, kLongestHorizon)) {
-      throw ValueError("The LOAN LIFE must be a whole number of years from 1 to 20");
-    }
-    if (!IsPaymentSchedule(loan.PaymentsPerYear)) {
-      throw ValueError("The PAYMENT SCHEDULE must be " + PaymentSchedulesText() + " a year");
-    }
-    if (loan.Interest < 0) throw ValueError("The INTEREST of the loan must not be negative");
-  }
-  for (int item = 0; item < kInvestmentItems; ++item) {
-    const Investment& investment = data.Investments[item];
-    const bool counts = investment.Cost != 0 || investment.SalvageValue != 0;
-    if (counts && investment.ServiceLife < 1) {
-      throw ValueError("The SERVICE LIFE of " + std::string(kItemNames[item]) +
-                       " must be at least 1 year");
-    }
-  }
+  if (!objections.empty()) throw ValueError(objections.front());
 }
 
 LoanSchedule ComputeLoanSchedule(const LoanTerms& loan) {

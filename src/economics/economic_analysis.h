@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/economic_data.h"
 
@@ -71,6 +72,16 @@ struct TrialResults {
 
   const CashFlows& Of(Basis basis) const { return basis == Basis::kCapital ? Capital : Equity; }
 };
+
+/// Why the analysis cannot take a loan line, every reason: a loan needs a life of 1 to 20 whole
+/// years, a payment schedule and an interest not below 0; the terms of no loan do not matter.
+std::vector<std::string> LoanObjections(const LoanTerms& loan);
+
+/// Why the analysis cannot take investment item `item`, from 0: the buildings' service life is the
+/// horizon, 1 to 20 whole years; any other item with a cost or a salvage value needs a service life
+/// of at least a year. The editors and the import refuse a value that brings one of these reasons,
+/// so that the analysis takes whatever they took.
+std::vector<std::string> InvestmentObjections(int item, const Investment& investment);
 
 /// Checks what the analysis needs of the data set, and throws a ValueError that names the first
 /// value that it cannot use.

@@ -1,6 +1,8 @@
 #include "economics/utilities.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/header_box.h"
 #include "common/menus.h"
@@ -29,11 +31,25 @@ constexpr std::array<MonthlyImport, 4> kMonthlyImports = {{
     {"venti.dat", false, 3},
 }};
 
-/// A data set is imported only when each value is one that the editors would take.
+/// The first of a line's reasons, if any.
+std::optional<std::string> FirstOf(const std::vector<std::string>& objections) {
+  if (objections.empty()) return std::nullopt;
+  return objections.front();
+}
+
+/// A data set is imported only when each value is one that the editors would take, and so one
+/// that the analysis takes.
 DataSetRules EditorRules() {
   return {.Loan = kLoanLimits,
           .Investment = kInvestmentLimits,
-          .Payments = PaymentsObjection,
+          .LoanLine = [](const LoanTerms& loan) -> std::optional<std::string> {
+            if (auto objection = PaymentsObjection(loan.PaymentsPerYear)) return objection;
+            return FirstOf(LoanObjections(loan));
+          },
+          .InvestmentLine =
+              [](int item, const Investment& investment) {
+                return FirstOf(InvestmentObjections(item, investment));
+              },
           .Amount = kAmount,
           .Inflation = kInflation};
 }

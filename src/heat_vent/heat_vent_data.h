@@ -51,6 +51,7 @@ struct HeatVentData {
   VentilationInputs Vent;
   VentilationFactors Factors;
   float AirFlowRate = kBaseAirFlow;  ///< cfm/ft²; a Run may replace it.
+  FanChoice Fan;                     ///< The last one taken in a Run; page 5 proposes it.
   PadValues OwnPad;
   BaseFuel Base;
   DisplayKind Display = DisplayKind::kEga;

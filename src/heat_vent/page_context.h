@@ -1,5 +1,5 @@
-// What every page of a Run works with: the screen, the data, the fan of page 5, the page's title
-// box and the rule that opens its block of the report.
+// What every page of a Run works with: the screen, the data, the page's title box and the rule
+// that opens its block of the report.
 #pragma once
 
 #include <optional>
@@ -17,7 +17,6 @@ struct RunContext {
   greenhouse::Console& Console;
   const heat_vent::Palette& Palette;
   HeatVentData& Data;
-  FanChoice Fan;  ///< Page 5 sets it anew on every visit.
 };
 
 /// What a page gives: its block of the report and, on the pages whose monthly costs go to a series

@@ -120,20 +120,20 @@ std::string ReportHeader(const HeatVentData& data) {
 
 void RunDesignPages(Pc& pc, const Palette& palette, HeatVentData& data) {
   RequireRunnableDesign(data);
-  RunContext run{.Console = pc.Console, .Palette = palette, .Data = data, .Fan = {}};
+  RunContext run{.Console = pc.Console, .Palette = palette, .Data = data};
   Report report(ReportHeader(data));
   std::array<int, kPages> visits{};
   std::optional<MonthlySeries> vent_series;  // As this Run wrote it last.
 
-  // Pages 6, 8 and 9 follow the fan of page 5 and the hours of page 7, so that the report and
-  // venti.dat describe one design, the last one given, even where the user does not page to them
-  // again.
+  // Pages 6, 8 and 9 follow the fan of page 5 and the hours of page 7, so that the report
+  // describes one design, the last one given, even where the user does not page to them again.
+  // From the moment page 5 takes a design, venti.dat holds its costs, wherever the Run ends.
   const auto record = [&] {
     if (visits[6 - 1] > 0) report.SetBlock(6, FanAndWindowBlock(run));
     if (visits[9 - 1] > 0) report.SetBlock(9, PadAndFanBlock(run));
-    if (visits[8 - 1] > 0) {
+    if (visits[5 - 1] > 0) {
       PageShown cost = MonthlyVentilationCostBlock(run);
-      report.SetBlock(8, std::move(cost.Block));
+      if (visits[8 - 1] > 0) report.SetBlock(8, std::move(cost.Block));
       if (cost.Series != vent_series) {
         WriteMonthlySeriesFile(pc.Folder, kVentSeriesFileName, *cost.Series);
         vent_series = cost.Series;

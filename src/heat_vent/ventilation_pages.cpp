@@ -1,5 +1,11 @@
 #include "heat_vent/ventilation_pages.h"
 
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "common/menus.h"
 #include "common/value_entry.h"
 #include "text/mask.h"
@@ -29,31 +35,74 @@ float FloorAreaOf(const HeatVentData& data) { return ComputeAreas(data.Design.Ho
 FanDesign FanDesignOf(const RunContext& run) {
   const HouseDesign& house = run.Data.Design.House;
   return ComputeFanDesign(FloorAreaOf(run.Data), run.Data.AirFlowRate, house.BayWidth,
-                          house.BayCount, run.Fan.FanSize);
+                          house.BayCount, run.Data.Fan.FanSize);
 }
 
-/// Asks at the cursor; afterwards the row from `column` on is as it was before the question, with
-/// the value there, so that nothing typed stays beside it.
+/// A question answered at the end of a row. Afterwards the row from `column` on is as it was
+/// before the question, with the value there, so that nothing typed stays beside it.
 class AnswerOnRow {
  public:
   AnswerOnRow(const Console& console, int row, int column) : row_(row), column_(column) {
     for (int at = column; at <= console.Columns(); ++at) cells_.push_back(console.CellAt(row, at));
   }
 
-  void Ask(Console& console, float& value, const Limits& limits) const {
-    EditNumber(console, value, limits);
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-      console.PutCell(row_, column_ + static_cast<int>(i), cells_[i]);
-    }
-    // Up to the screen's edge, which a value with many digits would run over.
-    console.PrintAt(row_, column_, FreeFormWithin(value, console.Columns() - column_ + 1));
+  /// Asks after a "? " at `prompt_column`, with `proposed`, the value that Enter keeps, where the
+  /// answer is typed.
+  Answer Ask(Console& console, int prompt_column, std::optional<float> proposed,
+             const Limits& limits, std::initializer_list<std::string_view> words = {}) const {
+    Restore(console);
+    if (proposed) ShowFrom(console, prompt_column + 2, *proposed);
+    console.Locate(row_, prompt_column);
+    return AskNumberOrWord(console, limits, words);
+  }
+
+  void Show(Console& console, float value) const {
+    Restore(console);
+    ShowFrom(console, column_, value);
   }
 
  private:
+  void Restore(Console& console) const {
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      console.PutCell(row_, column_ + static_cast<int>(i), cells_[i]);
+    }
+  }
+
+  // Up to the screen's edge, which a value with many digits would run over.
+  void ShowFrom(Console& console, int column, float value) const {
+    console.PrintAt(row_, column, FreeFormWithin(value, console.Columns() - column + 1));
+  }
+
   int row_;
   int column_;
   std::vector<Cell> cells_;
 };
+
+constexpr std::string_view kAirFlowQuestion =
+    "If answer is NO,  enter the desired air flow rate in cfm/ft².  ";
+constexpr std::string_view kAskedForAirFlow =
+    "Answer NO: type the air flow rate you want, in cfm/ft².";
+
+/// Enter, "Y" or "yes" keeps the air flow proposed; "N" or "no" asks for the rate; a number is
+/// the rate.
+void AskAirFlow(Console& console, float& air_flow) {
+  constexpr int kRow = 11;
+  console.PrintAt(kRow, 5, kAirFlowQuestion);
+  const int prompt_column = console.Column();
+  const AnswerOnRow field(console, kRow, 70);
+  while (true) {
+    const Answer answer =
+        field.Ask(console, prompt_column, std::nullopt, kAirFlows, {"Y", "YES", "N", "NO"});
+    if (answer.Number) {
+      air_flow = *answer.Number;
+      break;
+    }
+    if (YesOrNo(answer.Word) != false) break;  // Enter or yes
+    console.PrintAt(kRow + 1, 5, kAskedForAirFlow);
+  }
+  console.PrintAt(kRow + 1, 5, Blanks(Width(kAskedForAirFlow)));
+  field.Show(console, air_flow);
+}
 
 }  // namespace
 
@@ -88,11 +137,12 @@ std::string VentilationDesignBlock(const RunContext& run) {
   block.PrintLine();
   for (const std::string_view note : kNotes) block.PrintLine("    " + std::string(note));
   block.PrintLine();
-  block.PrintLine("    Select the FAN  (15000, 20000 or YOURs cfm)  " + FreeForm(run.Fan.FanSize));
+  block.PrintLine("    Select the FAN  (15000, 20000 or YOURs cfm)  " +
+                  FreeForm(run.Data.Fan.FanSize));
   block.PrintLine();
-  block.PrintLine("    the HP of your fan : " + FreeForm(run.Fan.FanHP));
+  block.PrintLine("    the HP of your fan : " + FreeForm(run.Data.Fan.FanHP));
   block.PrintLine();
-  block.PrintLine("    Electricity Fee : " + FreeForm(run.Fan.ElectricityFee) + " $/kw-hr");
+  block.PrintLine("    Electricity Fee : " + FreeForm(run.Data.Fan.ElectricityFee) + " $/kw-hr");
   block.PrintLine();
   return block.Text();
 }
@@ -103,7 +153,6 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
   Console& console = run.Console;
   HeatVentData& data = run.Data;
   const VentilationFactors& factors = data.Factors;
-  run.Fan = FanChoice{};
 
   StartRunPage(run, 3, {std::string(kVentTitle)});
   // The keys of the pages come after the questions.
@@ -123,14 +172,14 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
   console.PrintAt(10, 5, "If answer is YES, press <Enter> to continue.");
   for (int i = 0; i < 3; ++i) console.PrintAt(13 + i, 5, kNotes[i]);
   console.SetCursor(CursorShape::kBlock);
-  console.PrintAt(11, 5, "If answer is NO,  enter the desired air flow rate in cfm/ft².  ");
-  const AnswerOnRow air_flow(console, 11, 70);
-  air_flow.Ask(console, data.AirFlowRate, kAirFlows);
+  AskAirFlow(console, data.AirFlowRate);
 
+  // Each proposes the value in force: the one last taken, or the default before any.
+  FanChoice& fan = data.Fan;
   const std::array<std::pair<std::string_view, float*>, 3> questions = {{
-      {"Select the FAN  (15000, 20000 or YOURs cfm)  ", &run.Fan.FanSize},
-      {"Enter the HP of your fan : <1.5 by default> ", &run.Fan.FanHP},
-      {"Electricity Fee : <by default: 0.1 $/kw-hr>   ", &run.Fan.ElectricityFee},
+      {"Select the FAN  (15000, 20000 or YOURs cfm)  ", &fan.FanSize},
+      {"Enter the HP of your fan : <1.5 by default> ", &fan.FanHP},
+      {"Electricity Fee : <by default: 0.1 $/kw-hr>   ", &fan.ElectricityFee},
   }};
   const std::array<Limits, 3> limits = {kFanSizes, kFanPowers, kFees};
   for (int i = 0; i < 3; ++i) {
@@ -138,9 +187,10 @@ std::string ShowForcedVentilationDesign(RunContext& run) {
     const auto& [question, value] = questions[i];
     console.PrintAt(row, 5, question);
     const AnswerOnRow answer(console, row, 49);
-    if (i == 0) console.PrintAt(row, 5 + Width(question), FreeForm(*value));
-    console.Locate(row, i == 0 ? 48 : 5 + Width(question));
-    answer.Ask(console, *value, limits[i]);
+    // The fan's question leaves two blanks for the "? ".
+    const int prompt_column = i == 0 ? 48 : 5 + Width(question);
+    *value = answer.Ask(console, prompt_column, *value, limits[i]).Number.value_or(*value);
+    answer.Show(console, *value);
   }
   console.SetCursor(CursorShape::kHidden);
 
@@ -319,10 +369,10 @@ struct VentCostLines {
 
 VentCostLines VentCostLinesOf(const RunContext& run) {
   const float fans = FanDesignOf(run).Total.Fans[2];
-  const MonthlySeries cost = VentilationCost(run.Data.VentHours, fans, run.Fan);
+  const MonthlySeries cost = VentilationCost(run.Data.VentHours, fans, run.Data.Fan);
   VentCostLines lines;
-  lines.FanLine = "Number of fans = " + FreeForm(fans) + ", HP = " + FreeForm(run.Fan.FanHP) +
-                  ", Elec.fee = " + FreeForm(run.Fan.ElectricityFee) + " $/kw-hr";
+  lines.FanLine = "Number of fans = " + FreeForm(fans) + ", HP = " + FreeForm(run.Data.Fan.FanHP) +
+                  ", Elec.fee = " + FreeForm(run.Data.Fan.ElectricityFee) + " $/kw-hr";
   for (int m = 0; m < kMonths; ++m) {
     lines.Months.push_back(FormatMask(kVentCostMask, kVentMonthNames[m], run.Data.VentHours[m],
                                       cost[m] / kVentMonthDays[m], cost[m]));
@@ -370,7 +420,7 @@ namespace {
 
 std::vector<std::string> PadLines(const RunContext& run) {
   const HouseDesign& house = run.Data.Design.House;
-  const float air = FanDesignOf(run).Total.Fans[2] * run.Fan.FanSize;
+  const float air = FanDesignOf(run).Total.Fans[2] * run.Data.Fan.FanSize;
   const float length = house.BayWidth * house.BayCount;
   const std::array<PadSize, 3> pads = {SizePad(kExcelsiorPad, air, length),
                                        SizePad(kCellulosePad, air, length),

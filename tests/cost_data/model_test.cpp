@@ -234,6 +234,36 @@ TEST_F(CostFiles, PassesOnWhatItDoesNotComputeAndNothingElse) {
   EXPECT_FLOAT_EQ(exported.Revenues[1].Amounts[1], 99.5F);
 }
 
+TEST_F(CostFiles, TheDataSetNeverCarriesANegativeInvestment) {
+  // 1.89 acres, 22 % of an operating cost with 560682 $ of labour, and land that nearly cancels
+  // the rest. Worked in single precision as the program adds it up, the items of the middle case
+  // come to 243471.734, 102561.242, 100000, 84664.203, 65862.719, 8000, 190685.906, 100000, 12000
+  // and -907245.75: 0 in all; spelled to seven digits, as the data set holds them, -.0625. The
+  // economic evaluation adds up what it reads: whatever is exported must not come to less than 0
+  // there.
+  CostData data = BuiltIn();
+  data.Kept = LoadEconomicDefaults(folder_);
+  data.Cost.Acres = 1.89F;
+  data.Cost.MiscOfOperating = 22;
+  data.Operating[2] = 560682;
+  for (const float land : {-1150426.5F, -1150426.38F, -1150426.25F, -1150425.0F}) {
+    data.Cost.LandCost = land;
+    if (const auto objection = ExportObjection(data)) {
+      EXPECT_THAT(*objection, HasSubstr("cannot be negative")) << land;
+      continue;
+    }
+    ExportEconomicDataFile(folder_, data);
+    const EconomicDataSet exported = ReadDataFile(folder_, kExportFile);
+    float total = 0;
+    for (const Investment& item : exported.Investments) total += item.Cost;
+    EXPECT_GE(total, 0) << land;
+    EXPECT_GE(exported.Loan.Amount, 0) << land;
+  }
+  data.Cost.LandCost = -1150426.5F;  // -.125 $ in all
+  EXPECT_EQ(ExportObjection(data),
+            "The total capital investment would be -.125 $: it cannot be negative");
+}
+
 TEST_F(CostFiles, AMonthlyAmountTooWideForItsFieldStillReadsBack) {
   CostData data = BuiltIn();
   data.Kept = LoadEconomicDefaults(folder_);

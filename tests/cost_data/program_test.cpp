@@ -233,26 +233,50 @@ TEST_F(CostDataProgram, RefusesALoanShareThatTheDataSetCannotHold) {
   EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 836881.9 "));  // all of the total
 }
 
-TEST_F(CostDataProgram, RefusesWhereItIsTypedAValueThatMakesTheLoanNegative) {
+TEST_F(CostDataProgram, RefusesWhereItIsTypedOrReadAValueThatMakesTheInvestmentNegative) {
   // Land at -900000 $: item 10 = 10 % of the fixed sum 645074.5 $ + 50 % of the operating sum
-  // 204600 $ - 900000 $ = -733192.55 $, the total -88118.05 $, and 33.33 % of it -29369.75 $.
-  Run("1A\n\n-900000\n");
-  EXPECT_EQ(pc_.Console.Notice(), "The bank loan would be -29369.75 $: it cannot be negative");
-  EXPECT_EQ(pc_.Console.Beeps(), 1);
-  // The land keeps its 25000 $, and the export writes the loan of the example.
-  Run("1A\n\n-900000\n\n\n \n54");
-  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 278932.8 "));
+  // 204600 $ - 900000 $ = -733192.55 $, and the total -88118.05 $; -88118.0625 $ in single
+  // precision as the program adds it up. Refused whatever the loan share, 0 included, which
+  // would lend nothing.
+  const std::string negative_land = "1A\n\n-900000\n";
+  for (const std::string_view share : {"", "0"}) {
+    const int beeps = pc_.Console.Beeps();
+    Run("3\n" + std::string(share) + "\n" + negative_land);
+    EXPECT_EQ(pc_.Console.Notice(),
+              "The total capital investment would be -88118.06 $: it cannot be negative")
+        << share;
+    EXPECT_EQ(pc_.Console.Beeps(), beeps + 1);
+    EXPECT_EQ(Row(22), "         Land Cost  : $   25000  &  Other Cost :  0") << share;
+  }
+  // The land keeps its 25000 $: the menu shows the example's item 10 and sum, the export writes
+  // them with the loan of a share of 0, and nothing is saved at Quit.
+  const std::string before = pc_.Folder.ReadBytes("palix.dft");
+  Run("3\n0\n" + negative_land + "\n\n ");
+  EXPECT_EQ(Row(19), "               A. Miscellaneous                                  191807.5");
+  EXPECT_EQ(Row(21), "                                                           Sum:  836881.9");
+  Run("3\n0\n" + negative_land + "\n\n \n54 \n7");
+  const std::vector<std::string> exported = Split(pc_.Folder.ReadText("palix.DAT"), '\n');
+  EXPECT_THAT(exported[0], StartsWith(" 0 "));
+  EXPECT_THAT(exported[10], StartsWith(" 191807.5 "));
+  EXPECT_NE(pc_.Folder.ReadBytes("palix.dft"), before);  // the loan share of 0 is saved
 
   // Labour at -2000000 $: the operating sum is -1867700 $, item 10 64507.45 - 933850 + 25000 =
-  // -844342.55 $, the total -199268.05 $ and the loan -66416.04 $ (its last cent in single
-  // precision as the program adds it up).
-  Run("23-2000000\n");
-  EXPECT_THAT(pc_.Console.Notice(), StartsWith("The bank loan would be -66416.0"));
+  // -844342.55 $ and the total -199268.05 $ (-199268.0625 $ in single precision).
+  Run("3\n0\n" + std::string("23-2000000\n"));
+  EXPECT_EQ(pc_.Console.Notice(),
+            "The total capital investment would be -199268.1 $: it cannot be negative");
   EXPECT_EQ(Row(22), "       ║ Annual Labor OP. Cost  =   72300                         ║");
 
-  // A loan share of 0 lends nothing, which is no negative loan.
-  Run("3\n0\n54");
-  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 0 "));
+  // Read from the defaults: the program does not start.
+  std::vector<std::string> lines = Split(pc_.Folder.ReadText("palix.dft"), '\n');
+  lines[10] = " -900000.00  0.00 ";
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  pc_.Folder.WriteText("palix.dft", text);
+  EXPECT_EQ(Run(""), 1);
+  EXPECT_THAT(Row(1), StartsWith("The total capital investment would be -88118.06 $: it cannot be "
+                                 "negative"));
+  EXPECT_THAT(pc_.Console.Text(), HasSubstr("palix.dft"));
 }
 
 TEST_F(CostDataProgram, SurvivesBadInput) {

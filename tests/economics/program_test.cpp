@@ -404,6 +404,68 @@ TEST_F(Evaluation, InvestmentAndLoanEditorsRefuseWhatTheyCannotUse) {
   EXPECT_THAT(Transcript(), HasSubstr("Payments a year: 1, 2, 3, 4, 6 or 12"));
 }
 
+TEST_F(Evaluation, TheLoanEditorTakesWhatTheAnalysisTakes) {
+  UseData(SmallGreenhouse());  // a loan of 500 $ over 1 year, 1 payment a year
+  // With a loan, its life is 1 to 20 whole years and the payments a year a schedule; each refusal
+  // keeps the value and asks again.
+  EconomicDataSet expected = SmallGreenhouse();
+  expected.Loan.Life = 20;
+  EXPECT_EQ(RunAndSave("3"
+                       "325\n2.5\n0\n20\n"
+                       "45\n\n"
+                       "\n"),
+            expected);
+  EXPECT_EQ(pc_.Console.Beeps(), 4);
+  EXPECT_THAT(Transcript(),
+              HasSubstr("The LOAN LIFE must be a whole number of years from 1 to 20"));
+  EXPECT_THAT(Transcript(), HasSubstr("Payments a year: 1, 2, 3, 4, 6 or 12"));
+
+  // Without a loan the life does not matter, until a loan is typed.
+  expected = SmallGreenhouse();
+  expected.Loan.Amount = 0;
+  expected.Loan.Life = 25;
+  EXPECT_EQ(RunAndSave("3"
+                       "10\n"
+                       "325\n"
+                       "1500\n\n"
+                       "\n"),
+            expected);
+  EXPECT_EQ(pc_.Console.Beeps(), 4 + 1);
+  // And the analysis takes it.
+  pc_.Folder.WriteText("ODRE.rlt", "earlier\n");
+  Run("4\nxb");
+  EXPECT_NE(pc_.Folder.ReadText("ODRE.rlt"), "earlier\n");
+}
+
+TEST_F(Evaluation, TheInvestmentEditorTakesWhatTheAnalysisTakes) {
+  UseData(SmallGreenhouse());  // the buildings only, 2 years; the other items cost nothing
+  pc_.Folder.WriteText("ODRE.rlt", "earlier\n");
+  EconomicDataSet expected = SmallGreenhouse();
+  expected.Investments[0].ServiceLife = 20;
+  expected.Investments[1] = {
+      .Cost = 95000, .ServiceLife = 25, .DepreciationLife = 15, .DepreciationSchedule = 1};
+  const EconomicDataSet saved = RunAndSave(
+      "2"
+      // The buildings' service life is the horizon, 1 to 20 years.
+      "1\n\n\n25\n20\n\n\n\n"
+      // A cost asks for a service life of a year at least; Enter alone does not keep 0. A life
+      // beyond the horizon is taken: that item is never replaced.
+      "2\n95000\n\n\n25\n\n15\n1\n"
+      // So does a salvage value, where the life is 0.
+      "3\n\n\n\n500\n\n\n\n"
+      "\n");
+  EXPECT_EQ(saved, expected);
+  EXPECT_EQ(pc_.Console.Beeps(), 3);
+  EXPECT_THAT(Transcript(),
+              HasSubstr("The horizon, the buildings' SERVICE LIFE: whole years, 1 to 20"));
+  EXPECT_THAT(Transcript(), HasSubstr("The SERVICE LIFE of heating must be at least 1 year"));
+  EXPECT_THAT(Transcript(), HasSubstr("The SERVICE LIFE of lighting must be at least 1 year"));
+
+  // And the analysis takes what the editor took.
+  Run("4\nxb");
+  EXPECT_NE(pc_.Folder.ReadText("ODRE.rlt"), "earlier\n");
+}
+
 TEST_F(Evaluation, ImportsMonthlySeriesAndWholeDataSets) {
   UseData(SmallGreenhouse());
   const MonthlySeries heat = {4600, 4000, 3300, 1800, 0, 0, 0, 0, 0, 1600, 3200, 4300};
@@ -472,12 +534,23 @@ TEST_F(Evaluation, ImportRefusesADataSetWithAValueThatAnEditorWouldRefuse) {
        "Must be at most 1000: MINE.DAT, line 36"},
       {[](EconomicDataSet& data) { data.Revenues[1].Inflation = -101; },
        "Must be at least -100: MINE.DAT, line 37"},
+      // What the analysis cannot take.
+      {[](EconomicDataSet& data) { data.Loan.Life = 25; },
+       "The LOAN LIFE must be a whole number of years from 1 to 20: MINE.DAT, line 1"},
+      {[](EconomicDataSet& data) { data.Investments[0].ServiceLife = 25; },
+       "The horizon, the buildings' SERVICE LIFE: whole years, 1 to 20: MINE.DAT, line 2"},
+      {[](EconomicDataSet& data) { data.Investments[2].SalvageValue = 100; },
+       "The SERVICE LIFE of lighting must be at least 1 year: MINE.DAT, line 4"},
   };
   for (const auto& [change, message] : cases) {
     EconomicDataSet bad = SmallGreenhouse();
     bad.Costs[0].Amounts.fill(-5);  // Amounts of any sign are taken, as the editor takes them.
     change(bad);
     WriteDataFile(pc_.Folder, "MINE.DAT", bad);
+    Run("55"
+        "6"
+        "MINE.DAT\n");
+    EXPECT_EQ(pc_.Console.Notice(), message + " - press any key");
     EXPECT_EQ(RunAndSave("55"
                          "6"
                          "MINE.DAT\n"
@@ -486,7 +559,6 @@ TEST_F(Evaluation, ImportRefusesADataSetWithAValueThatAnEditorWouldRefuse) {
                          "x"),
               SmallGreenhouse())
         << message;
-    EXPECT_THAT(Transcript(), HasSubstr(message));
   }
 
   // What PALIX wrote for a land cost of -900000 $ before it refused one: a loan of -29369.75 $,

@@ -211,8 +211,7 @@ TEST_F(Thermvex, Page5RefusesWhatItCannotUseWithTheReason) {
     std::string answers;  // the last one is refused
     std::string reason;
   };
-  for (const auto& [answers, reason] : std::vector<Case>{{"Y", "Must be above 0"},
-                                                         {"0", "Must be above 0"},
+  for (const auto& [answers, reason] : std::vector<Case>{{"0", "Must be above 0"},
                                                          {"-3", "Must be above 0"},
                                                          {"2000", "Must be at most 1000"},
                                                          {"\n0", "Must be at least 1"},
@@ -224,6 +223,97 @@ TEST_F(Thermvex, Page5RefusesWhatItCannotUseWithTheReason) {
     EXPECT_EQ(pc_.Console.Notice(), reason) << answers;
     EXPECT_EQ(pc_.Console.Beeps(), beeps + 1) << answers;
   }
+}
+
+TEST_F(Thermvex, Page5TakesYesOrNoForTheProposedAirFlow) {
+  struct Case {
+    std::string answers;
+    std::string air_flow;  // as the report gives it
+  };
+  for (const auto& [answers, air_flow] : std::vector<Case>{{"Y", " 8 "},
+                                                           {"y", " 8 "},
+                                                           {" yes ", " 8 "},
+                                                           {"YES", " 8 "},
+                                                           {"N\n12.5", " 12.5 "},
+                                                           {"no\n12.5", " 12.5 "},
+                                                           {" n \n", " 8 "},
+                                                           {"12.5", " 12.5 "}}) {
+    Run(kRunToPage5 + answers + "\n\n\n\n{F10}");
+    EXPECT_THAT(Report(),
+                HasSubstr("    is based on  " + air_flow + " cfm/ft^2 of the FLOOR area. \n"))
+        << answers;
+  }
+
+  // No asks for the rate, and says so; it is no mistake, so there is no beep.
+  const int beeps = pc_.Console.Beeps();
+  Run(kRunToPage5 + "no\n");
+  EXPECT_THAT(Row(12), HasSubstr("Answer NO: type the air flow rate you want, in cfm/ft²."));
+  EXPECT_THAT(Row(11), EndsWith("cfm/ft².  ? " + Blanks(8) + Repeat("░", 3)));
+  EXPECT_EQ(pc_.Console.Beeps(), beeps);
+  EXPECT_EQ(pc_.Console.Notice(), "");
+  // The message goes once the rate is taken.
+  Run(kRunToPage5 + "no\n12.5\n");
+  EXPECT_THAT(Row(12), Not(HasSubstr("Answer NO")));
+}
+
+// venti.dat of the starter house with 8 cfm/ft², fans of 2000 cfm and 2 HP at .12 $/kW-hr: 174.24
+// fans cost 31.1959296 $ an hour; by hand, month by month, hours a day x days x that, the cents
+// dropped.
+const std::vector<std::string> kCostsOf2000Cfm = {" 3868 ",  " 5240 ",  " 9670 ",  " 13102 ",
+                                                  " 17407 ", " 20589 ", " 23209 ", " 23209 ",
+                                                  " 18717 ", " 13539 ", " 7487 ",  " 3868 "};
+
+TEST_F(Thermvex, Page5ReachedAgainProposesTheDesignInForce) {
+  // A fan of 2000 cfm, 2 HP and .12 $/kW-hr, then page 6 and back to page 5.
+  const std::string design = kRunToPage5 + "\n2000\n2\n.12\n" + "{PgDn}{PgUp}";
+  Run(design + "\n");
+  EXPECT_THAT(Row(17), HasSubstr("YOURs cfm)?  2000 "));
+  Run(design + "\n\n");
+  EXPECT_THAT(Row(19), HasSubstr("<1.5 by default> ?  2 "));
+  Run(design + "\n\n\n");
+  EXPECT_THAT(Row(21), HasSubstr("kw-hr>   ?  .12 "));
+
+  // Enter keeps each, through to page 8. 43560 ft² x 8 cfm/ft² / 2000 cfm = 174.24 fans, each
+  // 2 HP x .746 kW/HP x .12 $/kW-hr: 31.1959296 $ an hour. January 4 hours on 31 days: 3868.30 $;
+  // the year's 5126 hours: 159910.34 $, 3.67 $/ft².
+  Run(design + "\n\n\n\n" + "{PgDn}{PgDn}{PgDn}");
+  EXPECT_THAT(Row(6), HasSubstr("Number of fans =  174.24 , HP =  2 , Elec.fee =  .12  $/kw-hr"));
+  EXPECT_THAT(Row(8), HasSubstr("    4  hrs/day       124.78 $/day        3868.30 $/month"));
+  EXPECT_THAT(Row(21), HasSubstr("3.67 $/ft² =    159910.3"));
+  EXPECT_EQ(Lines("venti.dat"), kCostsOf2000Cfm);
+  const std::string report = Report();
+  EXPECT_THAT(report, HasSubstr("    Select the FAN  (15000, 20000 or YOURs cfm)   2000 \n"));
+  EXPECT_THAT(report, HasSubstr("    the HP of your fan :  2 \n"));
+  EXPECT_THAT(report, HasSubstr("    Electricity Fee :  .12  $/kw-hr\n"));
+  EXPECT_THAT(report, HasSubstr("FANS   (YOURS CFM)                  17.424         174.24 \n"));
+  EXPECT_THAT(report, HasSubstr("NUMBER OF FANS =  174.24 , HP =  2 , ELEC.FEE =  .12  $/KW-HR\n"));
+  EXPECT_THAT(report, HasSubstr("January            4  hrs/day       124.78 $/day        3868.30"));
+  EXPECT_THAT(report, HasSubstr("September         20  hrs/day       623.92 $/day       18717.56"));
+  EXPECT_EQ(Count(report, "FORCED  VENTILATION"), 1);
+
+  // The next Run proposes it too.
+  Run(kRunToPage5 + "\n2000\n2\n.12\n{F10}" + "2\n{PgDn}{PgDn}{PgDn}{PgDn}" + "\n\n");
+  EXPECT_THAT(Row(17), HasSubstr("YOURs cfm)? 2000 "));
+  EXPECT_THAT(Row(19), HasSubstr("<1.5 by default> ?  2 "));
+}
+
+TEST_F(Thermvex, VentiDatHoldsTheDesignOfARunEndedBeforePage8) {
+  // A whole Run with the fan of 15000 cfm writes its costs; 23.232 fans of 1.5 HP at .1 $/kW-hr
+  // cost 322.36 $ in January.
+  Run(kRunToPage5 + kRunFromPage5 + "7\n");
+  EXPECT_EQ(Lines("venti.dat")[0], " 322 ");
+  // The next Run takes 2000 cfm, 2 HP and .12 $/kW-hr on page 5 and ends on page 6: the report
+  // gives that design, and venti.dat its costs.
+  Run(kRunToPage5 + "\n2000\n2\n.12\n" + "{PgDn}q");
+  EXPECT_EQ(Lines("venti.dat"), kCostsOf2000Cfm);
+  const std::string report = Report();
+  EXPECT_THAT(report, HasSubstr("    Select the FAN  (15000, 20000 or YOURs cfm)   2000 \n"));
+  EXPECT_THAT(report, Not(HasSubstr("MONTHLY  VENTILATION")));  // page 8 was not reached
+
+  // Ended on page 5 itself, after its questions.
+  Run(kRunToPage5 + "\n\n1\n\n" + "q");
+  // 23.232 fans of 1 HP at .1 $/kW-hr: 2.3232 x .746 = 1.7331072 $ an hour, 214.90 $ in January.
+  EXPECT_EQ(Lines("venti.dat")[0], " 214 ");
 }
 
 TEST_F(Thermvex, Page5ShowsWhatItTookAndNothingTypedBeside) {
