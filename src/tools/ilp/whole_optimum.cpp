@@ -337,6 +337,7 @@ class Search {
   bool Meets(const std::vector<double>& plan) const;
   void Offer(const std::vector<double>& plan);
   void BoundByTheBest();
+  void FixByReducedGains(Node& node, const std::vector<double>& y) const;
   bool Split(const Node& node, const std::vector<double>& values, std::vector<Node>& open);
   int ToSplitWhole(const Node& node, const std::vector<double>& plan) const;
 
@@ -578,6 +579,38 @@ void Search::BoundByTheBest() {
   }
 }
 
+/// Narrows the node to the values that may still beat the best plan: each unit of a value away
+/// from the end that the multipliers' bound takes it at lowers that bound by its reduced gain, so
+/// a value is at most so many units from that end, once the bound of all plans a unit further
+/// is proved unable to beat the best.
+void Search::FixByReducedGains(Node& node, const std::vector<double>& y) const {
+  const std::optional<double> bound = DualBound(node, y);
+  if (!bound) return;
+  const double best = best_worth_.ToDouble();
+  for (int j = 0; j < columns_; ++j) {
+    long double reduced = worths_.Gains[j];
+    for (std::size_t i = 0; i < lp_rows_.size(); ++i)
+      reduced -= static_cast<long double>(y[i]) * lp_rows_[i].Coefficients[j];
+    const double high = std::min(node.High[j], implied_high_[j]);
+    if (reduced == 0 || !std::isfinite(high)) continue;
+    const double units = std::floor(static_cast<double>((*bound - best) / std::abs(reduced)));
+    if (!(units >= 0 && units < high - node.Low[j])) continue;
+    Node beyond = node;
+    if (reduced < 0) {
+      beyond.Low[j] = node.Low[j] + units + 1;
+    } else {
+      beyond.High[j] = high - units - 1;
+    }
+    const std::optional<double> beyond_bound = DualBound(beyond, y);
+    if (!beyond_bound || !CannotBeat(*beyond_bound)) continue;
+    if (reduced < 0) {
+      node.High[j] = node.Low[j] + units;
+    } else {
+      node.Low[j] = high - units;
+    }
+  }
+}
+
 /// How far a value lies from a whole number strictly inside the node's bounds; 0 where it is
 /// whole or cannot be split.
 double Fraction(const Node& node, const std::vector<double>& values, int j) {
@@ -591,8 +624,11 @@ double Fraction(const Node& node, const std::vector<double>& values, int j) {
 /// Splits the node on a value that is not whole, false where there is none. Once there is a best
 /// plan, on the value whose two parts' bounds one dual step away fall furthest, and a part that
 /// cannot beat the best plan is dropped at once; before, on the value furthest from whole.
-bool Search::Split(const Node& node, const std::vector<double>& values, std::vector<Node>& open) {
+bool Search::Split(const Node& whole_node, const std::vector<double>& values,
+                   std::vector<Node>& open) {
   const std::vector<double> y = RowDuals();
+  Node node = whole_node;
+  if (best_) FixByReducedGains(node, y);
   const std::optional<double> bound = best_ ? DualBound(node, y) : std::nullopt;
   constexpr double kDropped = 1e300;
   const auto fall = [&](const std::optional<double>& part) {
