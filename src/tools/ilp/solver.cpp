@@ -159,17 +159,18 @@ std::optional<std::pair<std::size_t, mpq_class>> BestChoice(const ExactModel& mo
 
 /// Of the plans whose values are the target's cut to so many digits, down or up, the best that
 /// meets every row exactly, where it is worth the optimum but for less than the last of seven
-/// digits of the worth's largest term; nothing where none is.
+/// digits of each of the worth's terms, all that cutting each value to seven digits can cost;
+/// nothing where none is.
 std::optional<std::vector<Decimal>> PlanOfDigits(const ExactModel& model, bool maximise,
                                                  const ExactLpAnswer& optimum,
                                                  const std::vector<mpq_class>& target, int digits) {
   Choices choices = ChoicesOf(model, target, digits);
   const auto best = BestChoice(model, maximise, choices);
   if (!best) return std::nullopt;
-  mpq_class largest = 0;
+  mpq_class terms = 0;
   for (std::size_t j = 0; j < target.size(); ++j)
-    largest = std::max(largest, mpq_class(abs(Rational(model.Objective[j]) * optimum.Values[j])));
-  if (abs(best->second - optimum.Worth) > largest * PowerOfTen(1 - kSignificantDigits))
+    terms += abs(Rational(model.Objective[j]) * optimum.Values[j]);
+  if (abs(best->second - optimum.Worth) > terms * PowerOfTen(1 - kSignificantDigits))
     return std::nullopt;
   for (std::size_t k = 0; k < choices.Twofold.size(); ++k) {
     if (((best->first >> k) & 1U) != 0) choices.First[choices.Twofold[k]] = choices.Second[k];

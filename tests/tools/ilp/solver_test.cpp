@@ -298,6 +298,16 @@ TEST(Solver, CutsARealValueOnTheSideThatKeepsItsRows) {
   // whose seven digits are 283999900; 284000000 takes 7100000000.
   EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 25  0   7099999999.99 \n 1 \n"),
             " 1 \n 2.839999E+08 \n");
+  // Ten values of 1 / 7 = .142857142857...: each cut to .1428571 gives away less than its
+  // seventh digit, and all ten together more than the seventh digit of any one; seven digits
+  // still serve.
+  std::vector<ModelRow> sevenths;
+  for (int j = 0; j < 10; ++j) {
+    sevenths.push_back({.Coefficients = std::vector<double>(10, 0), .Limit = 1});
+    sevenths.back().Coefficients[j] = 7;
+  }
+  EXPECT_EQ(Solve(ModelOf(Technique::kLinear, sevenths, std::vector<double>(10, 1))).Values,
+            std::vector<double>(10, .1428571));
   // Limits that the real optimum reaches exactly, with coefficients that binary holds only
   // approximately: the rows hold as the decimals have it, and little room is given away.
   for (const double a : {0.3, 0.7, 1.1, 3.3, 0.123, 7.77}) {
