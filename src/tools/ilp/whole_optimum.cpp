@@ -16,6 +16,7 @@
 #include "common/near_ties.h"
 #include "text/decimal.h"
 #include "text/errors.h"
+#include "tools/ilp/exact_lp.h"
 #include "tools/ilp/exact_model.h"
 #include "tools/ilp/problem.h"
 #include "tools/ilp/verdicts.h"
@@ -879,14 +880,17 @@ SolverAnswer ProvenWholeOptimum(const ReducedModel& model, int time_limit_ms) {
     }
     const Search search(exact, relaxation, WorthsOf(gains), deadline, start);
     if (search.Unbounded()) {
-      // Unbounded where some whole plan meets every row: from it, whole steps along the
-      // relaxation's unbounded direction keep meeting them.
-      Worths none{.Gains = std::vector<double>(model.VariableCount, 0),
-                  .Units = std::vector<WideInteger>(model.VariableCount, 0),
-                  .Step = 1,
-                  .Exact = std::vector<Decimal>(model.VariableCount)};
-      const Search any(exact, relaxation, std::move(none), deadline);
-      return Failure(any.Best() ? kUnbounded : kNoPlan);
+      // Unbounded where the real-valued model is and some whole plan meets every row: from it,
+      // whole steps along a whole multiple of an unbounded direction keep meeting them. The
+      // plan of fewest units is sought, which has a bound.
+      const ExactLpAnswer real = SolveExactly(exact, model.Maximise);
+      if (real.Verdict == LpVerdict::kInfeasible) return Failure(kNoPlan);
+      const Search fewest(exact, relaxation,
+                          WorthsOf(std::vector<Decimal>(model.VariableCount, Decimal::Of(-1))),
+                          deadline);
+      if (!fewest.Best()) return Failure(kNoPlan);
+      if (real.Verdict == LpVerdict::kUnbounded) return Failure(kUnbounded);
+      return Failure("the whole-number relaxation has no bound where the rows as written have one");
     }
     if (!search.Best()) return Failure(kNoPlan);
     return {.Values = *search.Best(), .Failure = ""};
