@@ -29,13 +29,13 @@ void DrawValueMenu(Console& console, const ValueMenu& menu) {
 }
 
 /// True when a number was typed.
-bool EditItem(Console& console, int row, const ValueMenuItem& item, bool star_is_text) {
+bool EditItem(Console& console, int row, const ValueMenuItem& item) {
   Answer answer;
   if (item.Value != nullptr) {
     console.Locate(row, kValueColumn - 1);
     const EntryOptions options{.Check = item.Check};
-    answer = star_is_text ? AskNumberOrWord(console, item.Range, {}, options)
-                          : AskNumberOrWord(console, item.Range, {"*"}, options);
+    answer = item.Detail ? AskNumberOrWord(console, item.Range, {"*"}, options)
+                         : AskNumberOrWord(console, item.Range, {}, options);
   }
   if (item.Detail && (item.Value == nullptr || answer.Word == "*")) item.Detail();
   const bool stored = answer.Number && item.Value != nullptr;
@@ -55,8 +55,7 @@ bool RunValueMenu(Console& console, const ValueMenu& menu) {
     DrawValueMenu(console, menu);
     const int choice = SelectMenuOption(console, static_cast<int>(menu.Items.size()));
     if (choice == 0) return changed;
-    changed |=
-        EditItem(console, menu.FirstRow + choice - 1, menu.Items[choice - 1], menu.StarIsText);
+    changed |= EditItem(console, menu.FirstRow + choice - 1, menu.Items[choice - 1]);
   }
 }
 

@@ -18,7 +18,8 @@ struct ValueMenuItem {
   float* Value = nullptr;
   Limits Range = kAnyValue;
 
-  /// Opened by the answer "*", or at once by an item that has no value.
+  /// Opened by the answer "*", or at once by an item that has no value. Without one, "*" is
+  /// refused like any other text that is no number.
   std::function<void()> Detail{};
 
   /// Runs after a number was typed and stored.
@@ -35,10 +36,6 @@ struct ValueMenu {
   std::function<void()> DrawHeader;  ///< Clears the screen and draws all but the items.
   int FirstRow = 12;
   std::span<const ValueMenuItem> Items;
-
-  /// "*" is typed like any other text, and stores its leading number 0, on a screen whose items
-  /// have no details.
-  bool StarIsText = false;
 };
 
 /// Runs until a key that selects nothing. True when any number was typed on this screen.

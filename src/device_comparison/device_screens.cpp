@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/menus.h"
+#include "common/value_entry.h"
 #include "common/value_menu.h"
 #include "device_comparison/screens.h"
 #include "platform/commands.h"
@@ -88,18 +89,22 @@ bool AskDevice(Pc& pc, SystemName system, const RelocationTable& table, std::str
 
 bool AskTime(Pc& pc, SystemName system, const RelocationTable& table, float& time, bool& changed) {
   constexpr std::string_view kPrompt = "<V>iew, <Q>uit or enter RELOCATION TIME :";
+  Console& console = pc.Console;
   while (true) {
-    const std::optional<std::string> answer =
-        AskRowText(pc, system, table, kPrompt, NumberText(time) + " ");
-    if (!answer) return false;
-    if (answer->empty()) return true;
-    const float number = LeadingNumber(*answer);
-    if (const auto objection = Objection(number, kRowTime)) {
-      pc.Console.Refuse(*objection);
+    ClearScreenRows(console, kPromptRow, 1);
+    console.PrintAt(kPromptRow, 1, std::string(kPrompt) + "  " + NumberText(time) + " ");
+    console.PrintAt(kPromptRow, 1, kPrompt);
+    const Answer answer = AskNumberOrWord(console, kRowTime, {"Q", "V"});
+    if (answer.Word == "Q") return false;
+    if (answer.Word == "V") {
+      ViewDeviceTimes(pc);
+      ShowRelocationTable(console, system, table);
       continue;
     }
-    time = number;
-    changed = true;
+    if (answer.Number) {
+      time = *answer.Number;
+      changed = true;
+    }
     return true;
   }
 }

@@ -19,14 +19,12 @@ constexpr Limits kMostSections = WholeNumber(1, 10);
 constexpr Limits kRowCount = WholeNumber(1, 99999);
 constexpr int kRowTypesOnAScreen = 8;
 
-/// Asks on a row until an answer within the limits comes; 0 and a text without a number are
+/// Asks on a row until an answer within the limits comes; an empty line reads as 0, which is
 /// refused like any other value out of them.
 float AskNumberAt(Console& console, int row, int column, std::string_view prompt,
                   const Limits& limits) {
   console.PrintAt(row, column, prompt);
-  return LeadingNumber(console.ReadLine({.Objection = [&](const std::string& line) {
-    return Objection(LeadingNumber(line), limits);
-  }}));
+  return *AskNumberOrWord(console, limits, {}, {.EmptyLine = 0}).Number;
 }
 
 /// True for "N", after the question and the proposed answer Y.

@@ -12,27 +12,19 @@
 namespace greenhouse::device_comparison {
 namespace {
 
-/// Any answer, "*" too, is a value; "*" and other texts without a number store 0.
+/// There are no details: "*" is refused like any other text that is no number.
 void RunParameterScreen(Console& console, DeviceData& data, std::string_view title,
                         std::span<const ValueMenuItem> items, int first_row = 12,
                         HeaderForm form = HeaderForm::kFull) {
   const ValueMenu menu = {.DrawHeader = [&] { DrawScreenHeader(console, title, form); },
                           .FirstRow = first_row,
-                          .Items = items,
-                          .StarIsText = true};
+                          .Items = items};
   if (RunValueMenu(console, menu)) data.ValueChanged = true;
 }
 
-/// A format is typed as any number and kept as the nearest whole one, which must be 1 or 2.
+/// A format is 1 or 2.
 ValueMenuItem FormatItem(std::string_view label, float& format) {
-  return {.Label = label,
-          .Value = &format,
-          .OnChange = [&format] { format = static_cast<float>(ToInt(format)); },
-          .Check = [](float number) -> std::optional<std::string> {
-            const int rounded = ToInt(number);
-            if (rounded == 1 || rounded == 2) return std::nullopt;
-            return "Must be 1 or 2";
-          }};
+  return {.Label = label, .Value = &format, .Range = WholeNumber(1, 2)};
 }
 
 }  // namespace

@@ -68,12 +68,7 @@ double Percent(float part, float total) {
 
 /// A whole number from 1 to 12, asked until one is typed.
 int AskMonth(Console& console) {
-  const auto objection = [](const std::string& line) -> std::optional<std::string> {
-    const std::optional<double> month = ParseNumber(line);
-    if (month && *month == std::floor(*month) && *month >= 1 && *month <= 12) return std::nullopt;
-    return "Type a month from 1 to 12";
-  };
-  return ToInt(LeadingNumber(console.ReadLine({.Objection = objection})));
+  return ToInt(*AskNumberOrWord(console, WholeNumber(1, 12), {}, {.EmptyLine = 0}).Number);
 }
 
 void ShowMonth(Console& console, const ColourSet& colours, const EconomicDataSet& data, int month) {
@@ -160,22 +155,20 @@ void ShowYearlyOperatingCost(Console& console, const ColourSet& colours,
   ShowPromptAndWait(console, 24, 25, "Press any key to continue");
 }
 
-enum class MonthlyChoice { kLeave, kYearly, kMonth, kItem, kRefused };
+enum class MonthlyChoice { kLeave, kYearly, kMonth, kItem };
 
 struct Selection {
   MonthlyChoice Choice = MonthlyChoice::kLeave;
   int Item = 0;
 };
 
-Selection InterpretSelection(const std::string& typed) {
-  if (typed.empty()) return {};
-  if (ToUpper(typed) == "YR") return {.Choice = MonthlyChoice::kYearly};
-  if (typed == "0") return {.Choice = MonthlyChoice::kMonth};
-  const float number = LeadingNumber(typed);
-  if (number >= 1 && number <= kMonthlyItems && number == std::floor(number)) {
-    return {.Choice = MonthlyChoice::kItem, .Item = ToInt(number) - 1};
-  }
-  return {.Choice = MonthlyChoice::kRefused};
+/// An item from 1 to 15, 0 for the month, or YR.
+Selection AskSelection(Console& console) {
+  const Answer answer = AskNumberOrWord(console, WholeNumber(0, kMonthlyItems), {"YR"});
+  if (answer.Word == "YR") return {.Choice = MonthlyChoice::kYearly};
+  if (!answer.Number) return {};
+  if (*answer.Number == 0) return {.Choice = MonthlyChoice::kMonth};
+  return {.Choice = MonthlyChoice::kItem, .Item = ToInt(*answer.Number) - 1};
 }
 
 /// False when the yearly table was asked for, which starts the editor again.
@@ -190,7 +183,7 @@ bool EditMonths(Console& console, const ColourSet& colours, EconomicDataSet& dat
     console.PrintAt(
         23, 10, "SELECT NO. TO CHANGE or Press " + std::string(kEnterKeySymbol) + " to continue ");
     console.Locate(23, 56);
-    const Selection selection = InterpretSelection(console.ReadLine());
+    const Selection selection = AskSelection(console);
     console.SetColour(colours.NormalText());
     switch (selection.Choice) {
       case MonthlyChoice::kLeave:
@@ -205,9 +198,6 @@ bool EditMonths(Console& console, const ColourSet& colours, EconomicDataSet& dat
         break;
       case MonthlyChoice::kItem:
         ChangeItem(console, data, selection.Item, month);
-        break;
-      case MonthlyChoice::kRefused:
-        console.Refuse("Type 1 to 15 for an item, 0 for the month or YR");
         break;
     }
   }

@@ -6,6 +6,7 @@
 #include "common/display_type.h"
 #include "common/header_box.h"
 #include "common/menus.h"
+#include "common/value_entry.h"
 #include "economics/analysis_screen.h"
 #include "economics/data_editors.h"
 #include "economics/pie_chart.h"
@@ -44,7 +45,7 @@ std::optional<int> Quit(Pc& pc, const Evaluation& evaluation, QuitSaver& saver) 
   console.PrintAt(10, 15, "Do you want to Save current values as DEFAULT");
   console.PrintAt(12, 30, "Y/N:   N");
   console.Locate(12, 35);
-  const bool saves = ToUpper(console.ReadLine()) == "Y";
+  const bool saves = AskYesOrNo(console, false);
   const std::optional<int> status = saver.SaveAndQuit(console, [&] {
     if (saves) WriteDataFile(pc.Folder, kDefaultDataFile, evaluation.Data);
   });

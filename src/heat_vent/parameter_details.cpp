@@ -112,11 +112,15 @@ std::string FuelRow(int index) {
   return row;
 }
 
-int FuelTypeOfAnswer(std::string_view answer) {
-  const char first = answer.empty() ? '8' : ToUpper(answer.front());
-  if (first >= '1' && first <= '9') return first - '0';
-  if (first >= 'A' && first <= 'H') return first - 'A' + 10;
-  return 8;
+/// 1 to 9, or A to H for 10 to 17; 8 for an empty answer. Nothing for any other text.
+std::optional<int> FuelTypeOfAnswer(std::string_view answer) {
+  answer = Trim(answer);
+  if (answer.empty()) return 8;
+  const char key = ToUpper(answer.front());
+  if (answer.size() != 1) return std::nullopt;
+  if (key >= '1' && key <= '9') return key - '0';
+  if (key >= 'A' && key <= 'H') return key - 'A' + 10;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -135,7 +139,11 @@ void SelectFuelType(Console& console, const Palette& palette, HeatVentData& data
   console.PrintAt(23, 1, Blanks(79));
   console.PrintAt(23, 1, "Select  your type of Fuel (default is 8) ");
   console.SetCursor(CursorShape::kBlock);
-  data.FuelType = FuelTypeOfAnswer(Trim(console.ReadLine()));
+  const auto objection = [](const std::string& line) -> std::optional<std::string> {
+    if (FuelTypeOfAnswer(line)) return std::nullopt;
+    return "Type the fuel's number, 1 to 9 or A to H";
+  };
+  data.FuelType = *FuelTypeOfAnswer(console.ReadLine({.Objection = objection}));
 
   const std::string prompt =
       "Enter the UNIT Price in " + std::string(PriceUnit(FuelOfType(data.FuelType).Class)) + ":";

@@ -309,13 +309,11 @@ void EditHours(RunContext& run) {
     console.PrintAt(2, 1, Blanks(80));
     console.PrintAt(2, 3,
                     "Enter number to select OR " + std::string(kEnterKeySymbol) + " to quit edit ");
-    const std::string answer(Trim(console.ReadLine()));
-    if (answer.empty()) break;
-    const int month = ToInt(LeadingNumber(answer));
-    if (month < 1 || month > kMonths || LeadingNumber(answer) != month) continue;
-    console.Locate(8 + month, 51);
+    const std::optional<float> month = AskNumberOrWord(console, WholeNumber(1, kMonths), {}).Number;
+    if (!month) break;
+    console.Locate(8 + ToInt(*month), 51);
     run.Palette.Use(console, Ink::kHighlight);
-    EditNumber(console, run.Data.VentHours[month - 1], kVentHours);
+    EditNumber(console, run.Data.VentHours[ToInt(*month) - 1], kVentHours);
     run.Palette.Use(console, Ink::kNormal);
     DrawHoursPage(run);  // the answer may have run over the box and the background
   }

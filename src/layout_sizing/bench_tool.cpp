@@ -85,17 +85,16 @@ void ShowPenaltyTable(Console& console, const PenaltyTable& table) {
 }
 
 const LayoutResult& ChooseSolution(Console& console, const PenaltyTable& table) {
-  const auto entry = [&](const std::string& line) -> const LayoutResult& {
-    return table[ToInt(LeadingNumber(line)) - 1].Layout;
+  const auto entry = [&](float number) -> const LayoutResult& {
+    return table[ToInt(number) - 1].Layout;
   };
-  const auto objection = [&](const std::string& line) {
-    std::optional<std::string> reason =
-        Objection(LeadingNumber(line), WholeNumber(1, 2 * kTopSolutions));
-    if (!reason && !entry(line).HoldsBenches()) reason = "That entry holds no bench";
-    return reason;
-  };
+  const EntryOptions options{.EmptyLine = 0,
+                             .Check = [&](float number) -> std::optional<std::string> {
+                               if (entry(number).HoldsBenches()) return std::nullopt;
+                               return "That entry holds no bench";
+                             }};
   console.PrintAt(23, 55, "Choose  one ");
-  return entry(console.ReadLine({.Objection = objection}));
+  return entry(*AskNumberOrWord(console, WholeNumber(1, 2 * kTopSolutions), {}, options).Number);
 }
 
 void SearchAndChoose(Console& console, LayoutData& data) {

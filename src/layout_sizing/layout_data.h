@@ -23,7 +23,8 @@ inline constexpr Limits kDivisor = Between(0.01F, 99999);
 inline constexpr Limits kAmount = Between(0, 99999);
 inline constexpr Limits kLowerLimit = Between(-99999, 99999);  ///< Below 0 counts as 0.
 inline constexpr Limits kBusyRatio = Between(0.0001F, 99);
-inline constexpr Limits kRelocationCount = Between(0, kMostRelocations);
+/// Typed whole; a file's count is taken as far as its whole part.
+inline constexpr Limits kRelocationCount = WholeNumber(0, kMostRelocations);
 inline constexpr Limits kLayoutType = WholeNumber(1, 4);
 
 using SizingRunRecord = LayoutResult;

@@ -65,7 +65,7 @@ void ReadWorkingData(FieldReader& file, LayoutInputs& working) {
   house.MainpathSpeed = file.Number(kDivisor);
   house.AisleSpeed = file.Number(kDivisor);
   SkipLabel(file);
-  house.Relocation.Count = file.Number(kRelocationCount);
+  house.Relocation.Count = file.Number(Between(kRelocationCount.Min, kRelocationCount.Max));
   house.LayoutType = file.Number(kLayoutType);
   SkipLabel(file);
   file.Numbers(std::span(house.Relocation.Times).first(house.Relocation.InUse()), kAmount);

@@ -28,16 +28,12 @@ EditorExit EditNumberedItems(Console& console, std::span<const Field> items) {
   console.SetCursor(CursorShape::kBlock);
   while (true) {
     console.PrintAt(22, 5, "<Enter> to continue, Q) to quit, or Select No. to change : ");
-    const std::string command = ToUpper(Trim(console.ReadLine()));
+    const Answer command = AskNumberOrWord(console, WholeNumber(1, count), {"Q"});
     ClearScreenRows(console, 22, 1);
-    if (command == "Q") return EditorExit::kQuit;
-    if (command.empty()) return EditorExit::kContinue;
+    if (command.Word == "Q") return EditorExit::kQuit;
+    if (!command.Number) return EditorExit::kContinue;
 
-    const int index = ToInt(LeadingNumber(command)) - 1;
-    if (index < 0 || index >= count) {
-      console.Beep();
-      continue;
-    }
+    const int index = ToInt(*command.Number) - 1;
     console.Locate(kFirstItemRow + index, 72);
     const Answer answer = AskNumberOrWord(console, items[index].Range, {"*"});
     if (answer.Word == "*") return EditorExit::kPictures;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/value_entry.h"
 #include "text/limits.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -38,13 +39,8 @@ std::string Bounded(float& value, const BoundedItem& item) {
 
 void EditItem(Console& console, ScreenPlace place, const BoundedItem& item) {
   console.Locate(place.Row, place.Column);
-  const std::string line =
-      console.ReadLine({.Prompt = "", .Objection = [](const std::string& typed) {
-                          return Objection(LeadingNumber(typed), kAnyValue);
-                        }});
   std::string text = ValueText(*item.Value);
-  if (!Trim(line).empty()) {
-    *item.Value = LeadingNumber(line);
+  if (EditNumber(console, *item.Value, kAnyValue, {.Prompt = ""})) {
     text = Bounded(*item.Value, item);
   }
   // The typed line may have run past the ten places of a value.

@@ -77,14 +77,16 @@ std::optional<std::string> PercentageObjection(const MonthValues& prices, float 
 /// Scales all twelve prices by a percentage, and ends the screen.
 void ChangeAllPrices(Console& console, LightingData& data) {
   constexpr std::string_view kQuestion = " %  of new price vs default price : ";
-  const LineOptions entry = {.Objection = [&](const std::string& answer) {
-    return PercentageObjection(data.WholesalePrice, LeadingNumber(answer));
-  }};
+  const EntryOptions entry = {.EmptyLine = 0, .Check = [&](float percent) {
+                                return PercentageObjection(data.WholesalePrice, percent);
+                              }};
   float percent = 0;
   while (percent == 0) {
     console.PrintAt(23, 15, Blanks(Screen::kColumns - 15));
     console.PrintAt(23, 15, kQuestion);
-    percent = LeadingNumber(AskAt(console, 23, 15 + Width(kQuestion), entry));
+    console.Locate(23, 15 + Width(kQuestion));
+    percent = *AskNumberOrWord(console, kAnyValue, {}, entry).Number;
+    BlankAnswer(console, 23, 15 + Width(kQuestion));
   }
   for (float& price : data.WholesalePrice) price = RoundToDecimals(price * percent / 100, 2);
   SetRetailPrices(data);
@@ -137,7 +139,7 @@ void EditSupplementalLight(Console& console, LightSetting& light) {
   console.PrintAt(23, 20, kForDefaults);
 
   const LineOptions duration_entry = {
-      .Objection = [](const std::string& answer) { return DurationObjection(answer); }};
+      .Objection = [](const std::string& answer) { return TypedDurationObjection(answer); }};
   for (int month = 0; month < kMonthCount; ++month) {
     const int row = month < kHalfYear ? 14 : 18;
     const int column = MonthColumn(month, 20);

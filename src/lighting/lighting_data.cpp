@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "text/limits.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -29,6 +30,34 @@ LightingData BuiltInLightingData() {
 std::optional<std::string> DurationObjection(std::string_view duration) {
   if (Width(duration) > kLongestDuration) return "At most 7 characters";
   if (duration.find('"') != std::string_view::npos) return "No double quote";
+  return std::nullopt;
+}
+
+std::optional<std::string> TypedDurationObjection(std::string_view duration) {
+  if (Trim(duration).empty()) return std::nullopt;
+  if (auto objection = DurationObjection(duration)) return objection;
+  // An hour of one or two digits, a dash or blanks, and another hour.
+  std::string_view rest = Trim(duration);
+  const auto take_hour = [&]() -> std::optional<int> {
+    int hour = 0;
+    std::size_t digits = 0;
+    for (; digits < 2 && digits < rest.size() && IsDigit(rest[digits]); ++digits) {
+      hour = hour * 10 + (rest[digits] - '0');
+    }
+    rest.remove_prefix(digits);
+    if (digits == 0 || hour > 24) return std::nullopt;
+    return hour;
+  };
+  const std::optional<int> on = take_hour();
+  rest = Trim(rest);
+  if (rest.starts_with('-')) rest = Trim(rest.substr(1));
+  const std::optional<int> off = take_hour();
+  // The hours are read back from the first and the last two characters, which must give them.
+  constexpr int kHourWidth = 2;
+  if (!on || !off || !rest.empty() || LeadingNumber(Left(duration, kHourWidth)) != *on ||
+      LeadingNumber(Skip(duration, Width(duration) - kHourWidth)) != *off) {
+    return "Type the hours on and off as HH-HH, such as 18-06";
+  }
   return std::nullopt;
 }
 

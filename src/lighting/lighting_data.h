@@ -29,6 +29,10 @@ LightingData BuiltInLightingData();
 /// Why a typed duration cannot be kept, if it cannot.
 std::optional<std::string> DurationObjection(std::string_view duration);
 
+/// A typed duration also begins and ends in a whole hour from 0 to 24, each in two characters
+/// ("18-06", " 6-18"). An empty answer keeps the duration.
+std::optional<std::string> TypedDurationObjection(std::string_view duration);
+
 void SetDuration(LightSetting& light, int month, std::string duration);
 
 void SetRetailPrices(LightingData& data);

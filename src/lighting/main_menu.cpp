@@ -4,6 +4,7 @@
 
 #include "common/header_box.h"
 #include "common/menus.h"
+#include "common/value_entry.h"
 #include "lighting/daily_par_screen.h"
 #include "lighting/defaults_file.h"
 #include "lighting/light_screens.h"
@@ -34,14 +35,11 @@ void DrawMenu(Console& console) {
   for (int item = 0; item < kItemCount; ++item) console.PrintAt(5 + item, 20, kItems[item]);
 }
 
-/// The answer to "SELECT <1:7> ", asked again above 7; 0 ends the program.
-float AskMenuChoice(Console& console) {
-  while (true) {
-    console.PrintAt(8, 75, Blanks(5));
-    console.PrintAt(8, 60, "SELECT <1:7> ");
-    const float choice = LeadingNumber(console.ReadLine());
-    if (choice <= kItemCount) return choice;
-  }
+/// The answer to "SELECT <1:7> "; 0 or an empty line ends the program.
+int AskMenuChoice(Console& console) {
+  console.PrintAt(8, 75, Blanks(5));
+  console.PrintAt(8, 60, "SELECT <1:7> ");
+  return ToInt(*AskNumberOrWord(console, WholeNumber(0, kItemCount), {}, {.EmptyLine = 0}).Number);
 }
 
 void RunItem(Pc& pc, LightingData& data, int item) {
@@ -64,22 +62,19 @@ int RunLightingYieldModule(Pc& pc) {
   QuitSaver saver;
   while (true) {
     DrawMenu(console);
-    const float choice = AskMenuChoice(console);
-    if (choice == 0) {
+    const int item = AskMenuChoice(console);
+    if (item == 0) {
       if (const auto status =
               saver.SaveAndQuit(console, [&] { WriteLightingDefaults(pc.Folder, data); })) {
         return *status;
       }
       continue;
     }
-    if (choice != kSchedulingItem) {
+    if (item != kSchedulingItem) {
       console.PrintAt(10, 1, Repeat("_", 75));
       console.PrintAt(11, 1, Blanks(78));
     }
-    const int item = ToInt(choice);
-    if (item >= 1 && item <= kItemCount) {
-      RunMenuAction(console, [&] { RunItem(pc, data, item); });
-    }
+    RunMenuAction(console, [&] { RunItem(pc, data, item); });
   }
 }
 

@@ -26,11 +26,9 @@ struct YieldRun {
 
 LightMethod AskLightMethod(Console& console) {
   console.Print("which method for LIGHT (1. DORN'S  2. Kestrel Falls DATA) : ");
-  const std::string answer =
-      console.ReadLine({.Prompt = "", .Objection = [](const std::string& line) {
-                          return Objection(LeadingNumber(line), WholeNumber(1, 2));
-                        }});
-  return LeadingNumber(answer) == 1 ? LightMethod::kFormula : LightMethod::kData;
+  const EntryOptions options{.Prompt = "", .EmptyLine = 0};
+  const float method = *AskNumberOrWord(console, WholeNumber(1, 2), {}, options).Number;
+  return method == 1 ? LightMethod::kFormula : LightMethod::kData;
 }
 
 YieldRun AskRunInputs(Console& console, Folder& folder) {
@@ -44,9 +42,7 @@ YieldRun AskRunInputs(Console& console, Folder& folder) {
   console.PrintAt(14, 1, "HOW MANY CROPS ");
   inputs.CropCount = ToInt(ReadNumber(console, WholeNumber(1, kMostCrops)));
   console.PrintAt(14, 50, "WHAT'S THE CYCLE DAY ");
-  inputs.CycleDays = LeadingNumber(console.ReadLine({.Objection = [](const std::string& line) {
-    return Objection(LeadingNumber(line), kCycleRange);
-  }}));
+  inputs.CycleDays = *AskNumberOrWord(console, kCycleRange, {}, {.EmptyLine = 0}).Number;
   console.Print("WHAT IS YOUR CRITICAL HARVEST DATE ");
   inputs.CriticalHarvestDay = ReadNumber(console, WholeNumber(1, kYearDays));
   console.Print("WHAT IS THE TOTAL AREA OF GREENHOUSE <ACRE> ");

@@ -22,7 +22,10 @@ std::string NextPictureName(const Folder& folder) {
   }
 }
 
-/// The rest of a screen row while a line is typed over it. A long line slides to the left.
+/// The rest of a screen row while a line is typed over it. The word that stands at its start,
+/// after at most a few blanks, is the value that the line replaces: it shows while the line is
+/// empty, which keeps it, and goes as typing begins, so that only what is typed is seen. A long
+/// line slides to the left.
 class EntryField {
  public:
   explicit EntryField(Screen& screen)
@@ -30,21 +33,47 @@ class EntryField {
     for (int column = column_; column <= screen.Columns(); ++column) {
       covered_.push_back(screen.CellAt(row_, column));
     }
+    replaced_ = ReplacedWidth(covered_);
   }
 
   void Show(std::string_view line) {
     const int room = std::max(static_cast<int>(covered_.size()) - 1, 1);
     const std::string_view tail = Skip(line, Width(line) - room);
-    for (int i = Width(tail); i < shown_; ++i) screen_.PutCell(row_, column_ + i, covered_[i]);
+    const int uncovered = std::max(shown_, replaced_);
+    for (int i = Width(tail); i < uncovered; ++i) {
+      Cell cell = covered_[i];
+      if (!line.empty() && i < replaced_) cell.Code = ' ';
+      screen_.PutCell(row_, column_ + i, cell);
+    }
     shown_ = Width(tail);
     screen_.PrintAt(row_, column_, tail);
   }
 
  private:
+  /// Further blanks part the value from a label or a frame beyond it.
+  static constexpr int kMostBlanksBeforeValue = 3;
+
+  /// The cells up to the end of the first word, which is ASCII: a frame is drawn in other
+  /// characters. A line read on the colon of a label ("Tractors : 2") replaces the value after
+  /// it. 0 when there is none.
+  static int ReplacedWidth(const std::vector<Cell>& cells) {
+    const auto blank = [](const Cell& cell) {
+      return cell.Code == ' ' || cell.Code == 0 || cell.Code == ':' || cell.Code == '=';
+    };
+    const auto printable = [](const Cell& cell) { return cell.Code > ' ' && cell.Code < 0x7F; };
+    const int size = static_cast<int>(cells.size());
+    int end = 0;
+    while (end < size && end <= kMostBlanksBeforeValue && blank(cells[end])) ++end;
+    if (end == size || !printable(cells[end])) return 0;
+    while (end < size && printable(cells[end])) ++end;
+    return end;
+  }
+
   Screen& screen_;
   int row_;
   int column_;
   int shown_ = 0;
+  int replaced_ = 0;
   std::vector<Cell> covered_;
 };
 

@@ -66,10 +66,7 @@ void ShowSearchHelp(Console& console) {
 
 float AskBound(Console& console, int row, std::string_view prompt) {
   console.PrintAt(row, 12, prompt);
-  const std::string line = console.ReadLine({.Objection = [](const std::string& text) {
-    return Objection(LeadingNumber(text), kSearchValue);
-  }});
-  return LeadingNumber(line);
+  return *AskNumberOrWord(console, kSearchValue, {}, {.EmptyLine = 0}).Number;
 }
 
 SearchRange AskRange(Console& console, std::string_view name, float real_value) {

@@ -28,7 +28,11 @@ void SkipLabel(FieldReader& file) {
   while (file.Line().empty()) continue;
 }
 
-int ReadCount(FieldReader& file, const Limits& limits) { return ToInt(file.Number(limits)); }
+/// A count in a file is rounded to the nearest whole one.
+int ReadCount(FieldReader& file, Limits limits) {
+  limits.Whole = false;
+  return ToInt(file.Number(limits));
+}
 
 }  // namespace
 

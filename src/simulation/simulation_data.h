@@ -15,15 +15,15 @@ inline constexpr std::string_view kLayoutFileName = "sim_lay.dft";
 inline constexpr std::string_view kTimeDataFileName = "sim_dev.dft";
 inline constexpr std::string_view kSequenceFileName = "sim_seq.dft";
 
-// Typed and read alike. A count is typed as a real and rounded.
-inline constexpr Limits kBenchLength = Between(0, kMostBenches);
-inline constexpr Limits kBenchCount = Between(1, kMostBenches);
-inline constexpr Limits kRowBenchCount = Between(0, kMostBenches);
-inline constexpr Limits kRowCount = Between(1, kMostRows);
-inline constexpr Limits kRowNumber = Between(1, kMostRows);
-inline constexpr Limits kWorkerCount = Between(1, kMostWorkers);
+// Typed and read alike, but that a count is typed whole, while the files round it.
+inline constexpr Limits kBenchLength = WholeNumber(0, kMostBenches);
+inline constexpr Limits kBenchCount = WholeNumber(1, kMostBenches);
+inline constexpr Limits kRowBenchCount = WholeNumber(0, kMostBenches);
+inline constexpr Limits kRowCount = WholeNumber(1, kMostRows);
+inline constexpr Limits kRowNumber = WholeNumber(1, kMostRows);
+inline constexpr Limits kWorkerCount = WholeNumber(1, kMostWorkers);
 inline constexpr Limits kChance = Between(0, 1000);
-inline constexpr Limits kDrawCount = Between(1, kMostBenches);
+inline constexpr Limits kDrawCount = WholeNumber(1, kMostBenches);
 inline constexpr Limits kDistributionSwitch = WholeNumber(1, 2);
 
 /// The data file keeps four decimals, so a slower speed would come back from it as 0.

@@ -21,4 +21,24 @@ std::optional<std::string> Objection(float value, const Limits& limits) {
   return "Must be at least " + NumberText(limits.Min);
 }
 
+std::string Wanted(const Limits& limits) {
+  if (limits.Whole) {
+    return "a whole number from " + NumberText(limits.Min) + " to " + NumberText(limits.Max);
+  }
+  const bool has_max = limits.Max < kLargestValue;
+  // As in the refusals above: a small least value only keeps a divisor away from 0.
+  std::string least;
+  if (limits.Min > 0 && limits.Min < 1) {
+    least = "above 0";
+  } else if (limits.Min == 0) {
+    least = has_max ? "from 0" : "of 0 or more";
+  } else if (limits.Min > -kLargestValue) {
+    least = (has_max ? "from " : "of at least ") + NumberText(limits.Min);
+  }
+  if (!has_max) return least.empty() ? "a number" : "a number " + least;
+  const std::string most = NumberText(limits.Max);
+  if (least.empty()) return "a number of at most " + most;
+  return "a number " + least + (least == "above 0" ? " and at most " : " to ") + most;
+}
+
 }  // namespace greenhouse

@@ -29,4 +29,8 @@ constexpr Limits WholeNumber(int min, int max) {
 /// Why a value is refused, in a few words; nothing when it lies within the limits.
 std::optional<std::string> Objection(float value, const Limits& limits);
 
+/// What a value within the limits is, for a message: "a number", "a number above 0", "a whole
+/// number from 1 to 20".
+std::string Wanted(const Limits& limits);
+
 }  // namespace greenhouse

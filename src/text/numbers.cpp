@@ -145,12 +145,6 @@ float LeadingNumber(std::string_view text) {
   return ToSingle(ValueOf(text.substr(0, NumberLength(text))));
 }
 
-double LeadingDouble(std::string_view text) {
-  text = Trim(text);
-  const double value = ValueOf(text.substr(0, NumberLength(text)));
-  return std::isfinite(value) ? value : ToSingle(value);
-}
-
 std::string FullNumberText(double value) {
   if (std::string text = NumberText(value); ValueOf(text) == value) return text;
   std::array<char, 40> buffer{};

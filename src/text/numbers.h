@@ -42,9 +42,6 @@ std::string FreeFormWithin(double value, int width);
 /// single precision gives the largest real.
 float LeadingNumber(std::string_view text);
 
-/// The same in double precision: the typed digits of a money figure such as 139999.99.
-double LeadingDouble(std::string_view text);
-
 /// The digits of `NumberText`, or as many more as the value needs to read back as itself:
 /// "139999.99" where seven digits would give "140000".
 std::string FullNumberText(double value);

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <random>
+#include <regex>
+
 #include "common/header_box.h"
 #include "common/layout_pictures.h"
 #include "common/menus.h"
@@ -55,15 +59,132 @@ TEST(MenuChoice, AsksAgainAboveTheHighestOption) {
 }
 
 TEST(ValueList, KeepsTakesOrRefusesEachAnswer) {
-  ScriptedConsole console("12abc\n\nabc\n-1\n.5\n");
+  ScriptedConsole console("12abc\n12\n\nabc\n-1\n.5\n");
   float a = 1, b = 2, c = 3;
   EXPECT_TRUE(EditValueList(
       console, 5, 3, std::array{Field{"a: ", &a}, Field{"b: ", &b}, Field{"c: ", &c, kPositive}}));
   EXPECT_EQ(console.Row(5), "  a:  12");
   EXPECT_EQ(console.Row(6), "  b:  2");
   EXPECT_EQ(c, 0.5F);
-  EXPECT_EQ(console.Beeps(), 2);
+  EXPECT_EQ(console.Beeps(), 3);
+  EXPECT_THAT(console.Transcript(), HasSubstr("Must be a number in digits alone"));
   EXPECT_THAT(console.Transcript(), HasSubstr("Must be above 0"));
+}
+
+struct TypedCase {
+  Limits Range;
+  std::string_view Typed;
+  float Taken;               // what the field holds afterwards; it held 5
+  std::string_view Refusal;  // empty where the answer is taken
+};
+
+// A refused answer is followed by an empty line, which keeps the value.
+TEST(TypedNumber, IsTakenWholeOrRefusedWithWhatTheFieldWants) {
+  constexpr Limits kWorkers = WholeNumber(1, 20);
+  constexpr Limits kMonths = WholeNumber(0, 12);
+  const std::array<TypedCase, 30> cases = {{
+      {kWorkers, "", 5, ""},
+      {kWorkers, "12", 12, ""},
+      {kWorkers, " 12 ", 12, ""},
+      {kWorkers, "+12", 12, ""},
+      {kWorkers, "1e1", 10, ""},
+      {kWorkers, "2.0", 2, ""},
+      {kWorkers, "20", 20, ""},
+      {kWorkers, "21", 5, "Must be a whole number from 1 to 20"},
+      {kWorkers, "0", 5, "Must be a whole number from 1 to 20"},
+      {kWorkers, "2.5", 5, "Must be a whole number from 1 to 20"},
+      {kWorkers, "1,000", 5, "Must be a whole number from 1 to 20 in digits alone"},
+      {kWorkers, "Y", 5, "Must be a whole number from 1 to 20 in digits alone"},
+      {kWorkers, "12 workers", 5, "Must be a whole number from 1 to 20 in digits alone"},
+      {kMonths, "12", 12, ""},
+      {kMonths, "13", 5, "Must be a whole number from 0 to 12"},
+      {kNotNegative, ".5", 0.5F, ""},
+      {kNotNegative, "5.", 5, ""},
+      {kNotNegative, "1e3", 1000, ""},
+      {kNotNegative, "1.5E-2", 0.015F, ""},
+      {kNotNegative, "-5", 5, "Must not be negative"},
+      {kNotNegative, "5%", 5, "Must be a number of 0 or more in digits alone"},
+      {kNotNegative, "$50", 5, "Must be a number of 0 or more in digits alone"},
+      {kNotNegative, "abc", 5, "Must be a number of 0 or more in digits alone"},
+      {kNotNegative, "1 000", 5, "Must be a number of 0 or more in digits alone"},
+      {kNotNegative, "1e", 5, "Must be a number of 0 or more in digits alone"},
+      {kNotNegative, ".", 5, "Must be a number of 0 or more in digits alone"},
+      {kAnyValue, "-5", -5, ""},
+      {kAnyValue, "1e400", 5, "Must be at most 1E+09"},
+      {kPositive, "0", 5, "Must be above 0"},
+      {Between(0, 100), "100.5", 5, "Must be at most 100"},
+  }};
+  for (const TypedCase& typed : cases) {
+    ScriptedConsole console(std::string(typed.Typed) + "\n\n");
+    float value = 5;
+    const bool taken = typed.Refusal.empty() && !typed.Typed.empty();
+    EXPECT_EQ(EditNumber(console, value, typed.Range), taken) << typed.Typed;
+    EXPECT_EQ(value, typed.Taken) << typed.Typed;
+    EXPECT_EQ(console.Beeps(), typed.Refusal.empty() ? 0 : 1) << typed.Typed;
+    if (!typed.Refusal.empty()) {
+      EXPECT_THAT(console.Transcript(), HasSubstr(typed.Refusal)) << typed.Typed;
+    }
+  }
+}
+
+TEST(TypedNumber, RandomAnswersAreTakenExactlyWhenTheyAreNumbersWithinTheLimits) {
+  const std::regex number(R"( *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)? *)");
+  constexpr std::string_view kKeys = "0123456789 .+-e,$%Y";
+  const std::array<Limits, 4> kinds = {WholeNumber(1, 20), kNotNegative, Between(-5, 100),
+                                       kPositive};
+  std::mt19937 random(31);
+  std::uniform_int_distribution<std::size_t> key(0, kKeys.size() - 1);
+  std::uniform_int_distribution<int> length(1, 6);
+  int taken = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::string typed;
+    for (int i = length(random); i > 0; --i) typed += kKeys[key(random)];
+    const Limits& limits = kinds[trial % kinds.size()];
+    ScriptedConsole console(typed + "\n\n");
+    float value = 7.25F;
+    const bool typed_in = EditNumber(console, value, limits);
+
+    bool fits = std::regex_match(typed, number);
+    const auto typed_value = static_cast<float>(fits ? std::strtod(typed.c_str(), nullptr) : 0);
+    fits = fits && typed_value >= limits.Min && typed_value <= limits.Max &&
+           (!limits.Whole || std::floor(typed_value) == typed_value);
+    ASSERT_EQ(typed_in, fits) << '"' << typed << '"';
+    ASSERT_EQ(value, fits ? typed_value : 7.25F) << '"' << typed << '"';
+    ASSERT_EQ(console.Beeps(), fits || Trim(typed).empty() ? 0 : 1) << '"' << typed << '"';
+    taken += fits ? 1 : 0;
+  }
+  EXPECT_GT(taken, 1000);
+}
+
+TEST(TypedNumber, AMoneyFigureKeepsEveryTypedDigitAndIsHeldToItsLimitsAsTyped) {
+  ScriptedConsole console("1,399.99\n139999.99\n1000000000.01\n999999999.99\n-.01\n\n");
+  double budget = 350000;
+  EXPECT_TRUE(EditNumber(console, budget, Between(0, 1e9F)));
+  EXPECT_EQ(budget, 139999.99);
+  EXPECT_THAT(console.Transcript(), HasSubstr("Must be a number of 0 or more in digits alone"));
+  // In single precision the first is 1E+09 and the second 1E+09 too.
+  EXPECT_TRUE(EditNumber(console, budget, Between(0, 1e9F)));
+  EXPECT_EQ(budget, 999999999.99);
+  EXPECT_THAT(console.Transcript(), HasSubstr("Must be at most 1E+09"));
+  EXPECT_FALSE(EditNumber(console, budget, Between(0, 1e9F)));
+  EXPECT_THAT(console.Transcript(), HasSubstr("Must not be negative"));
+  EXPECT_EQ(console.Beeps(), 3);
+}
+
+TEST(TypedNumber, WordsAreTakenInAnyCapitalsAndNamedInTheRefusal) {
+  ScriptedConsole console(" q \n*x\n**\n");
+  EXPECT_EQ(AskNumberOrWord(console, kAnyValue, {"Q"}).Word, "Q");
+  const Answer answer = AskNumberOrWord(console, WholeNumber(1, 12), {"*", "**"});
+  EXPECT_EQ(answer.Word, "**");
+  EXPECT_EQ(answer.Number, std::nullopt);
+  EXPECT_THAT(console.Transcript(),
+              HasSubstr("Must be a whole number from 1 to 12 in digits alone, or * or **"));
+
+  console.Type("x\nno\n");
+  EXPECT_EQ(AskNumberOrWord(console, kPositive, {"Y", "YES", "N", "NO"}).Word, "NO");
+  EXPECT_EQ(console.Notice(), "");
+  EXPECT_THAT(console.Transcript(),
+              HasSubstr("Must be a number above 0 in digits alone, or Y or N\n"));
 }
 
 TEST(ValueMenu, TypesValuesAndOpensDetails) {
@@ -87,30 +208,29 @@ TEST(ValueMenu, TypesValuesAndOpensDetails) {
   EXPECT_THAT(console.Row(12), testing::EndsWith(" 1.234567E-09"));
 }
 
-TEST(ValueMenu, CanTakeAStarAsText) {
-  ScriptedConsole console("1*\n0");
-  float value = 5;
-  const std::array items = {ValueMenuItem{"1. value", &value}};
-  EXPECT_TRUE(RunValueMenu(
-      console, {.DrawHeader = [&] { console.Clear(); }, .Items = items, .StarIsText = true}));
-  EXPECT_EQ(value, 0);
-}
-
-TEST(ValueMenu, CanFollowAnyAnswerWithAStep) {
+TEST(ValueMenu, AStarIsAnAnswerOnlyWhereThereIsADetail) {
   ScriptedConsole console(
       "1\n"
       "1*\n"
       "17\n"
+      "2*\n"
+      "3\n"
       "0");
   float value = 5;
+  float other = 1;
   std::string calls;
   const std::array items = {ValueMenuItem{.Label = "1. value",
                                           .Value = &value,
+                                          .Detail = [&] { calls += "detail "; },
                                           .OnChange = [&] { calls += "change "; },
-                                          .AfterAnswer = [&] { calls += "after "; }}};
+                                          .AfterAnswer = [&] { calls += "after "; }},
+                            ValueMenuItem{.Label = "2. other", .Value = &other}};
   EXPECT_TRUE(RunValueMenu(console, {.DrawHeader = [&] { console.Clear(); }, .Items = items}));
-  EXPECT_EQ(calls, "after after change after ");
+  EXPECT_EQ(calls, "after detail after change after ");
   EXPECT_EQ(value, 7);
+  EXPECT_EQ(other, 3);
+  EXPECT_EQ(console.Beeps(), 1);
+  EXPECT_THAT(console.Transcript(), HasSubstr("Must be a number in digits alone"));
 }
 
 TEST(ValueMenu, AsksAgainForANumberThatItsCheckRefuses) {
@@ -127,9 +247,10 @@ TEST(ValueMenu, AsksAgainForANumberThatItsCheckRefuses) {
 }
 
 TEST(ReadNumber, TakesNothingButANumber) {
-  ScriptedConsole console("12abc\n12\n");
+  ScriptedConsole console("12abc\n12\n\n");
   EXPECT_EQ(ReadNumber(console, kAnyValue), 12);
   EXPECT_THAT(console.Transcript(), HasSubstr("Redo from start"));
+  EXPECT_EQ(ReadNumber(console, kAnyValue), 0);  // An empty line reads as 0.
 }
 
 TEST(QuitSaver, SendsTheUserBackOnceAfterAFailedSave) {

@@ -70,10 +70,24 @@ TEST_F(CostDataProgram, EveryItemFollowsAChangedArea) {
   EXPECT_EQ(DefaultsLine(1), "      1.65        2.00        0.70       10.00     5000.00 ");
 }
 
-TEST_F(CostDataProgram, TakesTheLeadingNumberOfAnAnswer) {
+TEST_F(CostDataProgram, TheLightingCostShowsOnlyWhatIsTyped) {
+  // The box's right edge is column 73; the typing begins at column 47, two places left of the
+  // old 20111, whose last digits must go.
+  Run("212"
+      "20104");
+  EXPECT_THAT(Row(22), HasSubstr("= 20104" + std::string(21, ' ') + "║"));
+  Run("212"
+      "Y\n");
+  EXPECT_EQ(pc_.Console.Notice(), "Must be a number in digits alone");
+  EXPECT_THAT(Row(22), HasSubstr("=   20111 "));
+}
+
+TEST_F(CostDataProgram, RefusesAnAnswerThatIsNoNumberAndTakesTheNextOne) {
   Run("12"
-      "12abc\nxyz\n "
+      "12abc\n12\nxyz\n0\n "
       "x");
+  EXPECT_THAT(Transcript(), HasSubstr("Must be a number in digits alone"));
+  EXPECT_EQ(pc_.Console.Beeps(), 2);
   EXPECT_THAT(Row(11), EndsWith(" 522720"));  // 12 x 43 560 + 0.
   EXPECT_THAT(Row(12), EndsWith(" 100000"));
   EXPECT_EQ(Row(24), "         0  $");

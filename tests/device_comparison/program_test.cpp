@@ -56,7 +56,8 @@ TEST_F(DeviceComparison, QuitSavesTheConstantsOnlyAfterAChange) {
       {kBaseDevice + "7*\ne4s\n\n\n\n" + kBackToTheMainMenu, true},
       {kBaseDevice + "7*\nd1\n" + kBackToTheMainMenu, true},
       {kBaseDevice + "7*\ne1q\n" + kBackToTheMainMenu, false},
-      {kBaseDevice + "1*\n" + kBackToTheMainMenu, false},  // A speed has no detail.
+      // A speed has no detail: "*" is refused, and the empty line keeps the speed.
+      {kBaseDevice + "1*\n\n" + kBackToTheMainMenu, false},
       {"5a3\n0", true},
   };
   for (const auto& [keys, saves] : cases) {
@@ -188,16 +189,23 @@ TEST_F(DeviceComparison, PrintsTheTablesOfTheCharts) {
   EXPECT_THAT(printed, Not(HasSubstr("\f")));
 }
 
-TEST_F(DeviceComparison, KeepsATypedFormatAsTheNearestWholeOne) {
-  // Halves go to the even neighbour; a number that gives neither 1 nor 2 is asked again.
-  const std::string starter = Constants();
-  const std::pair<std::string, bool> cases[] = {
-      {"1.5\n", false}, {"2.5\n", false}, {"2.6\n0.5\n1.6\n", true}};
-  for (const auto& [answers, refused] : cases) {
-    pc_.Folder.WriteText(kConstantsFileName, starter);
-    EXPECT_EQ(Run("59" + answers + "06"), 0) << answers;
-    EXPECT_THAT(Constants(), HasSubstr("\n      2.0000        1.0000\n")) << answers;
-    EXPECT_EQ(Transcript().find("Must be 1 or 2") != std::string::npos, refused) << answers;
+TEST(DeviceComparisonFormat, IsOneOrTwoAndNothingElse) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"2\n", ""},
+      {"1.5\n2\n", "Must be a whole number from 1 to 2"},
+      {"3\n2\n", "Must be a whole number from 1 to 2"},
+      {"2.\n", ""},
+      {"text\n2\n", "Must be a whole number from 1 to 2 in digits alone"},
+  };
+  for (const auto& [answers, refusal] : cases) {
+    TestPc pc;
+    EXPECT_EQ(pc.Run(RunDeviceModule, " 59" + answers + "06"), 0) << answers;
+    EXPECT_THAT(pc.Folder.ReadText(kConstantsFileName), HasSubstr("\n      2.0000        1.0000\n"))
+        << answers;
+    if (!refusal.empty()) {
+      EXPECT_THAT(pc.Console.Transcript(), HasSubstr(refusal)) << answers;
+    }
+    EXPECT_EQ(pc.Console.Beeps(), refusal.empty() ? 0 : 1) << answers;
   }
 }
 

@@ -280,7 +280,7 @@ TEST_F(Evaluation, MonthlyEditorChangesValuesRatesAndGroupsOfMonths) {
   const EconomicDataSet saved = RunAndSave(
       "1"
       "2\n**\n3\n5\n100\n"
-      "1\n12abc\n"
+      "1\n12abc\n12\n"  // Refused, and typed again.
       "1\n*\n4\n"
       "00\n16\n"  // Refused, and asked again.
       "0\n13\n6\n"
@@ -288,7 +288,7 @@ TEST_F(Evaluation, MonthlyEditorChangesValuesRatesAndGroupsOfMonths) {
       "14\n*\n3\n"
       "\n");
   EXPECT_EQ(saved, expected);
-  EXPECT_EQ(pc_.Console.Beeps(), 3);
+  EXPECT_EQ(pc_.Console.Beeps(), 4);
 }
 
 TEST_F(Evaluation, MonthlyEditorShowsSharesAndTheYearlyTable) {
@@ -592,23 +592,28 @@ TEST_F(Evaluation, UtilitiesShowFilesAndSaveUnderATypedName) {
   EXPECT_EQ(Row(7), "              M A I N    M E N U");
 }
 
-TEST_F(Evaluation, QuitSavesOnlyOnY) {
+TEST(EvaluationQuit, SavesOnAnyYesAndOnlyOnAYes) {
   EconomicDataSet changed = SmallGreenhouse();
-  UseData(changed);
-  EXPECT_EQ(Run("3"
-                "1"
-                "250\n"
-                "\n"
-                "7yes\n"),
-            0);
-  EXPECT_EQ(ReadDataFile(pc_.Folder, "RUVI.DFT"), SmallGreenhouse());
   changed.Loan.Amount = 250;
-  EXPECT_EQ(RunAndSave("3"
-                       "1"
-                       "250\n"
-                       "\n"),
-            changed);
+  // A text that is neither yes nor no is refused and answered again.
+  const std::pair<std::string_view, bool> answers[] = {
+      {"y", true},     {"Y", true},        {"yes", true},       {"Yes", true}, {"YES", true},
+      {" Y ", true},   {"maybe\ny", true}, {"n", false},        {"N", false},  {"no", false},
+      {" No ", false}, {"", false},        {"yess\nno", false},
+  };
+  for (const auto& [answer, saves] : answers) {
+    TestPc pc;
+    WriteDataFile(pc.Folder, "RUVI.DFT", SmallGreenhouse());
+    EXPECT_EQ(pc.Run(RunEconomicEvaluation, "31250\n\n7" + std::string(answer) + "\n"), 0)
+        << answer;
+    EXPECT_EQ(ReadDataFile(pc.Folder, "RUVI.DFT"), saves ? changed : SmallGreenhouse()) << answer;
+    const bool refused = answer.find('\n') != std::string_view::npos;
+    EXPECT_EQ(pc.Console.Transcript().find("Answer Y or N") != std::string::npos, refused)
+        << answer;
+  }
+}
 
+TEST_F(Evaluation, QuitSendsTheUserBackOnceAfterAFailedSave) {
   pc_.Folder.FailWrites();
   EXPECT_EQ(Run("7y\n"
                 "x"

@@ -336,7 +336,7 @@ TEST_F(Thermvex, Page5TakesAFeeOfNothing) {
 
 TEST_F(Thermvex, ADesignThatDividesByZeroIsNamedBeforeTheRun) {
   pc_.Folder.WriteText("thermvex.RLT", "earlier\n");
-  Run(kEditHeating + "40\n" + "1abc\n" + kLeaveHeating + "2\n");
+  Run(kEditHeating + "40\n" + "10\n" + kLeaveHeating + "2\n");
   EXPECT_THAT(pc_.Console.Notice(), HasSubstr("Bay Width must be at least .001"));
   EXPECT_THAT(pc_.Console.Notice(), HasSubstr("Number of Bays must be at least .001"));
   EXPECT_EQ(pc_.Folder.ReadText("thermvex.RLT"), "earlier\n");
@@ -370,11 +370,19 @@ TEST_F(Thermvex, PipeTypesSetTheHeatOfThePipe) {
 }
 
 TEST_F(Thermvex, TheParameterScreenTakesNumbersAndIgnoresOtherKeys) {
-  Run(kEditHeating + "Fz!" + "765\n" + "8x\n" + "520\n\n" + kLeaveHeating + "7\n");
+  Run(kEditHeating + "Fz!" + "765\n" + "8x\n0\n" + "520\n\n" + kLeaveHeating + "7\n");
   EXPECT_THAT(Transcript(), HasSubstr("Must be at most 10"));
+  EXPECT_THAT(Transcript(), HasSubstr("in digits alone, or *"));
   const std::vector<std::string> lines = Lines("THERMVEX.DFT");
   EXPECT_THAT(lines[0], HasSubstr(" .8 "));
-  EXPECT_THAT(lines[1], StartsWith(" 65            0 "));  // "x" has no number: 0
+  EXPECT_THAT(lines[1], StartsWith(" 65            0 "));
+}
+
+TEST_F(Thermvex, AFuelPriceIsTypedInDigitsAlone) {
+  Run(kEditHeating + "91,000\n$50\n1000\n" + kLeaveHeating + "7\n");
+  EXPECT_THAT(Transcript(), HasSubstr("Must be a number from 0 to 1000000 in digits alone, or *"));
+  EXPECT_EQ(pc_.Console.Beeps(), 2);
+  EXPECT_THAT(Lines("THERMVEX.DFT")[1], HasSubstr(" 12            1000          5888 "));
 }
 
 TEST_F(Thermvex, TheNoteOnAnItemIsShownWhole) {

@@ -49,7 +49,7 @@ TEST_F(LayoutSizing, RefusesWhatTheModelCannotUse) {
   EXPECT_THAT(Transcript(), HasSubstr("Must be above 0"));
   EXPECT_THAT(Transcript(), HasSubstr("maximum BENCH WIDTH must <= WIDTH OF MAINPATH"));
   EXPECT_THAT(Row(8), testing::EndsWith(" 3.2"));
-  EXPECT_EQ(Row(24), " Must be at most 4");
+  EXPECT_EQ(Row(24), " Must be a whole number from 0 to 4");
   EXPECT_EQ(pc_.Console.Beeps(), 4);
 }
 
@@ -219,6 +219,31 @@ TEST_F(LayoutSizing, AFailedRetrieveOrSaveChangesNothing) {
   EXPECT_THAT(Transcript(), HasSubstr("File not found: none"));
   EXPECT_THAT(Transcript(), HasSubstr("Bad file name: ../x"));
   EXPECT_THAT(Row(7), testing::EndsWith(" 3"));
+}
+
+TEST_F(LayoutSizing, TheGreenhouseCountIsAWholeNumberFromOneToTen) {
+  const std::pair<std::string, std::string> refused[] = {
+      {"1,000", "Must be a whole number from 1 to 10 in digits alone, or Q"},
+      {"1000", "Must be a whole number from 1 to 10"},
+      {"11", "Must be a whole number from 1 to 10"},
+      {"2.5", "Must be a whole number from 1 to 10"},
+      {"Y", "Must be a whole number from 1 to 10 in digits alone, or Q"},
+  };
+  for (const auto& [answer, reason] : refused) {
+    Run("212" + answer + "\n");
+    EXPECT_EQ(pc_.Console.Notice(), reason) << answer;
+    EXPECT_EQ(Row(23), "  How many Greenhouses ? 2") << answer;
+  }
+  Run("212"
+      " 3 \n");
+  EXPECT_EQ(Row(23), "  What kind of LAYOUT in Greenhouse #  1  : Type ? 1");
+}
+
+TEST_F(LayoutSizing, AFileNameTypedOverALongerOneShowsAsTyped) {
+  Run("4NOSUCH.DF");
+  EXPECT_EQ(Row(23), "FILE NAME --> recall data from :? NOSUCH.DF");
+  Run("4NOSUCH.DFT\n");
+  EXPECT_THAT(Transcript(), HasSubstr("NOSUCH.DFT"));
 }
 
 TEST_F(LayoutSizing, AFileNameTooLongForTheMessageKeepsItsStartAndEnd) {

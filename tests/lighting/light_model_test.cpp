@@ -84,5 +84,20 @@ TEST(Durations, MustFitBetweenTheQuotesOfTheDefaultsFile) {
   EXPECT_NE(DurationObjection("18\"06"), std::nullopt);
 }
 
+TEST(Durations, TypedOnesBeginAndEndInAWholeHour) {
+  for (const std::string_view taken :
+       {"18-06", " 6-18", "6-18", "0618", "00-24", "22 - 2", "", "   "}) {
+    EXPECT_EQ(TypedDurationObjection(taken), std::nullopt) << taken;
+  }
+  // Read by their first and last two characters, these would give other hours ("ab" 24 hours,
+  // "18-6" 18 to -6, "1.5-20" 1 to 20), or none that a day has.
+  for (const std::string_view refused :
+       {"ab", "18", "6pm-6am", "18-6", "18-25", "1.5-20", "-5-18", "18-", "18-06x"}) {
+    EXPECT_EQ(TypedDurationObjection(refused), "Type the hours on and off as HH-HH, such as 18-06")
+        << refused;
+  }
+  EXPECT_EQ(TypedDurationObjection("18 -  06"), "At most 7 characters");
+}
+
 }  // namespace
 }  // namespace greenhouse::lighting

@@ -57,25 +57,24 @@ TEST_F(Lighting, ShowsAndWritesTheDailyParAndTheLightingCost) {
 
 TEST_F(Lighting, TheMenuEndsOnZeroOrNothingAndWritesBackWhatItRead) {
   const std::string starter = pc_.Folder.ReadBytes("lumagrow.dft");
-  for (const std::string quit : {"0\n", "\n", "x\n"}) {
+  for (const std::string quit : {"0\n", "\n", " 0 \n", "x\n0\n"}) {
     TestPc fresh;
     EXPECT_EQ(fresh.Run(RunLightingYieldModule, quit), 0) << quit;
     EXPECT_EQ(fresh.Folder.ReadBytes("lumagrow.dft"), starter) << quit;
   }
 }
 
-TEST_F(Lighting, TheMenuAsksAgainAboveSevenAndRoundsTheChoice) {
-  Run("8\n7.4\n");
-  EXPECT_EQ(pc_.Console.Beeps(), 1);  // the tone of one menu
+TEST_F(Lighting, TheMenuTakesAWholeChoiceFromZeroToSeven) {
+  Run("8\n7.4\n-2\n");
+  // The tone of the menu, and one for each refusal.
+  EXPECT_EQ(pc_.Console.Beeps(), 1 + 3);
+  EXPECT_EQ(pc_.Console.Notice(), "Must be a whole number from 0 to 7");
   EXPECT_THAT(Row(8), HasSubstr("SELECT <1:7> ?"));
   EXPECT_EQ(Row(12), "");
 
-  Run("0.3\n-2\n");
-  // After the first run, a menu at the start and one more for each answer that runs nothing.
-  EXPECT_EQ(pc_.Console.Beeps(), 1 + 3);
-  EXPECT_THAT(Row(10), HasSubstr("6. SCHEDULING"));
-
-  Run("6.6\n");
+  Run("seven\n");
+  EXPECT_EQ(pc_.Console.Notice(), "Must be a whole number from 0 to 7 in digits alone");
+  Run("7\n");
   EXPECT_EQ(Row(12), "WHOLESAIL PRICE LIST  $/LB  .. <*> for GLOBAL change");
   EXPECT_EQ(Row(10), Repeat("_", 75));
 }

@@ -23,12 +23,32 @@ TEST(Screen, WrapsOnlyWhenMoreFollowsAndScrollsAboveRow25) {
   EXPECT_EQ(console.Row(25), "status");
 }
 
-TEST(ReadLine, IsTypedOverTheScreenAndBackspaceUncoversIt) {
-  ScriptedConsole console("123\b\b{Left}\n");
-  console.PrintAt(24, 3, "67.2");
-  console.Locate(24, 1);
-  EXPECT_EQ(console.ReadLine(), "1");
-  EXPECT_EQ(console.Row(24), "? 17.2");
+TEST(ReadLine, ShowsOnlyWhatIsTypedInThePlaceOfTheOldValue) {
+  struct Case {
+    std::string_view Shown;  // from column 11, where the line is read
+    std::string_view Keys;
+    std::string_view Seen;  // from column 11, while the last key is waited for
+  };
+  const std::array<Case, 10> cases = {{
+      {"  20111 ", "20104", "20104"},
+      {"  1000", ".5", ".5"},
+      {"VARN_L1.DFT", "NOSUCH.DFT", "NOSUCH.DFT"},
+      {"  1.00  $/therm", "2.5", "2.5     $/therm"},
+      {"  .45 ║", "1", "1     ║"},
+      {"      ║ 15000", "1", "1     ║ 15000"},
+      {"  67.2", "123\b\b\b", "  67.2"},
+      {"  67.2", "9{Esc}", "  67.2"},
+      {": 30    Cost", "4", "4       Cost"},
+      {"= 25", "3", "3"},
+  }};
+  for (const Case& shown : cases) {
+    ScriptedConsole console(std::string(shown.Keys) + "");
+    console.PrintAt(5, 1, "Value =   ");
+    console.PrintAt(5, 11, shown.Shown);
+    console.Locate(5, 11);
+    EXPECT_FALSE(RunUntilKeysEnd([&] { console.ReadLine({.Prompt = ""}); })) << shown.Keys;
+    EXPECT_EQ(console.Row(5), "Value =   " + std::string(shown.Seen)) << shown.Keys;
+  }
 }
 
 TEST(ReadLine, ALongLineSlidesAndIsTakenWhole) {

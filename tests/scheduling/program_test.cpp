@@ -263,6 +263,16 @@ TEST_F(Scheduling, QuitSavesOnlyChangedData) {
   EXPECT_THAT(DefaultsLines()[19], testing::StartsWith(" 1000 "));
 }
 
+TEST_F(Scheduling, ABudgetIsTypedInDigitsAloneAndKeepsEveryCent) {
+  EXPECT_EQ(Run("47"
+                "1,399.99\n$139999.99\n139999.99\n0"
+                "a"),
+            0);
+  EXPECT_THAT(Transcript(), HasSubstr("Must be a number of 0 or more in digits alone"));
+  EXPECT_EQ(pc_.Console.Beeps(), 2);
+  EXPECT_THAT(DefaultsLines()[19], testing::StartsWith(" 139999.99 "));
+}
+
 TEST_F(Scheduling, GroupEntrySetsTheWorkersOfItsWeeks) {
   Run("31*\n"
       "21\n10\n12\n8\nn"

@@ -185,7 +185,7 @@ TEST_F(TransportSimulation, TenWorkersCanReadEveryLineOfPageTwo) {
   EXPECT_THAT(Row(13), HasSubstr("AVG Waiting Time -- UNITs entering QUEUE"));
 }
 
-TEST_F(TransportSimulation, TheLayoutEditorRoundsCountsAndWritesOnlyAfterAChange) {
+TEST_F(TransportSimulation, TheLayoutEditorTakesWholeCountsAndWritesOnlyAfterAChange) {
   std::string layout = pc_.Folder.ReadText("sim_lay.dft");
   pc_.Folder.WriteText("sim_lay.dft", layout.replace(0, layout.find('\n'), "odd label"));
   Run("111"
@@ -194,15 +194,46 @@ TEST_F(TransportSimulation, TheLayoutEditorRoundsCountsAndWritesOnlyAfterAChange
   EXPECT_EQ(FileLines("sim_lay.dft")[0], "odd label");
   Run("111"
       "2"
-      "3.7\n"
+      "3.7\n4\n"
       "0");
+  EXPECT_THAT(Transcript(), HasSubstr("Must be a whole number from 0 to 32767"));
   EXPECT_EQ(FileLines("sim_lay.dft")[0], "---transp distance in shed-----");
   EXPECT_EQ(FileLines("sim_lay.dft")[3], "      4.000          1.600          0.400");
   Run("111"
       "2"
-      "2.5\n"
+      "2.5\n2\n"
       "0");
   EXPECT_EQ(FileLines("sim_lay.dft")[3], "      2.000          1.600          0.400");
+}
+
+TEST(TransportSimulationWorkers, AreTypedAsAWholeNumberFromOneToTen) {
+  // The starter file has 2 workers. A refused answer is followed by an empty line, which keeps 2.
+  const std::pair<std::string_view, std::string_view> answers[] = {
+      {"3", "3"},
+      {" 3 ", "3"},
+      {"1e1", "10"},
+      {"", "2"},
+      {"10", "10"},
+      {"11", "Must be a whole number from 1 to 10"},
+      {"0", "Must be a whole number from 1 to 10"},
+      {"-5", "Must be a whole number from 1 to 10"},
+      {"2.5", "Must be a whole number from 1 to 10"},
+      {"1,000", "Must be a whole number from 1 to 10 in digits alone"},
+      {"Y", "Must be a whole number from 1 to 10 in digits alone"},
+      {"abc", "Must be a whole number from 1 to 10 in digits alone"},
+      {"5%", "Must be a whole number from 1 to 10 in digits alone"},
+  };
+  for (const auto& [answer, outcome] : answers) {
+    TestPc pc;
+    pc.Run(RunSimulationModule, "x\n1141" + std::string(answer) + "\n\n0");
+    const bool refused = outcome.starts_with("Must");
+    EXPECT_EQ(pc.Console.Beeps() > 0, refused) << answer;
+    if (refused) {
+      EXPECT_THAT(pc.Console.Transcript(), HasSubstr(std::string(outcome) + "\n")) << answer;
+    }
+    const std::string workers = refused ? "2" : std::string(outcome);
+    EXPECT_EQ(Split(pc.Folder.ReadText("sim_seq.dft"), '\n')[1], AlignRight(workers, 7)) << answer;
+  }
 }
 
 TEST_F(TransportSimulation, RowDistancesFromTheFileSurviveStartUp) {
@@ -230,7 +261,7 @@ TEST_F(TransportSimulation, BenchCountsOfTheRowsAreWholeNumbers) {
       "5"
       "*\n"
       "e"
-      "12.6\n" +
+      "12.6\n13\n" +
       Repeat("\n", 19) +
       "\n"
       " "
@@ -239,13 +270,7 @@ TEST_F(TransportSimulation, BenchCountsOfTheRowsAreWholeNumbers) {
               HasSubstr("about No. of benches in each row: <E>dit, <Enter> to continue"));
   EXPECT_EQ(FileLines("sim_lay.dft")[7], "      3.200         13.000   ");
   EXPECT_EQ(FileLines("sim_lay.dft")[9], "      3.200         10.000   ");
-  // The page shows the count as it is kept, not as it was typed.
-  Run("111"
-      "5"
-      "*\n"
-      "e"
-      "12.6\n");
-  EXPECT_EQ(Row(10), "              |in row 1       13       |in row 11      10");
+  EXPECT_THAT(Transcript(), HasSubstr("Must be a whole number from 0 to 32767"));
 }
 
 TEST_F(TransportSimulation, AddedRowsGetTheDefaultDistances) {

@@ -21,5 +21,18 @@ TEST(Palix, ChangesACostExportsTheDataSetAndSavesItsDefaults) {
               testing::StartsWith("      1.65        2.00 "));
 }
 
+TEST(Palix, ALightingCostTypedOverALongerOneShowsOnlyItsDigits) {
+  TmuxSession session(80, 24);
+  session.Start("palix", "economic evaluation imports");
+  session.Press(" ", "Select <1:7>");
+  session.Press("21", "Annual Lighting OP. Cost");
+  session.Press("2", "20111");
+  session.Type("20104");
+  session.WaitFor("= 20104 ");
+  EXPECT_THAT(session.Text(), testing::Not(testing::HasSubstr("2010411")));
+  session.Press("\n", " 20104\n");
+  EXPECT_EQ(session.Finish("\n7"), 0);
+}
+
 }  // namespace
 }  // namespace greenhouse

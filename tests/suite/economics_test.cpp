@@ -83,6 +83,19 @@ TEST(Odre, FindsBothRatesOfTheStarterGreenhouse) {
   EXPECT_TRUE(session.Files().Exists("SCREEN01.PNG"));
 }
 
+TEST(Odre, QuitSavesAChangedLoanOnAYesWithBlanksAround) {
+  TmuxSession session(80, 25);
+  session.Start("odre", "Software developed by");
+  session.Press(" ", "M A I N    M E N U");
+  session.Press("31", "Select NO. to change");
+  session.Press("1,000\n", "in digits alone");
+  session.Press("250000\n", " 250000\n");
+  session.Press("\n7", "Y/N:");
+  session.Press("maybe\n", "Answer Y or N");
+  EXPECT_EQ(session.Finish(" Yes \n"), 0);
+  EXPECT_EQ(ReadDataFile(session.Files(), "RUVI.DFT").Loan.Amount, 250000);
+}
+
 TEST(Odre, InCharactersTheGraphsAndThePieKeepEachTextApart) {
   for (const int rows : {25, 24}) {
     for (const int horizon : {20, 8}) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <regex>
 
 #include "text/errors.h"
 #include "text/limits.h"
@@ -149,6 +150,29 @@ TEST(NumberTextWithin, RandomValuesFitAndStayTrue) {
       ASSERT_LE(std::abs(in_field.Value - value), half_unit * 1.000001) << field;
     }
   }
+}
+
+TEST(ParseNumber, RandomTypingIsANumberExactlyWhenItIsWrittenAsOne) {
+  // What a typed number may be, written apart from the reader: blanks, a sign, digits with one
+  // point, and an exponent of E or of D (the letter of double precision).
+  const std::regex number(R"([ \t]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eEdD][+-]?[0-9]+)?[ \t]*)");
+  constexpr std::string_view kKeys = "0123456789 .+-eEdD,$%xY";
+  std::mt19937 random(27);
+  std::uniform_int_distribution<std::size_t> key(0, kKeys.size() - 1);
+  std::uniform_int_distribution<int> length(0, 8);
+  int numbers = 0;
+  for (int trial = 0; trial < 200000; ++trial) {
+    std::string typed;
+    for (int i = length(random); i > 0; --i) typed += kKeys[key(random)];
+    const std::optional<double> value = ParseNumber(typed);
+    ASSERT_EQ(value.has_value(), std::regex_match(typed, number)) << '"' << typed << '"';
+    if (!value) continue;
+    ++numbers;
+    std::string c_form = typed;
+    for (char& c : c_form) c = c == 'd' || c == 'D' ? 'e' : c;
+    ASSERT_EQ(*value, std::strtod(c_form.c_str(), nullptr)) << typed;
+  }
+  EXPECT_GT(numbers, 1000);  // The trials reach both sides.
 }
 
 TEST(Mask, IsUsedAgainForFurtherValuesAndCutAtAnUnusedField) {
