@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <utility>
 
+#include "text/decimal.h"
+#include "text/errors.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -29,85 +29,25 @@ void CountFromTo(float from, float to, float step, const Body& body) {
 
 int Sign(float value) { return (value > 0) - (value < 0); }
 
-/// A decimal number: Units x 10^Exponent.
-struct Decimal {
-  std::int64_t Units = 0;
-  int Exponent = 0;
-};
-
-/// The shortest decimal that stands for a real.
-Decimal DecimalOf(float value) {
-  std::array<char, 32> buffer{};
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  Decimal number;
-  bool negative = false;
-  bool after_point = false;
-  for (const char* c = buffer.data(); c != end; ++c) {
-    if (*c == '-') {
-      negative = true;
-    } else if (*c == '.') {
-      after_point = true;
-    } else if (*c == 'e') {
-      number.Exponent += std::atoi(c + 1);
-      break;
-    } else {
-      number.Units = number.Units * 10 + (*c - '0');
-      if (after_point) --number.Exponent;
-    }
-  }
-  if (negative) number.Units = -number.Units;
-  return number;
-}
-
 constexpr int kMostLabelDigits = 7;  // Of a number's text; more would be rounded.
 
-/// a + times x b, exactly; nothing where the digits would not fit.
-std::optional<Decimal> AddTimes(Decimal a, std::int64_t times, Decimal b) {
-  if (a.Units == 0) a.Exponent = b.Exponent;
-  if (b.Units == 0 || times == 0) return a;
-  const int exponent = std::min(a.Exponent, b.Exponent);
-  const auto shifted = [&](const Decimal& d) -> std::optional<std::int64_t> {
-    std::int64_t units = d.Units;
-    for (int e = exponent; e < d.Exponent; ++e) {
-      if (__builtin_mul_overflow(units, 10, &units)) return std::nullopt;
-    }
-    return units;
-  };
-  const std::optional<std::int64_t> first = shifted(a);
-  const std::optional<std::int64_t> second = shifted(b);
-  std::int64_t product = 0;
-  std::int64_t sum = 0;
-  if (!first || !second || __builtin_mul_overflow(times, *second, &product) ||
-      __builtin_add_overflow(*first, product, &sum)) {
-    return std::nullopt;
-  }
-  return Decimal{.Units = sum, .Exponent = exponent};
-}
-
-/// Without trailing zeros, and its significant digits.
-int Significant(Decimal& number) {
-  if (number.Units == 0) return 0;
-  while (number.Units % 10 == 0) {
-    number.Units /= 10;
-    ++number.Exponent;
-  }
-  int digits = 0;
-  for (std::int64_t units = number.Units; units != 0; units /= 10) ++digits;
-  return digits;
-}
-
 /// A power of ten as a real.
-double PowerOfTen(int exponent) { return std::pow(10.0, exponent); }
+double TenToThe(int exponent) { return std::pow(10.0, exponent); }
 
 /// The exponent of the leading digit of a value that is not 0.
 int LeadingExponent(double value) { return FloorToInt(std::log10(std::fabs(value))); }
 
-/// The exact value at a tick, without trailing zeros, and its significant digits.
+/// The exact value at a tick, and its significant digits; nothing where it takes more digits than
+/// exact arithmetic holds.
 std::optional<std::pair<Decimal, int>> ExactTickValue(const AxisRange& range, int tick) {
-  std::optional<Decimal> value = AddTimes(DecimalOf(range.Start), tick, DecimalOf(range.Interval));
-  if (!value) return std::nullopt;
-  const int digits = Significant(*value);
-  return std::pair{*value, digits};
+  try {
+    const Decimal value =
+        Decimal::OfFigure(range.Start) + Decimal::Of(tick) * Decimal::OfFigure(range.Interval);
+    const int digits = value.IsZero() ? 0 : value.LeadingPlace() - value.Exponent() + 1;
+    return std::pair{value, digits};
+  } catch (const ValueError&) {
+    return std::nullopt;
+  }
 }
 
 /// The steps 1, 1.2, 1.4 and so on to 9.8 by 0.2 in every decade, from the smallest.
@@ -115,12 +55,12 @@ class StepGrid {
  public:
   explicit StepGrid(double least) : exponent_(LeadingExponent(least) - 1) {
     constexpr double kNoise = 1e-9;
-    units_ = static_cast<int>(std::ceil(least / PowerOfTen(exponent_) - kNoise));
+    units_ = static_cast<int>(std::ceil(least / TenToThe(exponent_) - kNoise));
     units_ += units_ % 2;
     Settle();
   }
 
-  double Step() const { return units_ * PowerOfTen(exponent_); }
+  double Step() const { return units_ * TenToThe(exponent_); }
 
   void Next() {
     units_ += 2;
@@ -142,7 +82,9 @@ class StepGrid {
 };
 
 constexpr int kMostStepTries = 500;  // Some eleven decades.
-constexpr std::array kLabelExponents = {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36};
+// Label scales, the plain labels first: 1000 and up for large values, .001 and down for small ones.
+constexpr std::array kLabelExponents = {0,  3,  6,  9,   12,  15,  18,  21,  24,  27,  30,  33, 36,
+                                        -3, -6, -9, -12, -15, -18, -21, -24, -27, -30, -33, -36};
 
 /// Where no room is known: labels of at most four significant digits.
 bool HasShortLabels(const AxisRange& range, float intervals) {
@@ -225,7 +167,8 @@ struct CurvePoint {
     if (V().LastPixel >= V().MinEdge || Pen != 0) return;
     const float entry =
         (X - H().LastPixel) * (V().LastPixel - V().MinEdge) / (V().LastPixel - Y) + H().LastPixel;
-    Canvas.Pixels.DrawPoint({Whole(entry), V().MinEdge});
+    // A segment that comes in through a corner enters at the corner, and never beside the box.
+    Canvas.Pixels.DrawPoint({Whole(std::clamp(entry, H().MinEdge, H().MaxEdge)), V().MinEdge});
     if (Rules.TopEntryContinuesCurve) Pen = 1;
   }
 
@@ -234,7 +177,8 @@ struct CurvePoint {
     if (H().LastPixel >= H().MinEdge || Pen != 0) return;
     const float entry =
         (Y - V().LastPixel) * (H().MinEdge - H().LastPixel) / (X - H().LastPixel) + V().LastPixel;
-    Canvas.Pixels.DrawPoint({H().MinEdge, Whole(entry)});
+    // A segment that comes in from below or above the box as well enters at its corner.
+    Canvas.Pixels.DrawPoint({H().MinEdge, Whole(std::clamp(entry, V().MinEdge, V().MaxEdge))});
     Pen = 1;
   }
 
@@ -342,9 +286,15 @@ class TakenCells {
   Grid<std::uint8_t> taken_;
 };
 
+/// The row of the labels below a horizontal axis: the one after the row that its line lies in.
+int LabelRowBelow(const ChartGeometry& geometry, const AxisLayout& axis) {
+  return FloorToInt(static_cast<float>(axis.Line) / geometry.Y.Cell) + 2;
+}
+
 /// The labels of an axis at their ticks: below a horizontal axis, ending in the tick's column;
 /// left of a vertical one, on the tick's row and before the axis's column. Nothing where a label
-/// cannot be shown exactly or would run into a text that `taken` holds, or into another label.
+/// cannot be shown exactly, or only with an exponent, or would run into a text that `taken`
+/// holds, or into another label.
 std::optional<std::vector<ChartText>> LabelsAtTicks(const ChartGeometry& geometry,
                                                     const AxisLayout& axis,
                                                     const TickSpacing& ticks,
@@ -353,12 +303,13 @@ std::optional<std::vector<ChartText>> LabelsAtTicks(const ChartGeometry& geometr
   const std::vector<float> positions = MajorTicks(axis, ticks);
   for (int tick = 0; tick < std::ssize(positions); ++tick) {
     std::optional<std::string> label = TickLabel(range, tick);
-    if (!label) return std::nullopt;
+    // A label with an exponent is left to a label scale in the title, which reads more easily.
+    if (!label || label->find('E') != std::string::npos) return std::nullopt;
     const int width = Width(*label);
     const float position = positions[tick];
     std::optional<ChartText> placed;
     if (axis.Horizontal) {
-      const int row = ToInt(static_cast<float>(axis.Line) / geometry.Y.Cell + 1);
+      const int row = LabelRowBelow(geometry, axis);
       const int last = FloorToInt(position / geometry.X.Cell) + 1;
       if (taken.HasRoom(row, last - width + 1, width)) {
         placed = ChartText{.Row = row, .Column = last - width + 1, .Text = *label};
@@ -366,7 +317,9 @@ std::optional<std::vector<ChartText>> LabelsAtTicks(const ChartGeometry& geometr
     } else {
       const int row = FloorToInt(position / geometry.Y.Cell) + 1;
       const float axis_column = static_cast<float>(axis.Line) / geometry.X.Cell;
-      const int last = FloorToInt(axis_column);
+      // At least half a major tick clear of the box: the label never meets its edge.
+      const float clear = static_cast<float>(axis.Line) - static_cast<float>(axis.TickLength) / 2;
+      const int last = FloorToInt(clear / geometry.X.Cell);
       for (const int column : {ToInt(axis_column - static_cast<float>(width)), last - width + 1}) {
         if (column + width - 1 <= last && taken.HasRoom(row, column, width)) {
           placed = ChartText{.Row = row, .Column = column, .Text = *label};
@@ -427,19 +380,38 @@ void DrawTicks(ChartCanvas canvas, const ChartGeometry& geometry, const AxisLayo
               });
 }
 
-/// Where the vertical title stands: down a column from a row.
+/// Where the vertical title stands: down a column from a row, or across a row above the box.
 struct TitlePlace {
   int Column = kVerticalTitleColumn;
   int FirstRow = 1;
+  bool Across = false;
+};
+
+/// Where a vertical title may go, in the order tried.
+enum class TitleWhere {
+  kBesideBox,     ///< Down column 2 or 1, within the rows of the box.
+  kAnywhereDown,  ///< Down column 2 or 1, reaching beyond the box's rows.
+  kAboveBox,      ///< Across a row above the box, for labels that need the columns beside it.
 };
 
 /// The places that a vertical title may take, the first where the chart kit's callers expect it:
 /// centred on row 12 in its column, then ever further up or down beside the box, then the same in
-/// column 1: beside the box, or else only places that reach beyond its rows.
-std::vector<TitlePlace> TitlePlaces(const ChartGeometry& geometry, int length, bool beside_box) {
+/// column 1: beside the box, or else only places that reach beyond its rows. Above the box: from
+/// the row just above it upward, each from the left.
+std::vector<TitlePlace> TitlePlaces(const ChartGeometry& geometry, int length, TitleWhere where,
+                                    int columns) {
   const int box_top = FloorToInt(geometry.Y.MinEdge / geometry.Y.Cell) + 1;
   const int box_bottom = FloorToInt(geometry.Y.MaxEdge / geometry.Y.Cell) + 1;
   std::vector<TitlePlace> places;
+  if (where == TitleWhere::kAboveBox) {
+    for (int row = box_top - 1; row >= 1; --row) {
+      for (int column = 1; column + length - 1 <= columns; ++column) {
+        places.push_back({.Column = column, .FirstRow = row, .Across = true});
+      }
+    }
+    return places;
+  }
+  const bool beside_box = where == TitleWhere::kBesideBox;
   const int centred = ToInt(12 - static_cast<float>(length) / 2) + 1;
   for (const auto& [top, bottom] : {std::pair{box_top, box_bottom}, std::pair{1, Screen::kRows}}) {
     if (beside_box != (top == box_top)) continue;
@@ -465,26 +437,39 @@ struct VerticalPlan {
   std::vector<ChartText> Labels;
 };
 
-/// A title a blank apart from every text, and labels that fit beside it. As the title reads down
-/// its column, the cells just above and below it in that column stay blank too.
+/// A title a blank apart from every text, and labels that fit beside it. As a title reads down its
+/// column, the cells just above and below it in that column stay blank too.
 std::optional<VerticalPlan> PlanVertical(const ChartGeometry& geometry, const AxisLayout& axis,
                                          const TickSpacing& ticks, const AxisRange& range,
                                          std::string_view title, const TakenCells& taken,
-                                         bool beside_box) {
+                                         TitleWhere where, int columns) {
   const int length = Width(title) + Width(LabelScaleText(range.LabelExponent));
-  for (const TitlePlace& place : TitlePlaces(geometry, length, beside_box)) {
-    const int above = place.FirstRow - 1;
-    const int below = place.FirstRow + length;
-    bool free = taken.IsFree(above, place.Column) && taken.IsFree(below, place.Column);
-    for (int row = place.FirstRow; row < below && free; ++row) {
-      free = taken.IsFree(row, place.Column - 1) && taken.IsFree(row, place.Column) &&
-             taken.IsFree(row, place.Column + 1);
-    }
-    if (!free) continue;
+  for (const TitlePlace& place : TitlePlaces(geometry, length, where, columns)) {
     TakenCells with_title = taken;
-    for (int row = place.FirstRow; row < below; ++row) with_title.Take(row, place.Column, 1);
-    with_title.KeepBlank(above, place.Column);
-    with_title.KeepBlank(below, place.Column);
+    if (place.Across) {
+      // Three blanks from another text on its row, so that the two do not read as one.
+      constexpr int kApart = 3;
+      const int row = place.FirstRow;
+      bool free = true;
+      for (int column = place.Column - kApart; column < place.Column + length + kApart && free;
+           ++column) {
+        free = taken.IsFree(row, column);
+      }
+      if (!free) continue;
+      with_title.Take(row, place.Column, length);
+    } else {
+      const int above = place.FirstRow - 1;
+      const int below = place.FirstRow + length;
+      bool free = taken.IsFree(above, place.Column) && taken.IsFree(below, place.Column);
+      for (int row = place.FirstRow; row < below && free; ++row) {
+        free = taken.IsFree(row, place.Column - 1) && taken.IsFree(row, place.Column) &&
+               taken.IsFree(row, place.Column + 1);
+      }
+      if (!free) continue;
+      for (int row = place.FirstRow; row < below; ++row) with_title.Take(row, place.Column, 1);
+      with_title.KeepBlank(above, place.Column);
+      with_title.KeepBlank(below, place.Column);
+    }
     if (auto labels = LabelsAtTicks(geometry, axis, ticks, range, with_title)) {
       return VerticalPlan{.Title = place, .Labels = std::move(*labels)};
     }
@@ -495,10 +480,14 @@ std::optional<VerticalPlan> PlanVertical(const ChartGeometry& geometry, const Ax
 // Values that differ only in the last digits of a real are one flat value.
 constexpr double kRealNoise = 1e-6;
 
+// Of the axis's length, the least that values which are not flat fill where their labels let them.
+constexpr double kLeastFill = 0.4;
+
 /// `SelfAdjustedRange`, where values that differ by at most `flat_noise` of the larger are one flat
-/// value.
+/// value, and values that are not flat fill at least `least_fill` of the axis.
 std::optional<AxisRange> AdjustedRange(float lowest, float highest, float intervals,
-                                       const LabelsFit& fits, double flat_noise) {
+                                       const LabelsFit& fits, double flat_noise,
+                                       double least_fill = 0) {
   if (!std::isfinite(lowest) || !std::isfinite(highest) || !(intervals > 0) ||
       !std::isfinite(intervals)) {
     return std::nullopt;
@@ -508,13 +497,15 @@ std::optional<AxisRange> AdjustedRange(float lowest, float highest, float interv
   const bool flat = high - low <= flat_noise * std::max(std::fabs(low), std::fabs(high));
   // A flat value takes steps of a tenth of its leading digit's unit at the least.
   const double least = !flat      ? (high - low) / intervals
-                       : low != 0 ? PowerOfTen(LeadingExponent(low) - 1)
+                       : low != 0 ? TenToThe(LeadingExponent(low) - 1)
                                   : 0.1;
   StepGrid steps(least);
   for (int i = 0; i < kMostStepTries; ++i, steps.Next()) {
     const double step = steps.Step();
     const auto interval = static_cast<float>(step);
     if (!std::isfinite(interval) || interval <= 0) break;
+    // Larger steps fill less and less of the axis.
+    if (!flat && high - low < least_fill * static_cast<double>(intervals) * interval) break;
     // The start on a whole step at or below the lowest value; below a flat one.
     const double whole_steps = std::floor(low / step);
     if (std::fabs(whole_steps) > 1e15) continue;
@@ -535,11 +526,12 @@ std::optional<AxisRange> AdjustedRange(float lowest, float highest, float interv
 }
 
 /// The range of an axis of a frame: self-adjusted to the data where the frame has them, else the
-/// given one where its labels fit, else self-adjusted to the given span. `fits` tells whether a
-/// range's labels fit. Nothing where no range fits.
+/// given one where its labels fit, else self-adjusted to the given span; the data or the span fill
+/// at least `least_fill` of the axis. `fits` tells whether a range's labels fit. Nothing where no
+/// range fits.
 std::optional<AxisRange> RangeForFrame(const ChartAxis& along, const TickSpacing& ticks,
-                                       const std::optional<DataRange>& data,
-                                       const LabelsFit& fits) {
+                                       const std::optional<DataRange>& data, const LabelsFit& fits,
+                                       double least_fill = 0) {
   if (!data) {
     for (const int exponent : kLabelExponents) {
       const AxisRange given{
@@ -548,10 +540,13 @@ std::optional<AxisRange> RangeForFrame(const ChartAxis& along, const TickSpacing
     }
   }
   const float intervals = std::abs(ticks.Intervals);
-  if (data) return SelfAdjustedRange(data->Lowest, data->Highest, intervals, fits);
+  if (data) {
+    return AdjustedRange(data->Lowest, data->Highest, intervals, fits, kRealNoise, least_fill);
+  }
   // The span that the user chose is kept whole, however narrow beside its values: only a span of
   // nothing at all is a flat value.
-  return AdjustedRange(along.Start, along.Start + intervals * along.Interval, intervals, fits, 0);
+  return AdjustedRange(along.Start, along.Start + intervals * along.Interval, intervals, fits, 0,
+                       least_fill);
 }
 
 /// The horizontal axis of a frame and its labels, none where they fit nowhere.
@@ -582,26 +577,74 @@ struct UpPlan {
   std::optional<VerticalPlan> Vertical;
 };
 
+/// The title beside the box where a range that fills the axis well lets it stand there, else
+/// wherever such a range lets it stand; and only then ranges that fill less, in the same order.
 UpPlan PlanUp(const ChartGeometry& geometry, const std::optional<DataRange>& data,
-              std::string_view title, const TakenCells& taken) {
+              std::string_view title, const TakenCells& taken, int columns) {
   UpPlan plan{.Range = {.Start = geometry.Y.Start, .Interval = geometry.Y.Interval}};
   const AxisLayout left = LayOut(geometry, AxisSide::kLeft);
   const std::optional<TickSpacing> ticks = SpacingOf(left);
   if (!ticks) return plan;
-  // The title beside the box where any range lets it stand there, else wherever it fits.
-  for (const bool beside_box : {true, false}) {
-    const auto plan_of = [&](const AxisRange& range) {
-      return PlanVertical(geometry, left, *ticks, range, title, taken, beside_box);
-    };
-    const std::optional<AxisRange> range =
-        RangeForFrame(geometry.Y, *ticks, data,
-                      [&](const AxisRange& candidate) { return plan_of(candidate).has_value(); });
-    if (!range) continue;
-    plan.Range = *range;
-    plan.Vertical = plan_of(*range);
-    break;
+  // Where the values fill the axis well, a title above the box comes before one that reaches
+  // beyond the box's rows, beside the labels of the other axis.
+  constexpr std::array kFilling = {TitleWhere::kBesideBox, TitleWhere::kAboveBox,
+                                   TitleWhere::kAnywhereDown};
+  constexpr std::array kAnyFill = {TitleWhere::kBesideBox, TitleWhere::kAnywhereDown,
+                                   TitleWhere::kAboveBox};
+  for (const double least_fill : {kLeastFill, 0.0}) {
+    for (const TitleWhere where : least_fill > 0 ? kFilling : kAnyFill) {
+      const auto plan_of = [&](const AxisRange& range) {
+        return PlanVertical(geometry, left, *ticks, range, title, taken, where, columns);
+      };
+      const std::optional<AxisRange> range = RangeForFrame(
+          geometry.Y, *ticks, data,
+          [&](const AxisRange& candidate) { return plan_of(candidate).has_value(); }, least_fill);
+      if (!range) continue;
+      plan.Range = *range;
+      plan.Vertical = plan_of(*range);
+      return plan;
+    }
   }
   return plan;
+}
+
+/// Writes the labels of the vertical axis, its title and the horizontal title, and gives every
+/// text of the axes, the horizontal labels too, each a row and the columns that it spans, blanks
+/// between words too.
+std::vector<ChartText> WriteAxisTexts(ChartCanvas canvas, const ChartGeometry& geometry,
+                                      const ChartFrame& frame, const AcrossPlan& across,
+                                      const UpPlan& up, const ChartOptions& options) {
+  std::vector<ChartText> written = across.Labels;
+  const auto down = [&](int first_row, int column, std::string_view text) {
+    for (int i = 0; i < Width(text); ++i) written.push_back({first_row + i, column, " "});
+  };
+  const std::string vertical_title = frame.VerticalTitle + LabelScaleText(up.Range.LabelExponent);
+  if (up.Vertical) {
+    for (const ChartText& label : up.Vertical->Labels) {
+      canvas.Text.PrintAt(label.Row, label.Column, label.Text);
+      written.push_back(label);
+    }
+    const TitlePlace& title = up.Vertical->Title;
+    if (title.Across) {
+      canvas.Text.PrintAt(title.FirstRow, title.Column, vertical_title);
+      written.push_back({title.FirstRow, title.Column, vertical_title});
+    } else {
+      PlaceLabel(canvas, geometry, LabelMode::kVerticalText, static_cast<float>(title.FirstRow - 1),
+                 static_cast<float>(title.Column), vertical_title, options);
+      down(title.FirstRow, title.Column, vertical_title);
+    }
+  } else {
+    PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, kVerticalTitleColumn, vertical_title,
+               options);
+    down(ToInt(12 - static_cast<float>(Width(vertical_title)) / 2) + 1, kVerticalTitleColumn,
+         vertical_title);
+  }
+  const std::string horizontal_title =
+      frame.HorizontalTitle + LabelScaleText(across.Range.LabelExponent);
+  PlaceLabel(canvas, geometry, LabelMode::kCentredLine, 23, 1, horizontal_title, options);
+  written.push_back(
+      {23, ToInt(40 - static_cast<float>(Width(horizontal_title)) / 2), horizontal_title});
+  return written;
 }
 
 }  // namespace
@@ -634,14 +677,20 @@ float& ChartAxis::Element(int k) {
 std::optional<std::string> TickLabel(const AxisRange& range, int tick) {
   const auto value = ExactTickValue(range, tick);
   if (!value || value->second > kMostLabelDigits) return std::nullopt;
-  const auto [number, digits] = *value;
-  return NumberText(static_cast<double>(number.Units) *
-                    PowerOfTen(number.Exponent - range.LabelExponent));
+  const Decimal& number = value->first;
+  return NumberText(
+      Decimal::Of(number.Units(), number.Exponent() - range.LabelExponent).ToDouble());
 }
 
 std::string LabelScaleText(int label_exponent) {
   if (label_exponent == 0) return "";
-  return " x " + NumberText(PowerOfTen(label_exponent));
+  // ".001", but "1E-06" in the place of ".000001", as for large scales "1E+09".
+  constexpr int kPlainSmallest = -3;
+  if (label_exponent < kPlainSmallest) {
+    return " x 1E-" + std::string(label_exponent > -10 ? "0" : "") +
+           std::to_string(-label_exponent);
+  }
+  return " x " + NumberText(TenToThe(label_exponent));
 }
 
 std::optional<AxisRange> SelfAdjustedRange(float lowest, float highest, float intervals,
@@ -689,8 +738,8 @@ void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFram
   for (const ChartText& label : across.Labels) {
     taken.Take(label.Row, label.Column, Width(label.Text));
   }
-  const UpPlan up =
-      PlanUp(geometry, data_of(frame.VerticalData, geometry.Y), frame.VerticalTitle, taken);
+  const UpPlan up = PlanUp(geometry, data_of(frame.VerticalData, geometry.Y), frame.VerticalTitle,
+                           taken, canvas.Text.Columns());
 
   geometry.X.Start = across.Range.Start;
   geometry.X.Interval = across.Range.Interval;
@@ -709,22 +758,21 @@ void DrawChartFrame(ChartCanvas canvas, ChartGeometry& geometry, const ChartFram
     canvas.Text.PrintAt(label.Row, label.Column, label.Text);
   }
 
-  const std::string vertical_title = frame.VerticalTitle + LabelScaleText(up.Range.LabelExponent);
-  if (up.Vertical) {
-    for (const ChartText& label : up.Vertical->Labels) {
-      canvas.Text.PrintAt(label.Row, label.Column, label.Text);
-    }
-    const TitlePlace& title = up.Vertical->Title;
-    PlaceLabel(canvas, geometry, LabelMode::kVerticalText, static_cast<float>(title.FirstRow - 1),
-               static_cast<float>(title.Column), vertical_title, options);
-  } else {
-    PlaceLabel(canvas, geometry, LabelMode::kVerticalTitle, 0, kVerticalTitleColumn, vertical_title,
-               options);
-  }
-  PlaceLabel(canvas, geometry, LabelMode::kCentredLine, 23, 1,
-             frame.HorizontalTitle + LabelScaleText(across.Range.LabelExponent), options);
+  std::vector<ChartText> written = WriteAxisTexts(canvas, geometry, frame, across, up, options);
+  written.insert(written.end(), frame.Texts.begin(), frame.Texts.end());
   canvas.Pixels.DrawBox({geometry.X.MinEdge, geometry.Y.MinEdge},
                         {geometry.X.MaxEdge, geometry.Y.MaxEdge}, kBoxColour);
+  // Ticks give way to the texts that they reach, and the row of the horizontal labels holds
+  // nothing else.
+  for (const ChartText& text : written) {
+    for (int column = text.Column; column < text.Column + Width(text.Text); ++column) {
+      canvas.Pixels.EraseCell(text.Row, column);
+    }
+  }
+  const int label_row = LabelRowBelow(geometry, LayOut(geometry, AxisSide::kBottom));
+  for (int column = 1; column <= canvas.Text.Columns(); ++column) {
+    canvas.Pixels.EraseCell(label_row, column);
+  }
 }
 
 void PlaceLabel(ChartCanvas canvas, const ChartGeometry& geometry, LabelMode mode, float a, float b,

@@ -177,4 +177,28 @@ void PlaceLabel(ChartCanvas canvas, const ChartGeometry& geometry, LabelMode mod
 void PlotPoint(ChartCanvas canvas, ChartGeometry& geometry, int pen, float x, float y,
                const ChartOptions& options = {});
 
+/// A curve as a program plots it, in world units, and the name that it carries. A point that is not
+/// finite breaks the curve. A curve without a name is a mark that names keep clear of.
+struct NamedCurve {
+  std::string Name;
+  std::vector<Point> Points;
+};
+
+/// The last row that a name or a legend may take: a terminal of 24 rows shows no more.
+inline constexpr int kLastChartRow = 24;
+
+/// Writes lines of text that stand inside the box where nothing is drawn or written: at their own
+/// rows and columns where these are clear, else at the nearest clear place inside the box, the
+/// lines kept together. Where the box has no such place, at their own, over what is drawn there.
+void PlaceClearOfCurves(ChartCanvas canvas, const ChartGeometry& geometry,
+                        const std::vector<ChartText>& lines);
+
+/// Names the curves where they are plotted, after all of them: each curve, or each group of curves
+/// that coincide ("2, 4" or "2 to 20"), beside itself, as near its last point as it can, in cells
+/// where nothing is drawn or written, a blank apart from other texts, on the screen whole and
+/// nearer its own curve than any other. A name that finds no such place goes to a legend line
+/// below the chart that gives the unnamed curves from the top at their right ends.
+void NameCurves(ChartCanvas canvas, const ChartGeometry& geometry,
+                const std::vector<NamedCurve>& curves);
+
 }  // namespace greenhouse

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "text/errors.h"
+#include "text/numbers.h"
 
 namespace greenhouse::cost_data {
 
@@ -45,6 +46,9 @@ CapitalInvestment ComputeCapitalInvestment(const CostParameters& cost,
       !std::isfinite(result.TransportCostPerSquareFoot.value_or(0))) {
     throw ValueError("The costs are too large to add up");
   }
+  // The total that the items add up to, as the screen shows it beside them, and not its sum in
+  // single precision, which may be cents off: the bank loan is its share.
+  result.Total = ToSingle(ShownSum(items).ToDouble());
   return result;
 }
 

@@ -150,7 +150,7 @@ void ShowCapitalMenu(Console& console, const CapitalInvestment& capital) {
     console.PrintAt(10 + i, 15, ItemLine(i + 1));
     console.PrintAt(10 + i, 65, FreeForm(capital.Items[i]));
   }
-  console.PrintAt(21, 60, "Sum: " + FreeForm(capital.Total));
+  console.PrintAt(21, 60, "Sum: " + FreeForm(ShownSum(capital.Items)));
 }
 
 }  // namespace

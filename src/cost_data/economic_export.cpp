@@ -42,10 +42,10 @@ std::optional<std::string> ExportObjection(const CostData& data) {
   // of it as money lent by the grower to the bank. With a total of 0 or more, no share of it is
   // negative.
   if (capital.Total < 0) {
-    return "The total capital investment would be " + NumberText(capital.Total) +
+    return "The total capital investment would be " + NumberText(ShownSum(capital.Items)) +
            " $: it cannot be negative";
   }
-  // The economic evaluation adds up the items as the file spells them, each to seven digits; a
+  // The economic evaluation adds up the items as the file spells them, in single precision; a
   // total a hair above 0 could come to less there.
   float spelled_total = 0;
   for (const float item : capital.Items) {

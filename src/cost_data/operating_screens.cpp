@@ -119,7 +119,7 @@ void ShowOperatingMenu(Console& console, const CostData& data) {
     console.PrintAt(9 + i, 15, kOperatingItemTexts[i].MenuLine);
     console.PrintAt(9 + i, 65, FreeForm(data.Operating[i]));
   }
-  console.PrintAt(24, 60, "Sum: " + FreeForm(OperatingSum(data.Operating)));
+  console.PrintAt(24, 60, "Sum: " + FreeForm(ShownSum(data.Operating)));
   console.PrintAt(25, 15, "Select <1:D> or Press " + std::string(kEnterKeySymbol) + " ");
 }
 

@@ -1,6 +1,7 @@
 #include "device_comparison/comparison_run.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "common/chart.h"
@@ -20,7 +21,6 @@ constexpr int kFirstCellOfTables = 1;
 constexpr int kCellWidth = 12;
 constexpr int kLastTableColumn = 78;
 constexpr int kLastRowForANewCurve = 16;
-constexpr float kLabelHeight = 0.6F;  // Of the box's bottom edge: where curves carry their names.
 constexpr std::string_view kUndefined = " undefined ";
 
 /// The tables show three decimals; a value too large for them is as undefined as one that is.
@@ -38,16 +38,16 @@ void RequireFewEnoughPoints(const Sweep& sweep, const std::string& what) {
   }
 }
 
+std::string ProductionText(const DeviceData& data) {
+  return FreeForm(data.Parameters.PotsEstimate * 10000);
+}
+
 ChartFrame FrameOf(const DeviceData& data, const Sweep& sweep) {
-  const ComparisonParameters& p = data.Parameters;
-  const std::string production = FreeForm(p.PotsEstimate * 10000);
+  const std::string production = ProductionText(data);
   if (sweep.Curve == ComparisonCurve::kLaborSaving) {
     return {.HorizontalTitle = "Estimated annual production, (10,000 pots)",
             .VerticalTitle = "Labor saving,$/m2 ",
-            .Texts = {{3, 10, "Wages, <$/hr>"},
-                      {18, 35, "BASE system: "},
-                      {19, 35, "Wages      : " + FreeForm(p.WageEstimate) + " <$/hr>"},
-                      {20, 35, "Production : " + production + " <pots/year>"}}};
+            .Texts = {{3, 10, "Wages, <$/hr>"}}};
   }
   return {.HorizontalTitle = "% of increased production based on " + production + " pots/year",
           .VerticalTitle = "Payoff years",
@@ -91,12 +91,19 @@ struct SweepOutputs {
 
 std::string CurveName(float curve_value) { return NumberText(std::floor(curve_value * 10) / 10); }
 
-void RunSweep(Console& console, DeviceData& data, const ComparisonCoefficients& coefficients,
-              const Sweep& sweep, const SweepOutputs& outputs) {
-  const float label_height = data.Geometry.Y.MaxEdge * kLabelHeight;
-  bool labelled = true;
+/// The lines of the estimate inside the first chart's box.
+std::vector<ChartText> BaseSystemLines(const DeviceData& data) {
+  return {{18, 35, "BASE system: "},
+          {19, 35, "Wages      : " + FreeForm(data.Parameters.WageEstimate) + " <$/hr>"},
+          {20, 35, "Production : " + ProductionText(data) + " <pots/year>"}};
+}
+
+/// Gives the curves of a chart as they are plotted, each with its name.
+std::vector<NamedCurve> RunSweep(Console& console, DeviceData& data,
+                                 const ComparisonCoefficients& coefficients, const Sweep& sweep,
+                                 const SweepOutputs& outputs) {
+  std::vector<NamedCurve> curves;
   for (const float curve_value : sweep.CurveValues) {
-    labelled = !labelled;
     if (outputs.Screen) {
       // A sweep that runs downward pauses too.
       if (console.Row() > kLastRowForANewCurve && curve_value != sweep.CurveValues.front()) {
@@ -108,6 +115,8 @@ void RunSweep(Console& console, DeviceData& data, const ComparisonCoefficients& 
     if (outputs.Printer) outputs.Printer->Heading(sweep, curve_value);
     int pen = 0;
     StartCurve(data.Geometry);
+    NamedCurve& curve = curves.emplace_back();
+    curve.Name = CurveName(curve_value);
     for (const float point : sweep.PointValues) {
       const std::optional<float> value =
           ComputeComparisonValue(coefficients, sweep.Curve, curve_value, point);
@@ -117,18 +126,17 @@ void RunSweep(Console& console, DeviceData& data, const ComparisonCoefficients& 
       if (!value) {
         pen = 0;  // The curve starts again after a point that is left out.
         StartCurve(data.Geometry);
+        curve.Points.push_back({point, std::numeric_limits<float>::quiet_NaN()});
         continue;
       }
       PlotPoint(*outputs.Chart, data.Geometry, pen, point, *value);
       if (data.Geometry.PointDrawn) pen = 1;
-      if (labelled) {
-        PlaceLabel(*outputs.Chart, data.Geometry, LabelMode::kCurveName, curve_value, label_height,
-                   CurveName(curve_value));
-      }
+      curve.Points.push_back({point, *value});
     }
     if (outputs.Printer) outputs.Printer->EndCurve();
     if (outputs.Screen) outputs.Screen->EndCurve();
   }
+  return curves;
 }
 
 ChartCanvas StartChart(Console& console, DeviceData& data, const Sweep& sweep) {
@@ -143,13 +151,16 @@ ChartCanvas StartChart(Console& console, DeviceData& data, const Sweep& sweep) {
   return canvas;
 }
 
-/// The mark at the estimated production, four intervals high.
-void MarkEstimate(ChartCanvas canvas, DeviceData& data) {
+/// The mark at the estimated production, four intervals high; gives it as a curve without a name.
+NamedCurve MarkEstimate(ChartCanvas canvas, DeviceData& data) {
   const AxisSetting& vertical = data.Axes[0].Vertical;
   const float production = data.Parameters.PotsEstimate;
+  const Point bottom{production, vertical.Start};
+  const Point top{production, vertical.Start + 4 * vertical.Interval};
   StartCurve(data.Geometry);
-  PlotPoint(canvas, data.Geometry, 0, production, vertical.Start);
-  PlotPoint(canvas, data.Geometry, 1, production, vertical.Start + 4 * vertical.Interval);
+  PlotPoint(canvas, data.Geometry, 0, bottom.X, bottom.Y);
+  PlotPoint(canvas, data.Geometry, 1, top.X, top.Y);
+  return {.Points = {bottom, top}};
 }
 
 /// One sweep to all its outputs, then a wait for a key.
@@ -164,9 +175,13 @@ void ShowSweep(Pc& pc, DeviceData& data, const ComparisonCoefficients& coefficie
       .Chart = data.ShowsCharts() ? std::optional(StartChart(console, data, sweep)) : std::nullopt,
       .Screen = data.ShowsCharts() ? nullptr : &screen,
       .Printer = data.Prints() ? &printer : nullptr};
-  RunSweep(console, data, coefficients, sweep, outputs);
-  if (outputs.Chart && sweep.Curve == ComparisonCurve::kLaborSaving) {
-    MarkEstimate(*outputs.Chart, data);
+  std::vector<NamedCurve> curves = RunSweep(console, data, coefficients, sweep, outputs);
+  if (outputs.Chart) {
+    if (sweep.Curve == ComparisonCurve::kLaborSaving) {
+      curves.push_back(MarkEstimate(*outputs.Chart, data));
+      PlaceClearOfCurves(*outputs.Chart, data.Geometry, BaseSystemLines(data));
+    }
+    NameCurves(*outputs.Chart, data.Geometry, curves);
   }
   if (data.Prints()) SendToPrinter(pc.Folder, printed.Text());
   console.ReadKey();

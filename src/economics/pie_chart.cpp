@@ -1,9 +1,13 @@
 #include "economics/pie_chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -44,6 +48,34 @@ void ShowLegend(Console& console, const std::vector<PieSlice>& slices) {
   console.PrintAt(11 + static_cast<int>(std::ssize(slices)), 1, "TOTAL $" + FreeForm(total));
 }
 
+/// Whether a text stands in a pixel or in one next to it.
+bool NearText(const Graphics& graphics, const Screen& text, int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int row = (y + dy) / graphics.CellHeight() + 1;
+      const int column = (x + dx) / graphics.CellWidth() + 1;
+      if (x + dx < 0 || y + dy < 0 || row > Screen::kRows || column > text.Columns()) continue;
+      if (!text.CellAt(row, column).IsBlank()) return true;
+    }
+  }
+  return false;
+}
+
+/// A leader line from a slice towards its number, ending a pixel short of the first text that it
+/// would run into: the number, or any other.
+void DrawLeader(Graphics& graphics, const Screen& text, Point from, Point to) {
+  const float length = std::hypot(to.X - from.X, to.Y - from.Y);
+  const int steps = std::max(1, static_cast<int>(std::ceil(length)));
+  std::optional<Point> last_clear;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    const Point point = {from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t};
+    if (NearText(graphics, text, ToInt(point.X), ToInt(point.Y))) break;
+    last_clear = point;
+  }
+  if (last_clear) graphics.DrawLine(from, *last_clear);
+}
+
 }  // namespace
 
 std::vector<PieSlice> SliceCosts(const EconomicDataSet& data) {
@@ -80,6 +112,7 @@ void DrawCostPieChart(Console& console, const ColourSet& colours, const Economic
   } else {
     const float aspect = 4 / (layout.Extent.X * 3) * layout.Extent.Y;
     const float radius = layout.Radius;
+    std::vector<std::pair<Point, Point>> leaders;  // Drawn after the numbers, up to them.
     float start = 0;
     for (int k = 1; k <= std::ssize(slices); ++k) {
       const float end = start + slices[k - 1].Share * 2 * std::numbers::pi_v<float>;
@@ -95,7 +128,7 @@ void DrawCostPieChart(Console& console, const ColourSet& colours, const Economic
       graphics.DrawSector(sector, 1);
       const Point outer = {centre.X + 1.5F * radius * across,
                            centre.Y - 1.5F * radius * aspect * up};
-      graphics.DrawLine({centre.X + radius * across, centre.Y - radius * aspect * up}, outer);
+      leaders.push_back({{centre.X + radius * across, centre.Y - radius * aspect * up}, outer});
 
       int column = FloorToInt(outer.X * 80 / layout.Extent.X + 0.5F);
       if (!monochrome) column = ToInt(column / 2.0);
@@ -104,6 +137,7 @@ void DrawCostPieChart(Console& console, const ColourSet& colours, const Economic
       start = end;
     }
     ShowLegend(console, slices);
+    for (const auto& [from, to] : leaders) DrawLeader(graphics, console, from, to);
   }
   console.ReadKey();
   console.Clear();

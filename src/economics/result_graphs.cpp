@@ -103,9 +103,10 @@ class GraphLettering {
   }
 
   /// Lines across, one under another `spacing` apart, at the free place on the screen nearest to
-  /// `wanted` in the same column: up or down a unit at a time.
+  /// `wanted` in the same column: up or down a unit at a time. With `clear_of_drawing`, a place is
+  /// free only where nothing is drawn either, so that no line runs through the lettering.
   void AcrossNear(Point wanted, std::span<const std::string_view> lines, float spacing,
-                  std::span<const int> colours) {
+                  std::span<const int> colours, bool clear_of_drawing = false) {
     const auto block_at = [&](float y) {
       std::vector<Box> boxes;
       for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -116,7 +117,8 @@ class GraphLettering {
     const auto free = [&](float y) {
       return std::ranges::all_of(block_at(y), [&](const Box& box) {
         return box.Top >= 0 && box.Bottom <= extent_.Y && box.Right <= extent_.X + 1 &&
-               std::ranges::none_of(taken_, [&](const Box& other) { return box.Meets(other); });
+               std::ranges::none_of(taken_, [&](const Box& other) { return box.Meets(other); }) &&
+               (!clear_of_drawing || NothingDrawnIn(box));
       });
     };
     float y = wanted.Y;
@@ -148,6 +150,18 @@ class GraphLettering {
              other.Top < Bottom + 1;
     }
   };
+
+  /// Whether no pixel is drawn in a box or a pixel around it.
+  bool NothingDrawnIn(const Box& box) const {
+    const Pixel first = graphics_.ToPixel({box.Left, box.Top});
+    const Pixel last = graphics_.ToPixel({box.Right, box.Bottom});
+    for (int y = std::min(first.Y, last.Y) - 1; y <= std::max(first.Y, last.Y) + 1; ++y) {
+      for (int x = std::min(first.X, last.X) - 1; x <= std::max(first.X, last.X) + 1; ++x) {
+        if (graphics_.Dots().Contains(x, y) && graphics_.Dots().At(x, y).Colour != 0) return false;
+      }
+    }
+    return true;
+  }
 
   static Box BoxAcross(Point at, std::string_view text) {
     const std::string_view shown = TrimRight(text);
@@ -329,10 +343,12 @@ void DrawResultGraph(Console& console, const ColourSet& colours, Basis basis,
                         curve.Colour);
     }
   }
-  // The curve numbers at the middle year, each clear of the others where curves meet.
+  // The curve numbers beside the middle year of their curves, each clear of the others and of
+  // every line, so that none is struck through where curves meet.
   for (const Curve& curve : curves) {
-    lettering.AcrossNear(point_of(curve.Values, horizon / 2), std::array{curve.Number}, 0,
-                         std::array{curve.Colour});
+    const Point middle = point_of(curve.Values, horizon / 2);
+    lettering.AcrossNear({middle.X, middle.Y - kGlyph / 2}, std::array{curve.Number}, 0,
+                         std::array{curve.Colour}, true);
   }
   const Point end = point_of(flows.PresentWorth, horizon);
   graphics.DrawLine(end, {end.X + 0.5F, end.Y}, colours.Foreground(4));

@@ -36,13 +36,14 @@ void PrintTable(ResultDisplay& display, Basis basis, const TrialResults& trial) 
   };
   both(std::string(kHeader));
   both(std::string(kRule));
-  both(FormatMask(kFirstYearMask, trial.Rate, flows.Expense[0], flows.Return[0],
-                  flows.PresentWorth[0]));
+  MaskTable table;
+  table.Add(kFirstYearMask, trial.Rate, flows.Expense[0], flows.Return[0], flows.PresentWorth[0]);
   const int horizon = display.Plan.Horizon;
   for (int year = 1; year <= horizon; ++year) {
-    both(FormatMask(kYearMask, year, flows.Revenue[year], flows.Expense[year], flows.Return[year],
-                    flows.PresentWorth[year]));
+    table.Add(kYearMask, year, flows.Revenue[year], flows.Expense[year], flows.Return[year],
+              flows.PresentWorth[year]);
   }
+  for (const std::string& line : table.Lines()) both(line);
   if (basis == Basis::kEquity && display.Plan.FinalRepayment != 0) {
     both(Blanks(10) + "The " +
          std::string(Trim(FormatMask("########.##", display.Plan.FinalRepayment))) +

@@ -49,10 +49,12 @@ std::string ShowAreaAndHeatLoss(RunContext& run) {
       {"  SURFACE AREA        :  ##############.##     ft", areas.Surface},
       {"  FLOOR AREA          :  ##############.##     ft", areas.Floor},
   }};
-  const std::array<std::pair<std::string_view, float>, 3> loss_lines = {{
-      {"  ROOF  HEAT LOSS     :  ##############.##     Btu/hr", loss.Roof},
-      {"  WALL  HEAT LOSS     :  ##############.##     Btu/hr", loss.Wall},
-      {"  TOTAL HEAT LOSS     :  ##############.##     Btu/hr", loss.Total},
+  // The total as the user adds up the two lines above it.
+  const std::array<std::pair<std::string_view, Decimal>, 3> loss_lines = {{
+      {"  ROOF  HEAT LOSS     :  ##############.##     Btu/hr", Decimal::OfFigure(loss.Roof)},
+      {"  WALL  HEAT LOSS     :  ##############.##     Btu/hr", Decimal::OfFigure(loss.Wall)},
+      {"  TOTAL HEAT LOSS     :  ##############.##     Btu/hr",
+       ShownSum(std::array{loss.Roof, loss.Wall})},
   }};
 
   Console& console = run.Console;
@@ -186,8 +188,9 @@ constexpr std::string_view kAnnualMask =
 constexpr std::string_view kPerAreaMask =
     "\\      \\  ##.##    ##.##    ##.##    ##.##    ##.##    ##.##     ##.##";
 
+template <typename Number>
 std::string GlazingLine(std::string_view mask, std::string_view name,
-                        const std::array<float, kGlazings>& values) {
+                        const std::array<Number, kGlazings>& values) {
   return FormatMask(mask, name, values[0], values[1], values[2], values[3], values[4], values[5],
                     values[6]);
 }
@@ -201,7 +204,10 @@ std::vector<std::string> HeatingCostTable(const HeatingCost& cost, float floor_a
     for (int t = 0; t < kGlazings; ++t) month[t] = cost.Monthly[t][m];
     lines.push_back(GlazingLine(kMonthMask, kHeatMonthNames[m], month));
   }
-  lines.push_back(GlazingLine(kAnnualMask, kHeatMonthNames[kMonths], cost.Annual));
+  // The annual line as the user adds up the months above it.
+  std::array<Decimal, kGlazings> annual{};
+  for (int t = 0; t < kGlazings; ++t) annual[t] = ShownSum(cost.Monthly[t]);
+  lines.push_back(GlazingLine(kAnnualMask, kHeatMonthNames[kMonths], annual));
   lines.emplace_back("-------- -------------------------------------------------------------");
   std::array<float, kGlazings> per_area{};
   for (int t = 0; t < kGlazings; ++t) per_area[t] = cost.Annual[t] / floor_area;

@@ -362,6 +362,7 @@ struct VentCostLines {
   std::string FanLine;
   std::vector<std::string> Months;
   float Annual = 0;
+  Decimal AnnualShown;     ///< as the user adds up the months
   MonthlySeries Series{};  ///< whole dollars
 };
 
@@ -376,6 +377,7 @@ VentCostLines VentCostLinesOf(const RunContext& run) {
                                       cost[m] / kVentMonthDays[m], cost[m]));
     lines.Annual += cost[m];
   }
+  lines.AnnualShown = ShownSum(cost);
   lines.Series = WholeDollars(cost);
   return lines;
 }
@@ -395,7 +397,7 @@ PageShown MonthlyVentilationCostBlock(const RunContext& run) {
   for (const std::string& line : lines.Months) block.PrintLine(line);
   block.PrintLine(kCostTableRule);
   block.PrintLine(FormatMask("total ventilation cost   =         ####.## $/ft^2= #########.## $ ",
-                             lines.Annual / FloorAreaOf(run.Data), lines.Annual));
+                             lines.Annual / FloorAreaOf(run.Data), lines.AnnualShown));
   return {.Block = block.Text(), .Series = lines.Series};
 }
 
@@ -410,7 +412,7 @@ PageShown ShowMonthlyVentilationCost(RunContext& run) {
   console.PrintAt(20, 5, kCostTableRule);
   console.PrintAt(21, 5,
                   FormatMask("total ventilation cost   =         ####.## $/ft² = #########.## $ ",
-                             lines.Annual / FloorAreaOf(run.Data), lines.Annual));
+                             lines.Annual / FloorAreaOf(run.Data), lines.AnnualShown));
   return MonthlyVentilationCostBlock(run);
 }
 

@@ -76,7 +76,7 @@ void ShowPenaltyTable(Console& console, const PenaltyTable& table) {
         FormatMask(" ##    ##.###x##.###    ##.## ########## ####.##  ######### ########### ",
                    i + 1, layout.BenchSize.Length, layout.BenchSize.Width,
                    layout.UtilisationPercent(), cost.Space, layout.OperatingMinutes() / 60,
-                   cost.Time, cost.Sum()));
+                   cost.Time, ShownSum(std::array{cost.Space, cost.Time})));
   }
   console.PrintAt(20, 1, "due to PENALTY function, including Space Utilization & Total OP. Time  ");
   console.PrintAt(

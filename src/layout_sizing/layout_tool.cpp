@@ -7,22 +7,24 @@
 #include "common/menus.h"
 #include "layout_sizing/tool_input.h"
 #include "text/mask.h"
+#include "text/numbers.h"
 
 namespace greenhouse::layout_sizing {
 namespace {
 
 void ShowLayout(Console& console, const LayoutResult& layout) {
   ClearScreenRows(console, 18, 6);
-  PrintLineList(console, 19, 4,
-                {FormatMask("Final X , A , L , W     = ###.## , ###.## , ###.## , ###.##  <m> ",
-                            layout.BenchSize.Length, layout.BenchSize.Width, layout.RealLength,
-                            layout.RealWidth),
-                 FormatMask("No. of Bchs/ROW  = ##### ,  No. of ROWS  = ##### ",
-                            layout.BenchesPerRow, layout.Rows),
-                 FormatMask("Space Util.  = ###.##  <%> ", layout.UtilisationPercent()),
-                 FormatMask("TTT = #######.## , TRT = #######.## , TOPT= #######.##  <min>",
-                            layout.TransportMinutes(), layout.RelocationMinutes(),
-                            layout.OperatingMinutes())});
+  PrintLineList(
+      console, 19, 4,
+      {FormatMask("Final X , A , L , W     = ###.## , ###.## , ###.## , ###.##  <m> ",
+                  layout.BenchSize.Length, layout.BenchSize.Width, layout.RealLength,
+                  layout.RealWidth),
+       FormatMask("No. of Bchs/ROW  = ##### ,  No. of ROWS  = ##### ", layout.BenchesPerRow,
+                  layout.Rows),
+       FormatMask("Space Util.  = ###.##  <%> ", layout.UtilisationPercent()),
+       FormatMask("TTT = #######.## , TRT = #######.## , TOPT= #######.##  <min>",
+                  layout.TransportMinutes(), layout.RelocationMinutes(),
+                  ShownSum(std::array{layout.TransportMinutes(), layout.RelocationMinutes()}))});
 }
 
 }  // namespace

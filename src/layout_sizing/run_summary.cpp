@@ -25,16 +25,17 @@ void ShowLayoutPage(Console& console, const LayoutData& data) {
                 {" RUN-GH--BCH SIZE----GH SIZE--TOT--#of-#bch--Space--TTTime--TRTime---TOPTime ",
                  "    type  X x A       L'x W' # bch row /row  Util%  <min>   <min>     <min>  ",
                  " --- -- ----------- -------- ----- --- ----  ----- -------- -------- --------"});
+  MaskTable table;
   for (int i = 0; i < data.RunCounter; ++i) {
     const SizingRunRecord& run = data.Runs[i];
-    console.PrintAt(
-        kFirstRunRow + i, 1,
-        FormatMask(" ## ## ##.###x##.### ###x### ####  ###  ##   ##.## #####.## #####.## #####.##",
-                   i + 1, run.LayoutType, run.BenchSize.Length, run.BenchSize.Width, run.RealLength,
-                   run.RealWidth, run.Benches, run.Rows, run.BenchesPerRow,
-                   run.UtilisationPercent(), run.TransportMinutes(), run.RelocationMinutes(),
-                   run.OperatingMinutes()));
+    table.Add(" ## ## ##.###x##.### ###x### ####  ###  ##   ##.## #####.## #####.## #####.##",
+              i + 1, run.LayoutType, run.BenchSize.Length, run.BenchSize.Width, run.RealLength,
+              run.RealWidth, run.Benches, run.Rows, run.BenchesPerRow, run.UtilisationPercent(),
+              run.TransportMinutes(), run.RelocationMinutes(),
+              ShownSum(std::array{run.TransportMinutes(), run.RelocationMinutes()}));
   }
+  int row = kFirstRunRow;
+  for (const std::string& line : table.Lines()) console.PrintAt(row++, 1, line);
 }
 
 void ShowPenaltyPage(Console& console, const LayoutData& data) {
@@ -43,16 +44,17 @@ void ShowPenaltyPage(Console& console, const LayoutData& data) {
                 {" RUN-GH------BCH SIZE--------PENALTY due to SU. and total OP. time ------",
                  "     type      X x A      SU.%  penalty$   TOPT    penalty$      sum$ ",
                  " --- ----  ------------- ----- ---------- --hrs-- ---------- ------------"});
+  MaskTable table;
   for (int i = 0; i < data.RunCounter; ++i) {
     const SizingRunRecord& run = data.Runs[i];
     const Penalty cost = RunPenalty(run, data.Runs.front(), data.Working.House, data.Penalties);
-    console.PrintAt(
-        kFirstRunRow + i, 1,
-        FormatMask(" ##   ##   ##.###x##.### ##.## ########## ####.##  ######### ########### ",
-                   i + 1, run.LayoutType, run.BenchSize.Length, run.BenchSize.Width,
-                   run.UtilisationPercent(), cost.Space, run.OperatingMinutes() / 60, cost.Time,
-                   cost.Sum()));
+    table.Add(" ##   ##   ##.###x##.### ##.## ########## ####.##  ######### ########### ", i + 1,
+              run.LayoutType, run.BenchSize.Length, run.BenchSize.Width, run.UtilisationPercent(),
+              cost.Space, run.OperatingMinutes() / 60, cost.Time,
+              ShownSum(std::array{cost.Space, cost.Time}));
   }
+  int row = kFirstRunRow;
+  for (const std::string& line : table.Lines()) console.PrintAt(row++, 1, line);
 }
 
 /// Nothing when the user wants the first page again.

@@ -193,7 +193,7 @@ void ShowRevenue(Console& console, Folder& folder, const MonthlyRevenue& revenue
   }
   constexpr std::array kColumns = {1, 10, 21, 29, 37, 43, 54, Screen::kColumns + 1};
   // A number within its column, up to the next one.
-  const auto field = [&](std::size_t column, float value) {
+  const auto field = [&](std::size_t column, const ShownNumber& value) {
     return FreeFormWithin(value, kColumns[column + 1] - kColumns[column]);
   };
   for (int month = 0; month < kMonthCount; ++month) {
@@ -205,10 +205,11 @@ void ShowRevenue(Console& console, Folder& folder, const MonthlyRevenue& revenue
     PrintColumns(console, kColumns, texts);
   }
   WriteMonthlySeriesFile(folder, kRevenueFileName, revenue.Wholesale);
+  // The sums as the user adds up the months above them.
   console.Print("SUM   :");
-  PrintFrom(console, 10, FreeFormWithin(revenue.TotalYield, 43 - 10));
-  PrintFrom(console, 43, field(5, revenue.TotalWholesale));
-  PrintFrom(console, 54, field(6, revenue.TotalRetail));
+  PrintFrom(console, 10, FreeFormWithin(ShownSum(revenue.Yield), 43 - 10));
+  PrintFrom(console, 43, field(5, ShownSum(revenue.Wholesale)));
+  PrintFrom(console, 54, field(6, ShownSum(revenue.Retail)));
   console.PrintLine();
 }
 

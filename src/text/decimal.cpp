@@ -72,23 +72,40 @@ template <typename Real>
 Decimal ShortestDecimal(Real value, Real whole_below) {
   RequireFinite(value);
   if (std::abs(value) < whole_below && value == std::trunc(value))
-    return Decimal::Of(static_cast<WideInteger>(value));
+    return Decimal::Of(static_cast<std::int64_t>(value));
+  // Scientific: the plain form of a large value would give its binary digits (680931968, not
+  // 6.80932e+08), because it is no longer than the shortest digits with an exponent.
   std::array<char, 40> buffer{};
-  const auto [end, error] = std::to_chars(buffer.begin(), buffer.end(), value);
-  return *Decimal::Parse(std::string_view(buffer.data(), end));
+  const auto [end, error] =
+      std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific);
+  // "-d.ddde+XX": at most 17 digits, which 64 bits hold.
+  const char* at = buffer.data();
+  const bool negative = *at == '-';
+  if (negative) ++at;
+  std::int64_t units = 0;
+  int exponent = 0;
+  for (; *at != 'e'; ++at) {
+    if (*at == '.') continue;
+    units = units * 10 + (*at - '0');
+    --exponent;
+  }
+  const bool below_one = at[1] == '-';
+  int power = 0;
+  for (at += 2; at != end; ++at) power = power * 10 + (*at - '0');
+  return Decimal::Of(negative ? -units : units, exponent + 1 + (below_one ? -power : power));
 }
 
 }  // namespace
 
 WideInteger PowerOfTen(int exponent) {
-  static const std::array<WideInteger, kMostDigits + 1> powers = [] {
+  static constexpr std::array<WideInteger, kMostDigits + 1> kPowers = [] {
     std::array<WideInteger, kMostDigits + 1> table{};
     table[0] = 1;
     for (int k = 1; k <= kMostDigits; ++k) table[k] = table[k - 1] * 10;
     return table;
   }();
   if (exponent < 0 || exponent > kMostDigits) TooManyDigits();
-  return powers[exponent];
+  return kPowers[exponent];
 }
 
 WideInteger CheckedProduct(WideInteger a, WideInteger b) {
@@ -176,8 +193,18 @@ Decimal Decimal::CutTo(int exponent, Cut cut) const {
     return {};
   }
   const WideInteger step = PowerOfTen(exponent - exponent_);
-  WideInteger whole = units_ / step;  // Towards zero.
-  const WideInteger rest = units_ % step;
+  WideInteger whole = 0;  // Towards zero.
+  WideInteger rest = 0;
+  constexpr WideInteger kSmall = std::numeric_limits<std::int64_t>::max();
+  if (units_ <= kSmall && units_ >= -kSmall && step <= kSmall) {  // Far faster in 64 bits.
+    const auto small_units = static_cast<std::int64_t>(units_);
+    const auto small_step = static_cast<std::int64_t>(step);
+    whole = small_units / small_step;
+    rest = small_units % small_step;
+  } else {
+    whole = units_ / step;
+    rest = units_ % step;
+  }
   if (rest != 0) {
     switch (cut) {
       case Cut::kDown:
@@ -195,9 +222,12 @@ Decimal Decimal::CutTo(int exponent, Cut cut) const {
 }
 
 int Decimal::LeadingPlace() const {
+  if (units_ == 0) return 0;
   int place = exponent_ - 1;
-  for (WideInteger m = Magnitude(units_); m != 0; m /= 10) ++place;
-  return units_ == 0 ? 0 : place;
+  WideInteger magnitude = Magnitude(units_);
+  for (; magnitude > std::numeric_limits<std::uint64_t>::max(); magnitude /= 10) ++place;
+  for (auto small = static_cast<std::uint64_t>(magnitude); small != 0; small /= 10) ++place;
+  return place;
 }
 
 Decimal Decimal::WithDigits(int digits, Cut cut) const {
@@ -218,20 +248,35 @@ double Decimal::ToDouble() const {
 }
 
 std::string Decimal::Text() const {
+  std::array<char, kMostDigits + 1> buffer;
+  char* first = buffer.end();
   WideInteger magnitude = Magnitude(units_);
-  std::string digits;
+  constexpr WideInteger kSmall = std::numeric_limits<std::uint64_t>::max();
+  if (magnitude > kSmall) {
+    for (; magnitude > kSmall; magnitude /= 10) {
+      *--first = static_cast<char>('0' + static_cast<int>(magnitude % 10));
+    }
+  }
+  auto small = static_cast<std::uint64_t>(magnitude);  // Far faster to divide
   do {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
-    magnitude /= 10;
-  } while (magnitude != 0);
+    *--first = static_cast<char>('0' + small % 10);
+    small /= 10;
+  } while (small != 0);
+  std::string digits;
+  digits.reserve(static_cast<std::size_t>(buffer.end() - first) + 2 +
+                 static_cast<std::size_t>(std::abs(exponent_)));
+  if (units_ < 0) digits += '-';
+  const std::size_t sign = digits.size();
+  digits.append(first, buffer.end());
   if (exponent_ >= 0) {
     if (units_ != 0) digits.append(static_cast<std::size_t>(exponent_), '0');
   } else {
     const auto decimals = static_cast<std::size_t>(-exponent_);
-    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+    const std::size_t count = digits.size() - sign;
+    if (count <= decimals) digits.insert(sign, decimals + 1 - count, '0');
     digits.insert(digits.size() - decimals, 1, '.');
   }
-  return units_ < 0 ? '-' + digits : digits;
+  return digits;
 }
 
 Decimal operator+(const Decimal& a, const Decimal& b) {

@@ -15,8 +15,10 @@ __extension__ typedef __int128 WideInteger;  // NOLINT(modernize-use-using)
 
 enum class Cut { kDown, kUp, kNearest };
 
-/// Units × 10^Exponent, exactly. Arithmetic that would need more than 38 digits throws a
-/// ValueError, so that no result is ever rounded without a word.
+/// Units × 10^Exponent, exactly. The one rule where a figure does not fit: arithmetic that would
+/// need more than 38 digits throws a ValueError, so that no result is ever rounded without a word.
+/// Cutting to a place (`CutTo`, `WithDigits`) never needs more, whatever the value: the number
+/// forms show every figure through it.
 class Decimal {
  public:
   constexpr Decimal() = default;
@@ -26,7 +28,8 @@ class Decimal {
   /// significant digits gave it.
   static Decimal OfDouble(double value);
   /// The shortest decimal that reads back as this single-precision figure: the decimal that was
-  /// typed or read for it ("62.4", not 62.400002).
+  /// typed or read for it ("62.4", not 62.400002; 680932000, not 680931968). Eight digits at
+  /// most for nearly every figure, nine for a few.
   static Decimal OfFigure(float value);
   /// The exact value of a text that is one number ("-1.5", ".25", "3E+02"), blanks around it
   /// allowed; nothing otherwise.

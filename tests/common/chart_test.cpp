@@ -333,22 +333,38 @@ TEST(ScaleAxis, SelfAdjustsFromTheAxisStartToItsEnd) {
 /// Where the vertical title stands down column 1 or 2, whole, the label scale that it ends in: 1
 /// for none, 1000 for "x 1000" and so on.
 std::optional<double> TitleScaleOnScreen(const ScriptedConsole& screen, const std::string& title) {
-  std::optional<std::string> scale_text;
+  std::vector<std::string> readings;  // Down columns 1 and 2, and along each row.
   for (const int column : {1, 2}) {
     std::string down;
     for (int row = 1; row <= Screen::kRows; ++row) {
       down += Skip(Fit(screen.Row(row), column), column - 1);
     }
-    // The longest that matches, as the title of a blank stands in any blank column.
-    for (const std::string suffix : {"", " x 1000", " x 1000000", " x 1E+09", " x 1E+12"}) {
-      if (down.find(title + suffix) != std::string::npos &&
-          suffix.size() >= scale_text.value_or("").size()) {
-        scale_text = suffix;
+    readings.push_back(down);
+  }
+  for (int row = 1; row <= Screen::kRows; ++row) readings.push_back(screen.Row(row));
+  // The longest that matches, as the title of a blank stands in any blank column.
+  std::optional<double> scale;
+  std::size_t longest = 0;
+  const std::string shown(TrimRight(title));  // A row ends at its last letter.
+  for (const std::string& text : readings) {
+    for (std::size_t at = text.find(shown); at != std::string::npos;
+         at = text.find(shown, at + 1)) {
+      const std::string rest = text.substr(at + shown.size());
+      const std::size_t times_at = rest.find_first_not_of(' ');
+      double times = 1;
+      std::size_t length = 0;
+      if (times_at != std::string::npos && times_at > 0 && rest.compare(times_at, 2, "x ") == 0) {
+        char* end = nullptr;
+        times = std::strtod(rest.c_str() + times_at + 2, &end);
+        length = static_cast<std::size_t>(end - rest.c_str());
+      }
+      if (!scale || length > longest) {
+        scale = times;
+        longest = length;
       }
     }
   }
-  if (!scale_text) return std::nullopt;
-  return scale_text->empty() ? 1 : std::strtod(scale_text->c_str() + 3, nullptr);
+  return scale;
 }
 
 /// A chart frame of random data as a person reads it off the screen, against what the geometry
@@ -423,7 +439,7 @@ TEST(DrawChartFrame, RandomDataGetTrueLabelsApartFromTheTitle) {
       EXPECT_EQ(*end, '\0') << label;
     }
     const std::optional<double> title_scale = TitleScaleOnScreen(chart.Console, title);
-    EXPECT_TRUE(title_scale);
+    EXPECT_TRUE(title_scale) << chart.Console.Text();
     const double times = title_scale.value_or(1);
     const double step = (labels[1] - labels[0]) * times;
     ASSERT_GT(step, 0);
@@ -445,6 +461,43 @@ TEST(DrawChartFrame, RandomDataGetTrueLabelsApartFromTheTitle) {
 
 /// A vertical title reads down its column, so a label in the row just above or below it, in the
 /// same column, runs into it: ".056" over "A: m" reads ".A: m".
+TEST(DrawChartFrame, NearlyConstantValuesFillTheBoxWithTheTitleAboveIt) {
+  // The layout study's box, from pixel 52 across and 14 to 287 down, and a space utilisation of
+  // 95.144 to 95.187, which filled 11 % of it under labels of 95.1 to 95.5 beside the title. Over
+  // 3.9 intervals the values need .01103 a step: .012 from 95.136 ends at 95.1828, short; .014
+  // would start at 95.144, just above the single-precision 95.143997, so from 95.13 it ends at
+  // 95.1846, short; .016 from 95.136 ends at 95.1984 and is filled to 69 %. Its labels take six
+  // characters, or five as thousandths, more than the four beside the title: so the title stands
+  // above the box, across row 1, three blanks after the text there.
+  for (const GraphicsMode mode : {GraphicsMode::kSixteenColour, GraphicsMode::kMonochrome}) {
+    const bool monochrome = mode == GraphicsMode::kMonochrome;
+    Chart chart(mode);
+    chart.Geometry.X = {
+        .MinEdge = 52, .MaxEdge = 622, .Cell = monochrome ? 9.0F : 8.0F, .WantedIntervals = 7};
+    chart.Geometry.Y = {.MinEdge = 14, .MaxEdge = 287, .Cell = 14, .WantedIntervals = 4};
+    DrawChartFrame(chart.Canvas, chart.Geometry,
+                   {.HorizontalTitle = "K1: No of benches/row",
+                    .VerticalTitle = "Space Util., %",
+                    .Texts = {{1, 1, "SU: Space Utilization, %"}},
+                    .HorizontalData = DataRange{.Lowest = 2, .Highest = 20},
+                    .VerticalData = DataRange{.Lowest = 95.144F, .Highest = 95.187F}},
+                   {});
+    SCOPED_TRACE(chart.Console.Text());
+    EXPECT_FLOAT_EQ(chart.Geometry.Y.Start, 95.136F);
+    EXPECT_FLOAT_EQ(chart.Geometry.Y.Interval, 0.016F);
+    if (monochrome) {
+      EXPECT_EQ(chart.Console.Row(1), "SU: Space Utilization, %   Space Util., % x .001");
+      EXPECT_EQ(chart.Console.Row(21), "95136");
+      EXPECT_EQ(chart.Console.Row(6), "95184");
+    } else {
+      EXPECT_EQ(chart.Console.Row(1), "SU: Space Utilization, %   Space Util., %");
+      EXPECT_EQ(chart.Console.Row(21), "95.136");
+      EXPECT_EQ(chart.Console.Row(16), "95.152");
+      EXPECT_EQ(chart.Console.Row(6), "95.184");
+    }
+  }
+}
+
 TEST(DrawChartFrame, NoLabelStandsJustAboveOrBelowTheVerticalTitle) {
   struct Case {
     std::string Title;
@@ -505,6 +558,18 @@ TEST(PlotPoint, ACurveFromTheLeftEntersThroughTheLeftEdge) {
   EXPECT_EQ(chart.LitAlongRow(187).front(), 64);
   EXPECT_EQ(chart.LitAlongRow(187).back(), 100);
   EXPECT_EQ(chart.LitAlongRow(187).size(), 37U);
+}
+
+TEST(PlotPoint, ACurveFromBelowAndLeftEntersAtTheCorner) {
+  // From pixel (34, 337), left of the box and below it, to (74, 277): the line reaches the left
+  // edge's column at 337 - 60 x 30 / 40 = 292, five pixels below the box, where the entry dot
+  // stood in the row of the labels. It comes in at the corner (64, 287) instead.
+  PlotChart chart;
+  chart.Plot(0, -30, -50);
+  chart.Plot(0, 10, 10);
+  EXPECT_TRUE(chart.Lit(64, 287));
+  for (int y = 288; y < chart.Pixels.Height(); ++y) EXPECT_FALSE(chart.Lit(64, y)) << y;
+  EXPECT_TRUE(chart.Lit(74, 277));
 }
 
 TEST(PlotPoint, ACurveFromAboveEntersThroughTheTopEdge) {
@@ -653,16 +718,19 @@ TEST(DrawChartFrame, GivenLabelsTooWideForTheirRoomGiveWayToASelfAdjustedAxis) {
   Chart chart;
   chart.Geometry.Y.Start = 1000.125F;
   DrawChartFrame(chart.Canvas, chart.Geometry, {.VerticalTitle = "Labor"}, {});
-  // The axis lies in column 8 (pixel 64 of 9-pixel cells), so a label has columns 1 to 7; the
-  // title stands in column 2, rows 11 to 15. "1000.125" has eight characters, so the axis holds
-  // 1000.125 to 1000.125 + 3.857 x 10 = 1038.70 in steps of its own: 10 from 1000 ends at 1038.57,
-  // 12 from 996 at 1042.3. Ticks from rows 21, 16, 11 and 6.
-  EXPECT_EQ(chart.Console.Row(21), "   996");
+  // The axis lies in column 8 (pixel 64 of 9-pixel cells) and its major ticks reach back to pixel
+  // 56, in column 7; a label stays half a tick (4 pixels) clear of the box, so it has columns 1 to
+  // 6. "1000.125" has eight characters, so the axis holds 1000.125 to 1000.125 + 3.857 x 10 =
+  // 1038.70 in steps of its own: 10 from 1000 ends at 1038.57, 12 from 996 at 1042.3. Ticks from
+  // rows 21, 16, 11 and 6. "1008", "1020" and "1032" take columns 3 to 6, so the title, down
+  // column 2 and a blank row from them, goes as near row 12 as it can: rows 17 to 21, where "996"
+  // stands a blank from it.
+  EXPECT_EQ(chart.Console.Row(21), " r 996");
   EXPECT_EQ(chart.Console.Row(16), "  1008");
-  EXPECT_EQ(chart.Console.Row(11), " L 1020");  // Against the axis, a blank apart from the title.
+  EXPECT_EQ(chart.Console.Row(11), "  1020");
   EXPECT_EQ(chart.Console.Row(6), "  1032");
-  for (int row = 11; row <= 15; ++row) {
-    EXPECT_EQ(chart.Console.Row(row).substr(1, 1), std::string(1, "Labor"[row - 11])) << row;
+  for (int row = 17; row <= 21; ++row) {
+    EXPECT_EQ(chart.Console.Row(row).substr(1, 1), std::string(1, "Labor"[row - 17])) << row;
   }
   EXPECT_FLOAT_EQ(chart.Geometry.Y.Start, 996);
   EXPECT_FLOAT_EQ(chart.Geometry.Y.Scale, -70.0F / 12);

@@ -156,10 +156,10 @@ TEST_F(CostFiles, AnExportThatFailsNamesTheAmount) {
   CostData data = BuiltIn();
   data.Kept = LoadEconomicDefaults(folder_);
   data.Cost.Acres = 1e9F;
-  // Buildings: 2.35 $/ft² x 4.356e13 ft² + 50 000 $.
+  // Buildings: 2.35 $/ft² x 4.356e13 ft² + 50 000 $, in single precision 1.0236599E+14.
   EXPECT_THAT(
       [&] { ExportEconomicDataFile(folder_, data); },
-      testing::ThrowsMessage<ValueError>("palix.DAT cannot hold Buildings of 1.02366E+14 $"));
+      testing::ThrowsMessage<ValueError>("palix.DAT cannot hold Buildings of 1.0236599E+14 $"));
   EXPECT_FALSE(folder_.Exists(kExportFile));
 }
 
@@ -181,10 +181,10 @@ TEST_F(CostFiles, ExportsTheBuiltInValuesInPrintZones) {
   ExportEconomicDataFile(folder_, data);
   const std::vector<std::string> lines = Lines("PALIX.DAT");
   ASSERT_EQ(lines.size(), 37);
-  // 836 881.95 x 33.33 / 100 = 278 932.75, in seven digits; then the loan terms of the example.
-  EXPECT_EQ(lines[0], " 278932.8      11.5          10            12            30            12 ");
+  // 836 881.95 x 33.33 / 100 = 278 932.75, every digit; then the loan terms of the example.
+  EXPECT_EQ(lines[0], " 278932.75     11.5          10            12            30            12 ");
   EXPECT_EQ(lines[1], " 152366        4             25            15237         20            1 ");
-  EXPECT_THAT(lines[10], StartsWith(" 191807.5 "));
+  EXPECT_THAT(lines[10], StartsWith(" 191807.45 "));
   EXPECT_THAT(lines[11], StartsWith("  1675.92   1897.50   6025.00 "));
   EXPECT_THAT(lines[12], testing::EndsWith(" 10533.33      0.00 "));
   EXPECT_EQ(lines[35],
@@ -215,7 +215,7 @@ TEST_F(CostFiles, PassesOnWhatItDoesNotComputeAndNothingElse) {
   ExportEconomicDataFile(folder_, data);
   const EconomicDataSet exported = ReadDataFile(folder_, kExportFile);
   // Marketing adds 600 to the miscellaneous item: 837 481.95 x 33.33 % is 279 132.75.
-  EXPECT_EQ(exported.Loan, (LoanTerms{.Amount = 279132.8F,
+  EXPECT_EQ(exported.Loan, (LoanTerms{.Amount = 279132.75F,
                                       .Interest = 9,
                                       .Life = 7,
                                       .PaymentsPerYear = 4,
@@ -259,9 +259,11 @@ TEST_F(CostFiles, TheDataSetNeverCarriesANegativeInvestment) {
     EXPECT_GE(total, 0) << land;
     EXPECT_GE(exported.Loan.Amount, 0) << land;
   }
-  data.Cost.LandCost = -1150426.5F;  // -.125 $ in all
+  // -.125 $ in all in single precision; the items as the screen shows them, 243471.73, 102561.24,
+  // 100000, 84664.2, 65862.72, 8000, 190685.9, 100000, 12000 and -907245.9, add up to -.11 $.
+  data.Cost.LandCost = -1150426.5F;
   EXPECT_EQ(ExportObjection(data),
-            "The total capital investment would be -.125 $: it cannot be negative");
+            "The total capital investment would be -.11 $: it cannot be negative");
 }
 
 TEST_F(CostFiles, AMonthlyAmountTooWideForItsFieldStillReadsBack) {

@@ -37,8 +37,9 @@ TEST_F(CostDataProgram, ShowsTheCapitalItemsOfTheExampleGreenhouse) {
   EXPECT_EQ(Row(8), "              *****   CAPITAL INVESTMENT (in  dollar)   *****");
   EXPECT_EQ(Row(10), "               1. Buildings                                      152366");
   EXPECT_EQ(Row(16), "               7. Benches & Transport devices                    112664.5");
-  EXPECT_EQ(Row(19), "               A. Miscellaneous                                  191807.5");
-  EXPECT_EQ(Row(21), "                                                           Sum:  836881.9");
+  EXPECT_EQ(Row(19), "               A. Miscellaneous                                  191807.45");
+  // The items add up to 836881.95; single precision keeps their sum as 836881.9375.
+  EXPECT_EQ(Row(21), "                                                           Sum:  836881.95");
   EXPECT_EQ(Row(23), "              Select <1:A> or Press ◄─┘");
 }
 
@@ -58,14 +59,16 @@ TEST_F(CostDataProgram, EveryItemFollowsAChangedArea) {
   Run(two_acres);
   // Two acres: 2.35 x 87 120 + 50 000, 1.1 x 87 120 + 12 000, and so on; item 10 takes the new
   // fixed sum 939 649.
-  EXPECT_THAT(Row(10), EndsWith(" 254732"));
+  // (1.65 + .7) x 87120 + 50000 = 254732, in single precision 254731.98.
+  EXPECT_THAT(Row(10), EndsWith(" 254731.98"));
   EXPECT_THAT(Row(11), EndsWith(" 107832"));
   EXPECT_THAT(Row(13), EndsWith(" 87060"));
   EXPECT_THAT(Row(14), EndsWith(" 69696"));
   EXPECT_THAT(Row(16), EndsWith(" 200329"));
   EXPECT_THAT(Row(19), EndsWith(" 221264.9"));
   Run(two_acres + "7\n\n\n\n\n\n\n");
-  EXPECT_EQ(Row(24), "         200329  $ =  2.29946 $/ft²");
+  // 200329 / 87120 = 2.29946051, in single precision 2.2994604.
+  EXPECT_EQ(Row(24), "         200329  $ =  2.2994604 $/ft²");
   EXPECT_EQ(Run(two_acres + "\n7"), 0);
   EXPECT_EQ(DefaultsLine(1), "      1.65        2.00        0.70       10.00     5000.00 ");
 }
@@ -105,7 +108,7 @@ TEST_F(CostDataProgram, RefusesCostsThatTheDataSetCannotHold) {
       "1e9\n10\n\n\n");
   // 2.35 $/ft² x 4.356e13 ft² + 50 000 $; then 1e9 % of the fixed sum 645 074.5 $ and 50 % of the
   // operating sum 204 600 $, plus the land's 25 000 $.
-  EXPECT_THAT(Transcript(), HasSubstr("palix.DAT cannot hold Buildings of 1.02366E+14 $"));
+  EXPECT_THAT(Transcript(), HasSubstr("palix.DAT cannot hold Buildings of 1.0236599E+14 $"));
   EXPECT_THAT(Transcript(), HasSubstr("palix.DAT cannot hold Miscellaneous of 6.450745E+12 $"));
   EXPECT_EQ(Row(21), "         Misc. Cost :  10  % of FIXed COST plus  50  % of OP. COST");
   EXPECT_EQ(pc_.Console.Beeps(), 2);
@@ -116,7 +119,7 @@ TEST_F(CostDataProgram, TheExportLeavesTheDefaultsToBeSavedAtQuit) {
                 "54\n"
                 "7"),
             0);
-  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 334752.8 "));  // 40 % of the total.
+  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 334752.78 "));  // 40 % of the total.
   EXPECT_EQ(DefaultsLine(25), " 126400.00       40.00 ");
 }
 
@@ -128,7 +131,7 @@ TEST_F(CostDataProgram, RestoringTheBuiltInValuesSavesNothing) {
                 "7"),
             0);
   EXPECT_THAT(Transcript(),
-              HasSubstr("A. Miscellaneous                                  191807.5"));
+              HasSubstr("A. Miscellaneous                                  191807.45"));
   EXPECT_EQ(pc_.Folder.ReadText("palix.dft"), Repeat(" 1", 46));
 }
 
@@ -153,7 +156,7 @@ TEST_F(CostDataProgram, EditsTheOperatingCostsInTheirBoxes) {
   EXPECT_EQ(Row(24), "                                                           Sum:  205080");
   Run("293000\n"
       "\n1");  // Item 10 takes half the new operating sum.
-  EXPECT_THAT(Row(19), EndsWith(" 192047.5"));
+  EXPECT_THAT(Row(19), EndsWith(" 192047.45"));
 }
 
 TEST_F(CostDataProgram, StartsTheOtherProgramsAndComesBackToTheSameValues) {
@@ -244,7 +247,8 @@ TEST_F(CostDataProgram, RefusesALoanShareThatTheDataSetCannotHold) {
   Run("3\n1e9\n-5\n100\n54");
   EXPECT_THAT(Transcript(), HasSubstr("Must not be negative"));
   EXPECT_EQ(pc_.Console.Beeps(), 1 + 2);  // counted over both runs
-  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"), StartsWith(" 836881.9 "));  // all of the total
+  EXPECT_THAT(pc_.Folder.ReadText("palix.DAT"),
+              StartsWith(" 836881.94 "));  // all of the total, 836881.9375
 }
 
 TEST_F(CostDataProgram, RefusesWhereItIsTypedOrReadAValueThatMakesTheInvestmentNegative) {
@@ -266,19 +270,20 @@ TEST_F(CostDataProgram, RefusesWhereItIsTypedOrReadAValueThatMakesTheInvestmentN
   // them with the loan of a share of 0, and nothing is saved at Quit.
   const std::string before = pc_.Folder.ReadBytes("palix.dft");
   Run("3\n0\n" + negative_land + "\n\n ");
-  EXPECT_EQ(Row(19), "               A. Miscellaneous                                  191807.5");
-  EXPECT_EQ(Row(21), "                                                           Sum:  836881.9");
+  EXPECT_EQ(Row(19), "               A. Miscellaneous                                  191807.45");
+  EXPECT_EQ(Row(21), "                                                           Sum:  836881.95");
   Run("3\n0\n" + negative_land + "\n\n \n54 \n7");
   const std::vector<std::string> exported = Split(pc_.Folder.ReadText("palix.DAT"), '\n');
   EXPECT_THAT(exported[0], StartsWith(" 0 "));
-  EXPECT_THAT(exported[10], StartsWith(" 191807.5 "));
+  EXPECT_THAT(exported[10], StartsWith(" 191807.45 "));
   EXPECT_NE(pc_.Folder.ReadBytes("palix.dft"), before);  // the loan share of 0 is saved
 
   // Labour at -2000000 $: the operating sum is -1867700 $, item 10 64507.45 - 933850 + 25000 =
-  // -844342.55 $ and the total -199268.05 $ (-199268.0625 $ in single precision).
+  // -844342.55 $ and the total -199268.05 $; -199268.06 $ as the items are shown, item 10 as
+  // -844342.56, and as single precision keeps it (-199268.0625).
   Run("3\n0\n" + std::string("23-2000000\n"));
   EXPECT_EQ(pc_.Console.Notice(),
-            "The total capital investment would be -199268.1 $: it cannot be negative");
+            "The total capital investment would be -199268.06 $: it cannot be negative");
   EXPECT_EQ(Row(22), "       ║ Annual Labor OP. Cost  =   72300                         ║");
 
   // Read from the defaults: the program does not start.

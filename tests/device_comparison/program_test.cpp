@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <random>
+
 #include "device_comparison/device_data.h"
 #include "device_comparison/main_menu.h"
 #include "support/bad_input.h"
+#include "support/chart_reading.h"
 #include "support/test_pc.h"
+#include "text/numbers.h"
 #include "text/strings.h"
 
 namespace greenhouse::device_comparison {
@@ -105,24 +110,150 @@ TEST_F(DeviceComparison, TheTableGivesTheRelocationTime) {
   EXPECT_THAT(Row(18), EndsWith("(* detail)   1.2"));
 }
 
+/// The rows of the names in the box (rows 4 to 20, from column 12, but for the lines of the
+/// estimate with their colons), from the top; 0 for a name that the box does not show once.
+std::vector<int> RowsOfNames(const Screen& screen, const std::vector<std::string>& names) {
+  std::vector<int> rows;
+  for (const std::string& name : names) {
+    std::vector<WordOnScreen> places = FindWord(screen, name);
+    std::erase_if(places, [&](const WordOnScreen& place) {
+      return place.Row < 4 || place.Row > 20 || place.Column < 12 ||
+             RowText(screen, place.Row).find(':') != std::string::npos;
+    });
+    rows.push_back(places.size() == 1 ? places[0].Row : 0);
+  }
+  return rows;
+}
+
 TEST_F(DeviceComparison, ShowsTheLabourSavingChartWithItsLabelledCurves) {
   Run("3");
   ASSERT_NE(pc_.Console.Picture(), nullptr);
   EXPECT_EQ(pc_.Console.Picture()->Mode(), GraphicsMode::kSixteenColour);
-  EXPECT_EQ(Row(3), "         Wages, <$/hr>");
-  // The curves of 12 and 8 $/hr are named where they cross 0.6 of the way down the box: 12 at 25
-  // and 8 at 38 x 10 000 pots, 4.92 $/m2. Between them the vertical title runs down column 2.
-  EXPECT_EQ(Row(12), " v" + Blanks(43) + "12" + Blanks(18) + "8");
-  EXPECT_EQ(Row(19), " m" + Blanks(32) + "Wages      :  9  <$/hr>");
+  EXPECT_THAT(Row(3), testing::StartsWith("         Wages, <$/hr>   "));
+  // Every curve is named, wages of 6 to 14 $/hr; at 40 x 10 000 pots they earn 3.9 to 9.2 $/m2,
+  // the higher wage the more, so their names read downward from 14 to 6, each on a row of its own.
+  const std::vector<int> rows = RowsOfNames(pc_.Console, {"14", "12", "10", "8", "6"});
+  EXPECT_TRUE(std::ranges::is_sorted(rows) && rows.front() > 3 && rows.back() < 21 &&
+              std::ranges::adjacent_find(rows) == rows.end())
+      << testing::PrintToString(rows) << "\n"
+      << pc_.Console.Text();
+  // The estimate stands whole where no curve and not the mark at 20 x 10 000 pots runs through it:
+  // the curves and the mark leave no room for it in the box, so it stands above it.
+  const std::vector<WordOnScreen> base = FindWord(pc_.Console, "BASE system:");
+  ASSERT_EQ(base.size(), 1U) << pc_.Console.Text();
+  EXPECT_THAT(Row(base[0].Row + 1), testing::HasSubstr("Wages      :  9  <$/hr>"));
+  EXPECT_THAT(Row(base[0].Row + 2), testing::HasSubstr("Production :  200000  <pots/year>"));
+  EXPECT_THAT(TextsOverDrawing(pc_.Console), testing::IsEmpty());
   EXPECT_EQ(Row(22), "          0             10             20             30             40");
 }
 
 TEST_F(DeviceComparison, ShowsThePayoffChartWithItsLabelledCurves) {
   Run("3 ");
-  // 20 $/m2 crosses 3.28 years between 10 and 20 %, 40 $/m2 between 30 and 40 %.
-  EXPECT_EQ(Row(13), Blanks(38) + "40");
-  EXPECT_EQ(Row(14), " y" + Blanks(21) + "20");
+  // Extra investments of 10 to 50 $/m2, each named once in the box.
+  const std::vector<int> rows = RowsOfNames(pc_.Console, {"50", "40", "30", "20", "10"});
+  EXPECT_EQ(std::ranges::count(rows, 0), 0) << pc_.Console.Text();
+  EXPECT_THAT(TextsOverDrawing(pc_.Console), testing::IsEmpty());
   EXPECT_EQ(Row(23), "             % of increased production based on  200000  pots/year");
+}
+
+TEST_F(DeviceComparison, EveryCurveNameStandsWholeOnTheScreen) {
+  // Production from 0 by .0001 and labour saving from 100 by 10: the curves cross only the top
+  // edge, where the name of 12 $/hr was cut in two over the end of the row and the next.
+  Run("52.0001\n3100\n410\n\n3");
+  const std::vector<int> rows = RowsOfNames(pc_.Console, {"14", "12", "10", "8", "6"});
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    EXPECT_NE(pc_.Console.CellAt(row, 80).Code, '1') << pc_.Console.Text();
+    EXPECT_NE(pc_.Console.CellAt(row, 1).Code, '2') << pc_.Console.Text();
+  }
+  EXPECT_THAT(TextsOverDrawing(pc_.Console), testing::IsEmpty()) << pc_.Console.Text();
+  // The axis ends at .000386 x 10 000 pots, and the curves start at 5: none of them shows, so none
+  // is named.
+  EXPECT_THAT(rows, testing::Each(0));
+  EXPECT_FALSE(LegendNames(pc_.Console));
+}
+
+TEST_F(DeviceComparison, LongLabelsStayClearOfTheTicksAndTheBox) {
+  // Labour saving from 1000.125 by 10: the box's left edge lies at pixel 80, in column 11, and its
+  // major ticks reach back to pixel 72, in column 10; a label ends half a tick clear of the box,
+  // in column 9 at the most, where "1000.125" ran over the ticks to the edge. Eight characters
+  // do not fit beside the title down column 2 (rows 4 to 21), so the axis takes steps of its own
+  // over its 3.5 intervals, 1000.125 to 1035.125: 10 from 1000 ends at 1035, short; 12 from 996
+  // at 1038.
+  Run("531000.125\n410\n\n3");
+  EXPECT_EQ(Row(21), "      996");
+  EXPECT_EQ(Row(16), " ,   1008");
+  EXPECT_EQ(Row(11), " a   1020");
+  EXPECT_EQ(Row(6), " b   1032");
+  EXPECT_THAT(TextsOverDrawing(pc_.Console), testing::IsEmpty()) << pc_.Console.Text();
+}
+
+// Both charts of random axes and curve steps, in colour and in monochrome, read off the screen and
+// the picture: nothing drawn through a text, and every name in the box or the legend a whole name
+// of a curve, once. Wages run from 6 to 14 $/hr, extra investments from 10 to 50 $/m2.
+TEST(DeviceCharts, RandomChartsKeepTheirNamesWholeAndClear) {
+  std::mt19937 random(2029);
+  const auto pick = [&](std::initializer_list<const char*> choices) {
+    std::uniform_int_distribution<std::size_t> index(0, choices.size() - 1);
+    return std::string(*(choices.begin() + index(random)));
+  };
+  for (int i = 0; i < 12; ++i) {
+    const DisplayKind display = i % 2 == 0 ? DisplayKind::kEga : DisplayKind::kMonochrome;
+    const std::string wage_step = pick({"2", "1", ".5"});
+    const std::string investment_step = pick({"10", "5", "2.5"});
+    const std::string settings = "51" + pick({"0", "5", "20"}) + "\n2" + pick({"5", "10", "20"}) +
+                                 "\n3" + pick({"0", "2", "-3"}) + "\n4" + pick({"1", "3", ".2"}) +
+                                 "\n5" + pick({"0", "10"}) + "\n6" + pick({"10", "20"}) + "\n7" +
+                                 pick({"0", "1"}) + "\n8" + pick({"1", "2", "5"}) + "\na" +
+                                 wage_step + "\nb" + investment_step + "\n\n";
+    SCOPED_TRACE(settings);
+    for (const bool payoff : {false, true}) {
+      TestPc pc;
+      pc.Adapter = display;
+      pc.Run(RunDeviceModule, " " + settings + (payoff ? "3 " : "3"));
+      ScriptedConsole& screen = pc.Console;
+      ASSERT_NE(screen.Picture(), nullptr);
+      EXPECT_THAT(TextsOverDrawing(screen), testing::IsEmpty()) << screen.Text();
+      std::vector<std::string> names;
+      const float step = std::stof(payoff ? investment_step : wage_step);
+      for (float value = payoff ? 10 : 6; value <= (payoff ? 50 : 14); value += step) {
+        names.push_back(NumberText(std::floor(value * 10) / 10));
+      }
+      // The legend's names, a run such as "50 to 30" read as each curve from one end to the other.
+      std::vector<std::string> in_legend;
+      for (const std::string& entry : LegendNames(screen).value_or(std::vector<std::string>{})) {
+        const std::size_t to = entry.find(" to ");
+        if (to == std::string::npos) {
+          EXPECT_THAT(names, testing::Contains(entry)) << screen.Text();
+          in_legend.push_back(entry);
+          continue;
+        }
+        const float a = std::stof(entry);
+        const float b = std::stof(entry.substr(to + 4));
+        for (const std::string& name : names) {
+          if (std::stof(name) >= std::min(a, b) && std::stof(name) <= std::max(a, b)) {
+            in_legend.push_back(name);
+          }
+        }
+      }
+      for (const std::string& name : names) {
+        const int in_box = RowsOfNames(screen, {name})[0] != 0 ? 1 : 0;
+        EXPECT_LE(in_box + std::ranges::count(in_legend, name), 1) << name << "\n" << screen.Text();
+      }
+      // Each number in the box is a name; the lines of the estimate, with their colons, none.
+      for (int row = 4; row <= 20; ++row) {
+        if (screen.Row(row).find(':') != std::string::npos) continue;
+        const std::string text = RowText(screen, row);
+        for (std::size_t at = 0; (at = text.find_first_not_of(' ', at)) != std::string::npos;) {
+          const std::size_t end = std::min(text.find(' ', at), text.size());
+          const std::string word = text.substr(at, end - at);
+          const bool in_box = at >= 11;  // From column 12, right of the labels.
+          at = end;
+          if (!in_box || word.find_first_not_of("0123456789.-") != std::string::npos) continue;
+          EXPECT_THAT(names, testing::Contains(word)) << "row " << row << "\n" << screen.Text();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(DeviceComparison, ChartsTakeTheModeOfAMonochromeDisplay) {

@@ -137,6 +137,22 @@ TEST(ResultGraph, NoLetteringIsCutOrRunsIntoOther) {
   }
 }
 
+TEST(ResultGraph, NoLineRunsThroughACurveNumber) {
+  for (const EconomicDataSet& data : {GrowingWorth(), ShrinkingWorth(), LentMoreThanItCosts()}) {
+    ForEachGraph(data, [&](const Graphics& picture, const CashFlows&, int) {
+      for (const LetterBox& box : BoxesOf(picture)) {
+        if (box.Text.size() != 1 || box.Text[0] < '1' || box.Text[0] > '4') continue;
+        for (int y = box.Top; y <= box.Bottom; ++y) {
+          for (int x = box.Left; x <= box.Right; ++x) {
+            ASSERT_EQ(picture.Dots().At(x, y).Colour, 0)
+                << "curve number " << box.Text << " at " << box.Left << ", " << box.Top;
+          }
+        }
+      }
+    });
+  }
+}
+
 TEST(ResultGraph, TheZeroLineIsLabelledOnce) {
   // The capital graph of the first trial has ticks from 0 by 120 to 1680, so 0 has a tick; the
   // equity graph of a twenty-year loss lies wholly below 0 or across it, without a tick at 0.
@@ -282,9 +298,11 @@ TEST(ResultGraph, EveryValueLabelStandsOnItsTicksRow) {
           const int rows = frame.Cells.Height();
           const int box_column = left * frame.Cells.Width() / picture.Width();
           // The row whose braille dots hold the tick: row r shows the pixel rows from r x height /
-          // rows, cut to a whole pixel, up to those of row r + 1.
+          // rows, cut to a whole pixel, up to those of row r + 1, the height that of 25 rows of
+          // text (350 for the 348 rows of monochrome).
+          const int height = std::max(picture.Height(), 25 * picture.CellHeight());
           int tick_row = 0;
-          while ((tick_row + 1) * picture.Height() / rows <= tick_pixel) ++tick_row;
+          while ((tick_row + 1) * height / rows <= tick_pixel) ++tick_row;
           EXPECT_EQ(LastWordBefore(frame, tick_row, box_column), text) << rows << " rows";
         }
         ++labels_seen;

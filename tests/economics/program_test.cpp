@@ -7,6 +7,7 @@
 #include "economics/main_menu.h"
 #include "economics/pie_chart.h"
 #include "support/bad_input.h"
+#include "support/chart_reading.h"
 #include "support/test_pc.h"
 #include "text/strings.h"
 
@@ -146,10 +147,17 @@ TEST_F(Evaluation, AValueTooWideForItsColumnKeepsTheColumnsOfTheTable) {
   data.Investments[0].Cost = 1e9F;
   UseData(data);
   Run("4");
-  // Eleven places hold -1000000000 without its decimals.
+  // The expense takes two of the blanks before it and keeps its decimals; eleven places and one
+  // blank hold -1000000000 only without them.
   const std::string year_zero =
-      "10.0000    0       0            1000000000  -1000000000  -1000000000";
+      "10.0000    0       0         1000000000.00  -1000000000  -1000000000";
   EXPECT_EQ(Row(3), year_zero);
+  // The columns of returns and present worths below it keep their units under its units, without
+  // decimals; the expenses keep theirs.
+  for (int row = 4; row <= 5; ++row) {  // years 1 and 2
+    EXPECT_EQ(Row(row).find('.', 44), std::string::npos) << Row(row);
+    EXPECT_EQ(Row(row)[39], '.') << Row(row);
+  }
   Run("4b");
   EXPECT_EQ(Report()[4], year_zero + " ");
 }
@@ -336,12 +344,12 @@ TEST_F(Evaluation, SharesOfAMonthWhoseCostsNearlyCancelStayTrue) {
       "0\n4\n");
   EXPECT_EQ(Row(6).substr(74), " 3E+05");
   EXPECT_EQ(Row(15).substr(74), "-3E+05");
-  // The yearly table has room for seven digits: 1000003200 and -999999936 of 65 are
-  // 1538466461.5 % and -1538461440 %.
+  // The yearly table shows every digit: 1000003200 and -999999936 of 65 are 1538466461.5 %,
+  // whole 1538466462 %, and -1538461440 %.
   Run("1"
       "yr\n");
-  EXPECT_EQ(Row(6).substr(58), " 1.538466E+09");
-  EXPECT_EQ(Row(7).substr(58), "-1.538461E+09");
+  EXPECT_EQ(Row(6).substr(58), " 1.538466462E+09");
+  EXPECT_EQ(Row(7).substr(58), "-1.53846144E+09");
 }
 
 TEST_F(Evaluation, TheYearlyTableKeepsTinySumsBeforeTheirShares) {
@@ -365,9 +373,10 @@ TEST_F(Evaluation, TheInvestmentEditorShowsLargeAmountsWholeInTheirColumns) {
   UseData(data);
   // Cost in columns 20 to 31, inflation from 32, salvage value in 49 to 60, its life from 61.
   const auto expect_rows = [&] {
-    EXPECT_EQ(Row(9).substr(19, 14), " 1.2346E+08  0");
-    EXPECT_EQ(Row(9).substr(48, 14), "-1E+09" + Blanks(7) + "2");
-    EXPECT_EQ(Row(10).substr(19, 14), " 9.584E+08   0");
+    // 1.23456789E+08 is kept as 123456792 and stands for 123456790; 958400384 for 958400400.
+    EXPECT_EQ(Row(9).substr(19, 14), " 123456790   0");
+    EXPECT_EQ(Row(9).substr(48, 14), "-1000000000  2");
+    EXPECT_EQ(Row(10).substr(19, 14), " 958400400   0");
   };
   Run("2");
   expect_rows();
@@ -659,6 +668,17 @@ TEST_F(Evaluation, PieChartLegendAndItsSlices) {
   Run("6x");
   EXPECT_EQ(pc_.Console.Picture(), nullptr);
   EXPECT_EQ(Row(7), "              M A I N    M E N U");
+}
+
+TEST_F(Evaluation, PieLeaderLinesStopShortOfTheNumbers) {
+  // The starter data's twelve costs, in colour and in monochrome: no leader line, slice or edge is
+  // drawn through a number or a line of the legend.
+  for (const DisplayKind display : {DisplayKind::kEga, DisplayKind::kMonochrome}) {
+    pc_.Adapter = display;
+    Run("6");
+    ASSERT_NE(pc_.Console.Picture(), nullptr);
+    EXPECT_THAT(TextsOverDrawing(pc_.Console), testing::IsEmpty()) << pc_.Console.Text();
+  }
 }
 
 TEST_F(Evaluation, NoFillLeavesItsSliceHoweverThin) {

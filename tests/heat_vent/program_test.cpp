@@ -81,6 +81,23 @@ TEST_F(Thermvex, ARunWritesTheReportAndBothSeries) {
                                                               "F)  : "));
 }
 
+TEST_F(Thermvex, ABigHouseShowsEveryDigitThatItsFieldsHold) {
+  // Ten bays of 1000 x 1000 ft, 10 ft high: a roof of 12000000 ft² and walls of 220000 ft².
+  const std::string big_house = kEditHeating + "11000\n21000\n410\n" + kLeaveHeating;
+  Run(big_house + "2\n");
+  // 70 °F x .8 x 12000000 + 70 °F x .58 x 220000 = 672000000 + 8932000, which single precision
+  // would add up to 680931968.
+  EXPECT_THAT(Row(15), HasSubstr("ROOF  HEAT LOSS     :       672000000.00     Btu/hr"));
+  EXPECT_THAT(Row(16), HasSubstr("WALL  HEAT LOSS     :         8932000.00     Btu/hr"));
+  EXPECT_THAT(Row(17), HasSubstr("TOTAL HEAT LOSS     :       680932000.00     Btu/hr"));
+  Run(big_house + "2\n{PgDn}{PgDn}");
+  // Single glass in January: 1.13 / ((.8 + .58) / 2) x 31 days / 75000 x 2400 x .8 x .004 $
+  // x (.8 x 12000000 + .58 x 220000) x 34 °F = 1719394.8 $, seven digits in a field of six and
+  // one of the blanks before it.
+  EXPECT_THAT(Row(11), StartsWith("    JAN     1719395 "));
+  for (int row = 8; row <= 20; ++row) EXPECT_THAT(Row(row), Not(HasSubstr("E+"))) << row;
+}
+
 TEST_F(Thermvex, PagingBackAddsNoBlockAndQuittingEarlyWritesNoSeries) {
   Run("2\n{PgDn}{PgUp}{PgDn}{PgDn}x{PgUp}{PgDn}q");
   const std::string report = Report();
@@ -140,9 +157,10 @@ TEST_F(Thermvex, TinyAirFlowsKeepPerBayAndTotalOnTheirRows) {
   const std::string gap = Blanks(8);
   EXPECT_THAT(Row(8),
               HasSubstr("VENTILATION  (CFM)" + gap + ".005377774" + Blanks(5) + ".05377774 "));
-  EXPECT_THAT(Row(9), HasSubstr("FANS   (15000 CFM)" + gap + "3.585183E-07   .000003585183 "));
+  // .005377774 / 15000 = 3.5851827E-07, in single precision 3.5851826E-07.
+  EXPECT_THAT(Row(9), HasSubstr("FANS   (15000 CFM)" + gap + "3.5851826E-07  .0000035851826 "));
   EXPECT_THAT(Row(10), HasSubstr("FANS   (20000 CFM)" + gap + "2.688887E-07   .000002688887 "));
-  EXPECT_THAT(Row(11), HasSubstr("FANS   (YOURS CFM)" + gap + "3.585183E-07   .000003585183 "));
+  EXPECT_THAT(Row(11), HasSubstr("FANS   (YOURS CFM)" + gap + "3.5851826E-07  .0000035851826 "));
 }
 
 TEST_F(Thermvex, HoursEditedOnPage7ReachVentiDatWhenTheRunEndsThere) {

@@ -40,6 +40,18 @@ TEST_F(LayoutSizing, LaysOutTheBuiltInBench) {
   EXPECT_EQ(Row(22), "   TTT =    1600.00 , TRT =    1104.00 , TOPT=    2704.00  <min>");
 }
 
+TEST_F(LayoutSizing, AHugeHouseShowsItsRelocationTimeAsTheDecimalItStandsFor) {
+  // 99999 x 99999 m: 62496 rows of 31248 benches, 1952875008 benches, each relocated in 69 + 69
+  // cmin: 2694967511.04 min, kept in single precision as 2694967552, which stands for
+  // 2694967600; its ten places hold it without decimals.
+  Run("11"
+      "5\n99999\n"
+      "6\n99999\n"
+      "\n\n\n\n\n");
+  EXPECT_EQ(Row(20), "   No. of Bchs/ROW  = 31248 ,  No. of ROWS  = 62496");
+  EXPECT_THAT(Row(22), testing::HasSubstr(", TRT = 2694967600 ,"));
+}
+
 TEST_F(LayoutSizing, RefusesWhatTheModelCannotUse) {
   Run("11"
       "11\n"

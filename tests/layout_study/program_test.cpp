@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 
 #include "layout_study/constants_file.h"
 #include "layout_study/layout_quantity.h"
 #include "layout_study/main_menu.h"
 #include "support/bad_input.h"
+#include "support/chart_reading.h"
 #include "support/test_pc.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -70,13 +74,14 @@ TEST_F(LayoutStudy, TablesEachBlockOfTheSweep) {
 TEST_F(LayoutStudy, LargeValuesKeepTheGridOfTheTable) {
   // Mainpath 2, aisle 2, benches of 99 x 99, K1 from 99 by 99 and K2 from 99 by 1: at K2 = 99
   // the area is 99 x (2 x 99 + 2) = 19800 by 99 x 2 x 99 + 2 = 19604 and on by 19602, in 100 m2:
-  // 3881592 to 38812356, whole up to seven digits and then three digits in ten columns.
+  // 3881592 to 38812356, every digit in the eight places of a column. In single precision the
+  // third is 19800 x 58808 = 1164398400 to the nearest 128, 1164398336, over 100: 11643983.
   Run("132\n42\n999\na99\nb99\nc99\nd99\ne1\n\n" + kTextOutput + "45");
   EXPECT_THAT(Transcript(),
               HasSubstr("\n\n No. of bays per block (k2) =  99\n\n" +
-                        InColumns({" 3881592", " 7762788", " 1.16E+07", " 1.55E+07", " 1.94E+07",
-                                   " 2.33E+07", " 2.72E+07", " 3.1E+07"}) +
-                        "\n" + InColumns({" 3.49E+07", " 3.88E+07"}) + "\n\n\n"));
+                        InColumns({" 3881592", " 7762788", " 11643983", " 15525180", " 19406376",
+                                   " 23287572", " 27168768", " 31049964"}) +
+                        "\n" + InColumns({" 34931160", " 38812356"}) + "\n\n\n"));
 }
 
 TEST_F(LayoutStudy, ATablePausesBeforeItWouldScrollUnreadValuesAway) {
@@ -130,8 +135,10 @@ TEST_F(LayoutStudy, TheEditorShowsALargeValueFromTheFileWholeInItsTenPlaces) {
   for (const std::string& line : lines) text += line + '\n';
   pc_->Folder.WriteText("VARN_L2.DFT", text);
   Run("1");
-  EXPECT_EQ(RowFrom(14, 60), "1.2346E+08");
-  EXPECT_EQ(RowFrom(15, 60), "9.8765E+07");
+  // Kept in single precision as 123456792 and 98765432, the figures that stand for 123456790
+  // and 98765430.
+  EXPECT_EQ(RowFrom(14, 60), "123456790");
+  EXPECT_EQ(RowFrom(15, 60), "98765430");
 }
 
 TEST_F(LayoutStudy, SwitchesStayOneOrTwoAndTheMonitorSetsTheScreenMode) {
@@ -168,13 +175,17 @@ TEST_F(LayoutStudy, GivenScalesAndSelfAdjustedScalesAreLabelled) {
   // The built-in range of quantity 1: from 10 by 90.
   EXPECT_THAT(Row(21), StartsWith("   10"));
   EXPECT_THAT(Row(6), StartsWith("   280"));
-  // Each curve is named at its end, inside the box, the more bays the higher.
+  // Each curve is named near its end, inside the box, the more bays the higher. The curve of 2
+  // bays runs along the bottom row with those of 4 and 6 just above it, so its name goes to the
+  // legend below the chart.
   std::vector<std::string> names;
-  for (int row = 5; row <= 21; ++row) {
-    const std::string name(Trim(RowFrom(row, 70)));
-    if (!name.empty()) names.push_back(name);
+  for (int row = 3; row <= 20; ++row) {
+    for (const std::string& name : Split(std::string(Trim(RowFrom(row, 70))), ' ')) {
+      if (!name.empty()) names.push_back(name);
+    }
   }
-  EXPECT_THAT(names, testing::ElementsAre("20", "18", "16", "14", "12", "10", "8", "6", "4", "2"));
+  EXPECT_THAT(names, testing::ElementsAre("20", "18", "16", "14", "12", "10", "8", "6", "4"));
+  EXPECT_EQ(Row(24), "Unnamed curves, from the top at the right: 2");
 
   // The growing width from 9.6 to 67.2 over 3.9 intervals: 14.77 a step at the least, so 16, but
   // 16 from 0 ends at 62.4; 18 from 0 ends at 70.2. Its labels have room beside the title
@@ -310,13 +321,17 @@ class ChartOfAStudy : public LayoutStudy {
         EXPECT_EQ(left[start - 1], ' ') << left;
       }
     }
-    // A scale at the end of the title down column 1 or 2, such as "x 1000".
+    // A scale at the end of the title, down column 1 or 2 or across the top row, such as
+    // "x 1000" or "x .001".
+    std::vector<std::string> titles = {Row(1)};
     for (const int column : {1, 2}) {
-      std::string title;
+      std::string& title = titles.emplace_back();
       for (int row = 1; row <= 24; ++row) title += Skip(Fit(Row(row), column), column - 1);
-      const std::size_t times = TrimRight(title).rfind("x 1");
+    }
+    for (const std::string& title : titles) {
+      const std::size_t times = TrimRight(title).rfind(" x ");
       if (times == std::string::npos) continue;
-      reading.Scale = std::strtod(title.c_str() + times + 2, nullptr);
+      reading.Scale = std::strtod(title.c_str() + times + 3, nullptr);
       for (double& label : reading.Labels) label *= reading.Scale;
     }
     const std::vector<double>& labels = reading.Labels;
@@ -348,8 +363,13 @@ class ChartOfAStudy : public LayoutStudy {
       }
     }
     const auto pixel_of = [&](double value) { return 287 - (value - labels[0]) / step * 70; };
-    EXPECT_NEAR(reading.HighestPixel, pixel_of(highest), 1.5);
-    EXPECT_NEAR(reading.LowestPixel, pixel_of(lowest), 1.5);
+    // A value on an edge of the box is drawn on the edge, where it cannot be told from the box.
+    if (pixel_of(highest) > 15.5) {
+      EXPECT_NEAR(reading.HighestPixel, pixel_of(highest), 1.5);
+    }
+    if (pixel_of(lowest) < 285.5) {
+      EXPECT_NEAR(reading.LowestPixel, pixel_of(lowest), 1.5);
+    }
     return reading;
   }
 
@@ -364,8 +384,11 @@ TEST_F(ChartOfAStudy, LabelsAreTheValuesAtTheirTicks) {
   // Layout 1, X,A fixed, K1 and K2 from 90 by 1: the space utilisation runs from 92.72 to 92.81,
   // which read "92", "92.2", "92.44", "92.7" at ticks 92 to 92.66.
   ChartReading reading = ExpectTrueChart(bench_fixed + self_adjusted + "1b90\nc1\nd90\ne1\n\n", 2);
-  // Beside the title "Space Util., %" four characters are left: 92.7 by .1.
-  EXPECT_THAT(reading.Labels, testing::ElementsAre(92.7, 92.8, 92.9, 93));
+  // Beside the title "Space Util., %" four characters are left: 92.7 by .1, which the values fill
+  // to 24 %. So the title stands above the box and the labels take six: over 3.9 intervals the
+  // values need .0236 a step; .024 from 92.712 ends at 92.8056, short of 92.812; .026 from 92.716
+  // ends at 92.8174 and is filled to 91 %.
+  EXPECT_THAT(reading.Labels, testing::ElementsAre(92.716, 92.742, 92.768, 92.794));
   // Monochrome, aisle .1, K1 and K2 from 1 by 1: ticks 93 to 94.8 read "93", "94", "94.2", "95".
   display_ = "MONO";
   ExpectTrueChart(self_adjusted + "14.1\nb1\nc1\nd1\ne1\n\n", 2);
@@ -440,6 +463,180 @@ TEST_F(LayoutStudy, CurveNamesReadInTheOrderOfTheirCurves) {
   }
   ASSERT_FALSE(names.empty());
   EXPECT_TRUE(std::ranges::is_sorted(names)) << testing::PrintToString(names);
+}
+
+TEST_F(ChartOfAStudy, TinyValuesTakeAScaleInTheTitleAndFillTheBox) {
+  // A growing area of 10 x 10 m with a mainpath of 9.9 m and no aisle: the benches of 99 to 990
+  // a row and a block have areas from 2.6E-7 to 2.55E-5 sq m, which lay on the zero line under
+  // labels of 0 to .0015. Over 3.9 intervals they need 6.47E-6 a step: 6.6E-6 from 0 ends at
+  // 2.574E-5. So the labels read 0, 6.6, 13.2 and 19.8 times .000001.
+  const std::string settings =
+      "262\n71\n\n"
+      "110\n210\n39.9\n40\n50\n699\n799\n899\nb99\nc99\nd99\ne99\nf0\ng1\nh1\n\n";
+  const ChartReading reading = ExpectTrueChart(settings, 8);
+  EXPECT_DOUBLE_EQ(reading.Scale, 1e-6);
+  ASSERT_EQ(reading.Labels.size(), 4U);
+  EXPECT_NEAR(reading.Labels[3], 19.8e-6, 1e-12);
+  const auto [lowest, highest] = SweepRange(settings, 8);
+  EXPECT_GT(highest - lowest, 0.4 * 3.9 * (reading.Labels[1] - reading.Labels[0]));
+}
+
+/// The K values of the curves named on a chart: in the box (rows 2 to 21, right of the vertical
+/// axis), singly or as a group ("2, 4" or "2 to 20"), and in the legend line below it.
+std::vector<float> NamedValues(const Screen& screen, int first_column) {
+  std::vector<float> values;
+  const auto add_group = [&](const std::string& name) {
+    const std::size_t to = name.find(" to ");
+    if (to != std::string::npos) {
+      values.push_back(-LeadingNumber(name));  // A run: its ends, the first marked.
+      values.push_back(-LeadingNumber(name.substr(to + 4)));
+      return;
+    }
+    for (const std::string& part : Split(name, ',')) values.push_back(LeadingNumber(part));
+  };
+  for (int row = 2; row <= 21; ++row) {
+    std::string text;
+    for (int column = first_column; column <= screen.Columns(); ++column) {
+      const Cell cell = screen.CellAt(row, column);
+      text += cell.Code == 0 ? ' ' : static_cast<char>(cell.Code);
+    }
+    // Names stand three blanks or more apart; the texts of the box are no names.
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(' ', at)) != std::string::npos) {
+      std::size_t end = at;
+      while (end < text.size() && text.compare(end, 3, "   ") != 0) ++end;
+      const std::string name(TrimRight(text.substr(at, end - at)));
+      at = end;
+      if (name.find_first_not_of("0123456789., to") != std::string::npos) continue;
+      if (name.starts_with("from")) continue;
+      add_group(name);
+    }
+  }
+  if (const auto legend = LegendNames(screen)) {
+    for (const std::string& name : *legend) add_group(name);
+  }
+  return values;
+}
+
+TEST_F(ChartOfAStudy, WithTheBaysAlongEveryCurveIsNamedClearOfTheTexts) {
+  // The built-in values with K2 along: the curve of K1 = 20 ran through "from 2 to 20" and the
+  // fixed pair, the top ticks through the title, and in monochrome 18 and 20 had no name. In
+  // quantity 3, X and A fixed, the ten curves coincide: one name for them.
+  for (const char* display : {"", "MONO"}) {
+    for (const int quantity : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << display << " quantity " << quantity);
+      Restart();
+      if (*display != 0) pc_->Folder.WriteText("CRT.DRV", display);
+      pc_->Run(RunMainMenu, "x\n1212\n\n4" + std::to_string(quantity));
+      ASSERT_NE(pc_->Console.Picture(), nullptr);
+      EXPECT_THAT(TextsOverDrawing(pc_->Console), testing::IsEmpty()) << pc_->Console.Text();
+      const std::vector<float> named =
+          NamedValues(pc_->Console, 52 / pc_->Console.Picture()->CellWidth() + 2);
+      if (quantity == 3) {
+        EXPECT_THAT(named, testing::ElementsAre(-2, -20)) << pc_->Console.Text();  // "2 to 20"
+      } else {
+        EXPECT_THAT(named, testing::UnorderedElementsAre(2, 4, 6, 8, 10, 12, 14, 16, 18, 20))
+            << pc_->Console.Text();
+      }
+    }
+  }
+}
+
+/// Whether some axis of 3.9 intervals that the values fill to 40 % or more has labels of at most
+/// `room` characters: worked apart from the chart kit, over the steps of 1 to 9.8 by .2 times a
+/// power of ten, each from a whole step at or below the lowest value, with labels divided by 1000
+/// to any power. A label is the value's decimal of at most seven significant digits, without the
+/// 0 before the point.
+bool FillingAxisHasRoom(double lowest, double highest, int room) {
+  const auto label_fits = [&](double value) {
+    std::array<char, 40> text{};
+    std::snprintf(text.data(), text.size(), "%.7g", value);
+    const std::string label(text.data());
+    if (label.find('e') != std::string::npos) return false;
+    if (std::fabs(std::strtod(label.c_str(), nullptr) - value) > 1e-9 * std::fabs(value)) {
+      return false;  // More than seven digits.
+    }
+    const bool leading_zero = label.starts_with("0.") || label.starts_with("-0.");
+    return std::ssize(label) - (leading_zero ? 1 : 0) <= room;
+  };
+  const double span = highest - lowest;
+  const int decade = static_cast<int>(std::floor(std::log10(span / 3.9)));
+  for (int exponent = decade - 1; exponent <= decade + 1; ++exponent) {
+    for (int tenths = 10; tenths < 100; tenths += 2) {
+      const double step = tenths * std::pow(10.0, exponent - 1);
+      if (span < 0.4 * 3.9 * step) continue;
+      const double start = std::floor(lowest / step) * step;
+      if (start + 3.9 * step < highest) continue;
+      for (int scale = -12; scale <= 12; scale += 3) {
+        bool fits = true;
+        for (int tick = 0; tick <= 3 && fits; ++tick) {
+          fits = label_fits((start + tick * step) / std::pow(10.0, scale));
+        }
+        if (fits) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Random charts of all eight quantities, with random parameters, either variable along, either
+// pair fixed, in colour and in monochrome, read off the screen and the picture: labels true
+// (ExpectTrueChart), every curve named, nothing drawn through a text, and the values filling at
+// least 40 % of the box where they are not flat. GREENHOUSE_RANDOM_CHARTS sets how many.
+TEST_F(ChartOfAStudy, RandomChartsNameEveryCurveAndKeepTheirTextsClear) {
+  const char* setting = std::getenv("GREENHOUSE_RANDOM_CHARTS");
+  const int charts = setting != nullptr ? std::atoi(setting) : 48;
+  std::mt19937 random(2029);
+  const auto pick = [&](std::initializer_list<const char*> choices) {
+    std::uniform_int_distribution<std::size_t> index(0, choices.size() - 1);
+    return std::string(*(choices.begin() + index(random)));
+  };
+  int drawn = 0;
+  for (int i = 0; i < charts; ++i) {
+    display_ = i % 3 == 2 ? "MONO" : "";
+    layout_ = 1 + i % 4;
+    const int quantity = 1 + (i / 4) % 8;
+    const std::string settings =
+        "262\n1" + pick({"1", "2"}) + "\n7" + pick({"1", "2"}) + "\n\n1" + "1" +
+        pick({"10", "40", "99"}) + "\n2" + pick({"10", "55.5", "99"}) + "\n3" +
+        pick({"1", "3.2", "9.9"}) + "\n4" + pick({"0", ".4", "2"}) + "\n5" + pick({"0", "20"}) +
+        "\n6" + pick({".1", ".53", "99"}) + "\n9" + pick({".1", "3", "99"}) + "\na" +
+        pick({".1", "1.6", "99"}) + "\nb" + pick({"1", "2", "90"}) + "\nc" +
+        pick({"1", "2", "99"}) + "\nd" + pick({"1", "2", "90"}) + "\ne" + pick({"1", "2", "99"}) +
+        "\nf" + pick({"0", "138"}) + "\n\n";
+    SCOPED_TRACE(testing::Message() << "layout " << layout_ << ", " << display_ << ", quantity "
+                                    << quantity << ": " << settings);
+    Restart();
+    if (!display_.empty()) pc_->Folder.WriteText("CRT.DRV", display_);
+    pc_->Run(RunMainMenu,
+             "x\n" + std::to_string(layout_) + settings + "4" + std::to_string(quantity));
+    if (pc_->Console.Picture() == nullptr) continue;  // A layout that these values refuse.
+    ++drawn;
+    const ChartReading reading = ExpectTrueChart(settings, quantity);
+    if (reading.Labels.size() < 2) continue;
+    EXPECT_THAT(TextsOverDrawing(pc_->Console), testing::IsEmpty()) << pc_->Console.Text();
+
+    const Sweep sweep = SweepOf(settings, quantity);
+    const int box_column = 52 / pc_->Console.Picture()->CellWidth() + 2;
+    std::vector<float> named = NamedValues(pc_->Console, box_column);
+    for (int curve = 0; curve < kSweepSteps; ++curve) {
+      const float value = RoundToDecimals(sweep.Curves.At(curve), 1);
+      bool found = std::ranges::find(named, value) != named.end();
+      for (std::size_t k = 0; k + 1 < named.size() && !found; ++k) {
+        found = named[k] < 0 && -named[k] <= value && value <= -named[k + 1];
+      }
+      EXPECT_TRUE(found) << "no name for " << value << "\n" << pc_->Console.Text();
+    }
+    const auto [lowest, highest] = SweepRange(settings, quantity);
+    const double step = reading.Labels[1] - reading.Labels[0];
+    const bool flat = highest - lowest <= 1e-6 * std::max(std::fabs(lowest), std::fabs(highest));
+    // Beside the box are six columns for the labels, five in monochrome.
+    const int room = display_ == "MONO" ? 5 : 6;
+    if (!flat && FillingAxisHasRoom(lowest, highest, room)) {
+      EXPECT_GE(highest - lowest, 0.4 * 273 / 70 * step) << pc_->Console.Text();
+    }
+  }
+  EXPECT_GE(drawn, charts / 2);
 }
 
 TEST_F(LayoutStudy, TheLayoutCanBeViewedAndChosenAgain) {

@@ -20,13 +20,13 @@ TEST(DailyPar, AgreesWithTheJanuaryWorkedByHand) {
   const LightSetting light = JanuaryExample();
   const DailyPar par = ComputeDailyPar(light, 0);
   // 173.1 ly x 4.1868 / 100 = 7.24735 MJ/m²; x 2.0804 = 15.0774 mol/m²; 80 x 12 x 3.6 / 1000
-  // = 3.456 mol/m²; 15.0774 x .45 + 3.456 = 10.24083.
+  // = 3.456 mol/m²; 15.0774 x .45 + 3.456 = 10.240825, in single precision 10.240826.
   EXPECT_EQ(RoundTo4Decimals(par.SolarEnergy), 7.2474F);
   EXPECT_EQ(RoundTo4Decimals(par.SolarPar), 15.0774F);
   EXPECT_EQ(RoundTo4Decimals(par.SupplementalPar), 3.456F);
   EXPECT_EQ(LampSharePercent(par), 33.75F);
   EXPECT_EQ(RoundTo4Decimals(par.TotalPar), 10.2408F);
-  EXPECT_EQ(FreeForm(par.TotalPar), " 10.24083 ");
+  EXPECT_EQ(FreeForm(par.TotalPar), " 10.240826 ");
   // 12 h x 31 days x 80 x 400 lamps x .05 $/kWh x 400 W / 80000.
   EXPECT_EQ(MonthlyLightingCost(light, 0), 2976);
 }

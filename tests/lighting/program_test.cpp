@@ -40,7 +40,7 @@ TEST_F(Lighting, ShowsAndWritesTheDailyParAndTheLightingCost) {
   Run("5\n");
   EXPECT_EQ(Row(6), "   JAN.   173.1    7.2474   15.0774   3.456     33.75   10.2408   317.47");
   EXPECT_THAT(Row(11), StartsWith("   JUN.   540.6 "));
-  EXPECT_EQ(Lines("TDP.DAT").at(0), " 10.24083 ");
+  EXPECT_EQ(Lines("TDP.DAT").at(0), " 10.240826 ");
   ASSERT_EQ(Lines("TDP.DAT").size(), 12);
 
   Run("5\n\n");
@@ -108,7 +108,7 @@ TEST_F(Lighting, TransmissionAndRateChangeTheirResults) {
 TEST_F(Lighting, ATransmissionOfManyDigitsStaysInItsRow) {
   // Thirteen columns from 68, to the end of the row above the rule.
   for (const auto& [typed, shown] :
-       {std::pair{"-123456789", "-1.23457E+08"}, std::pair{"-.0000001234567", "-1.23457E-07"}}) {
+       {std::pair{"-123456789", "-123456790"}, std::pair{"-.0000001234567", "-1.23457E-07"}}) {
     Run(std::string("3\n") + typed + "\n");
     EXPECT_EQ(Row(21).substr(67), shown);
     EXPECT_EQ(Row(22), Repeat("_", 52));

@@ -143,16 +143,16 @@ TEST_F(TransportSimulation, ThePrinterGetsTheStatusAndAnyOtherOutputNothing) {
 }
 
 TEST_F(TransportSimulation, ASwitchOfManyDigitsStaysInItsRow) {
-  // Eleven columns from 70: -123456789 keeps four digits.
+  // Eleven columns from 70: -123456789, kept as -123456792, shows as -123456790.
   Run("21"
       "-123456789\n");
-  EXPECT_EQ(Row(13).substr(68), " -1.235E+08");
+  EXPECT_EQ(Row(13).substr(68), " -123456790");
   EXPECT_THAT(Row(14), StartsWith(Blanks(12) + "2. output to SCREEN"));
   Run("21"
       "-123456789\n"
       "0"
       "2");
-  EXPECT_EQ(Row(13).substr(69), "-1.235E+08");
+  EXPECT_EQ(Row(13).substr(69), "-123456790");
   EXPECT_THAT(Row(14), StartsWith(Blanks(12) + "2. output to SCREEN"));
 }
 
@@ -281,7 +281,9 @@ TEST_F(TransportSimulation, AddedRowsGetTheDefaultDistances) {
       "*\n"
       "\n"
       "\n");
-  EXPECT_EQ(Row(10), "              |TO row 41      67.2");
+  // 2 x 3 + .4 = 6.4, x 21 = 134.40000915527344 to the nearest single, / 2 = 67.200005, which
+  // its eight places show as 67.20001.
+  EXPECT_EQ(Row(10), "              |TO row 41      67.20001");
   EXPECT_EQ(Row(14), "");
   Run("111"
       "6"
@@ -418,6 +420,15 @@ TEST_F(TransportSimulation, TheGeneratorTestShowsALargePoissonMeanAroundIt) {
       "1000\n");
   const float simulated = LeadingNumber(Row(2).substr(18));
   EXPECT_NEAR(simulated, 300, 2);
+}
+
+TEST_F(TransportSimulation, TheGeneratorTestShowsATypedMeanAsTheDecimalItStandsFor) {
+  // 123456789 is kept in single precision as 123456792, which stands for 123456790; the field
+  // of four decimals takes one blank before it and keeps two.
+  Run("41"
+      "123456789\n"
+      "1\n");
+  EXPECT_EQ(Row(1), "expected  mean  = 123456790.00");
 }
 
 TEST_F(TransportSimulation, TheGraphTakesTheModeOfTheDisplay) {

@@ -10,8 +10,9 @@ TEST(Palix, ChangesACostExportsTheDataSetAndSavesItsDefaults) {
   session.Start("palix", "economic evaluation imports");
   session.Press(" ", "Select <1:7>");
   session.Press("1", "Sum:  836881.9");
-  session.Press("1\n2\n\n\n\n", "254732  $");
-  session.Press(" ", "Sum:  1160914");
+  session.Press("1\n2\n\n\n\n", "254731.98  $");  // (1.65 + .7) x 87120 + 50000 in single precision
+  // The items as shown add up to 1160913.88; single precision keeps 1160913.875.
+  session.Press(" ", "Sum:  1160913.88");
   session.Press("\n52", " LIST ");
   session.Press("{Esc}", "Save COST DATA into");
   session.Press("4\n", "Select <1:7>");

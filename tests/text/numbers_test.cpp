@@ -1,8 +1,14 @@
 #include "text/numbers.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <regex>
@@ -17,17 +23,18 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-TEST(FreeForm, ShowsAtMostSevenDigits) {
+TEST(FreeForm, ShowsTheShortestDecimalOfAFigure) {
   const std::pair<float, std::string_view> cases[] = {{0, " 0 "},
                                                       {-0.0F, " 0 "},
                                                       {64, " 64 "},
                                                       {0.53F, " .53 "},
                                                       {-0.5F, "-.5 "},
                                                       {619.8F, " 619.8 "},
-                                                      {1.0F / 3, " .3333333 "},
+                                                      {1.0F / 3, " .33333334 "},
                                                       {9999999, " 9999999 "},
                                                       {1e7F, " 1E+07 "},
-                                                      {12345678, " 1.234568E+07 "},
+                                                      {12345678, " 1.2345678E+07 "},
+                                                      {680931968, " 6.80932E+08 "},
                                                       {0.01234567F, " .01234567 "},
                                                       {1e-7F, " .0000001 "},
                                                       {2.5e-8F, " 2.5E-08 "},
@@ -72,6 +79,63 @@ TEST(Mask, LaysOutOneNumber) {
   for (const auto& [mask, value, text] : cases) EXPECT_EQ(FormatMask(mask, value), text);
 }
 
+TEST(Mask, ShowsTheDecimalThatASinglePrecisionFigureStandsFor) {
+  // Each figure as single precision keeps it, and the decimal that it stands for.
+  const std::tuple<std::string_view, float, std::string_view> cases[] = {
+      {"##############.##", 680931968, "     680932000.00"},
+      {"##########.#", 836899968, " 836900000.0"},  // 836900000 is a tie that goes to it
+      {"##########", 2694967552, "2694967600"},
+      {"##########.#", 123456792, " 123456790.0"},
+      {"########", 12111391, "12111391"},
+      {"########.##", 80018384, "80018380.00"},  // a tie that goes to the even neighbour
+      {"###.##", 2.675F, "  2.68"},              // kept as 2.67499995
+      {"#####.##", 0.1F, "    0.10"}};
+  for (const auto& [mask, value, text] : cases) EXPECT_EQ(FormatMask(mask, value), text) << text;
+}
+
+TEST(Mask, ANumberTooWideForItsFieldTakesTheBlanksBeforeIt) {
+  // All but one of the mask's blanks before the field, so that the point stays in its column.
+  const std::tuple<std::string_view, float, std::string_view> cases[] = {
+      {"A  ######", 1618270, "A 1618270"},
+      {"A   ######", 1618270, "A  1618270"},
+      {"A ######", 1618270, "A  2E+06"},  // no blank to spare
+      {"######", 1618270, " 2E+06"},      // none at the start of the mask
+      {"|  ########.##", 110731832, "| 110731830.00"},
+      {"|  ########.##", -158980672, "| -158980670.0"},
+      {"|  ########.##", 80018384, "|  80018380.00"}};
+  for (const auto& [mask, value, text] : cases) EXPECT_EQ(FormatMask(mask, value), text) << text;
+  EXPECT_EQ(FormatMask("\\  \\  ######   ######", "OCT", 1618270, 1719400),
+            "OCT  1618270  1719400");
+  EXPECT_EQ(FormatMaskInFull("A  ######", 1618270.0F), "A  %1618270");
+}
+
+TEST(MaskTable, KeepsThePointsOfAColumnInLine) {
+  // Kept as 110731832, 80018384 and -158980672, and shown as 110731830, 80018380, -158980670:
+  // the last keeps one decimal in its eleven places and one blank, and so does its column.
+  MaskTable table;
+  table.Add("year ##  ########.## |", 1, 110731832.0F);
+  table.Add("year ##  ########.## |", 2, 80018384.0F);
+  table.Add("year ##  ########.## |", 3, -158980672.0F);
+  table.Add("total    ########.## | ####.##", 32.5F, 1.25F);  // points in line with the years'
+  EXPECT_THAT(table.Lines(),
+              testing::ElementsAre("year  1  110731830.0 |", "year  2   80018380.0 |",
+                                   "year  3 -158980670.0 |", "total           32.5 |    1.25"));
+  // A value that keeps no decimal in any form takes an exponent and leaves its column as it was.
+  MaskTable exponent;
+  exponent.Add("|  ####.##", 1.5F);
+  exponent.Add("|  ####.##", 123456789.0F);
+  EXPECT_THAT(exponent.Lines(), testing::ElementsAre("|     1.50", "| 1.23E+08"));
+}
+
+TEST(ShownSum, IsTheSumOfTheDecimalsOfTheParts) {
+  // Single precision adds 672000000 and 8932000 to 680931968, and .1 and .2 to .3 plus 1E-08.
+  EXPECT_EQ(ShownSum(std::array{672000000.0F, 8932000.0F}), Decimal::Of(680932000));
+  EXPECT_EQ(ShownSum(std::array{0.1F, 0.2F}), *Decimal::Parse(".3"));
+  // Their sum in single precision, 836881.9375, stands for 836881.94.
+  EXPECT_EQ(FormatMask("########.##", ShownSum(std::array{800000.5F, 36881.45F})), "  836881.95");
+  EXPECT_THROW(ShownSum(std::array{3e38F, 1e-30F}), ValueError);
+}
+
 TEST(Mask, ANumberTooWideForItsFieldIsShownWithFewerDigitsInItsWidth) {
   const std::tuple<std::string_view, double, std::string_view> cases[] = {
       {"##.##", 99.999, "100.0"},
@@ -92,14 +156,15 @@ TEST(Mask, ANumberTooWideForItsFieldIsShownWithFewerDigitsInItsWidth) {
 
 TEST(NumberTextWithin, GivesUpDigitsFromTheEnd) {
   const std::tuple<double, int, std::string_view> cases[] = {
-      {123456789, 10, "1.2346E+08"},
-      {958400400, 9, "9.584E+08"},
-      {-999999999, 9, "-1E+09"},
+      {123456789, 10, "123456789"},
+      {123456789, 8, "1.23E+08"},
+      {958400400, 9, "958400400"},
+      {-999999999, 9, "-1.00E+09"},
       {1234567.8, 6, "1E+06"},
       {1234.5678, 6, "1234.6"},
       {0.000123456, 6, ".00012"},
       {12, 1, "%"},
-      {12345678, 12, "1.234568E+07"},
+      {12345678, 12, "12345678"},
       {0.00000717, 6, "7E-06"},
       {-0.0000001234567, 13, "-1.234567E-07"},
       {0.0000009876543, 12, "9.876543E-07"},
@@ -107,8 +172,11 @@ TEST(NumberTextWithin, GivesUpDigitsFromTheEnd) {
   for (const auto& [value, width, text] : cases) {
     EXPECT_EQ(NumberTextWithin(value, width), text) << value << " in " << width;
   }
-  EXPECT_EQ(FreeFormWithin(123456789, 12), " 1.2346E+08 ");
-  EXPECT_EQ(FreeFormWithin(-123456789, 12), "-1.2346E+08 ");
+  EXPECT_EQ(FreeFormWithin(123456789, 12), " 123456789 ");
+  EXPECT_EQ(FreeFormWithin(-123456789, 12), "-123456789 ");
+  EXPECT_EQ(FreeFormWithin(123456789, 10), " 1.23E+08 ");
+  EXPECT_EQ(NumberTextWithin(1234.96F, 6), "1235.0");
+  EXPECT_EQ(NumberTextWithin(2.0242943e-26F, 7), "2.0E-26");
   EXPECT_EQ(FreeFormWithin(64, 12), " 64 ");
 }
 
@@ -139,7 +207,8 @@ TEST(NumberTextWithin, RandomValuesFitAndStayTrue) {
       const std::string text = NumberTextWithin(value, width);
       ASSERT_LE(std::ssize(text), width) << value;
       const Shown shown = ReadShown(text);
-      ASSERT_LE(std::abs(shown.Value - value), shown.HalfUnit * 1.000001) << value << " " << text;
+      ASSERT_LE(std::abs(shown.Value - value), shown.HalfUnit * 1.000001 + std::abs(value) * 1e-14)
+          << value << " " << text;
 
       const std::string mask = std::string(width - 3, '#') + ".##";
       const std::string field = FormatMask(mask, value);
@@ -147,7 +216,55 @@ TEST(NumberTextWithin, RandomValuesFitAndStayTrue) {
       // Rounded to the last digit shown, and never more finely than the mask's decimals.
       const Shown in_field = ReadShown(std::string(Trim(field)));
       const double half_unit = std::max(in_field.HalfUnit, 0.005);
-      ASSERT_LE(std::abs(in_field.Value - value), half_unit * 1.000001) << field;
+      // A double stands for its decimal of fifteen digits, which is rounded in its turn.
+      ASSERT_LE(std::abs(in_field.Value - value), half_unit * 1.000001 + std::abs(value) * 1e-14)
+          << field;
+    }
+  }
+}
+
+/// The shortest digits that read back as the figure, by the standard library: "1.2345679e+08".
+std::string ShortestScientific(float value) {
+  std::array<char, 32> buffer{};
+  const auto end =
+      std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::scientific).ptr;
+  return {buffer.data(), end};
+}
+
+float ReadSingle(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+
+TEST(NumberTextWithin, RandomFiguresReadBackOrKeepAllTheDigitsThatFit) {
+  std::mt19937 random(29);
+  std::uniform_int_distribution<std::uint32_t> bits(0, 0x7F7FFFFF);  // every finite magnitude
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::uint32_t pattern = bits(random);
+    if (trial % 2 != 0) pattern |= 0x80000000;
+    const float value = std::bit_cast<float>(pattern);
+    const int width = 3 + trial % 14;
+    const std::string text = NumberTextWithin(value, width);
+    ASSERT_LE(std::ssize(text), width) << value;
+    if (text == std::string(width, '%')) continue;
+    const std::string shortest = ShortestScientific(value);
+    const std::size_t mark = shortest.find('e');
+    const int digits = static_cast<int>(std::ranges::count_if(
+        shortest.substr(0, mark), [](char c) { return c >= '0' && c <= '9'; }));
+    // Rounded from the shortest digits to those shown, never showing others.
+    const Shown shown = ReadShown(text);
+    const double nearest = std::stod(shortest);
+    ASSERT_LE(std::abs(shown.Value - nearest), shown.HalfUnit * 1.000001)
+        << shortest << " " << text;
+    const int leading = std::stoi(shortest.substr(mark + 1));
+    const std::string exact = shortest.substr(0, mark);                       // d.ddd, or d alone
+    const int plain_width = (value < 0 ? 1 : 0) + std::max(leading + 1, 0) +  // whole digits
+                            std::max(digits - leading - 1, 0) + (digits - leading - 1 > 0 ? 1 : 0) +
+                            (leading < 0 ? -leading - 1 : 0);  // zeros after the point
+    const int exponent_width =
+        (value < 0 ? 1 : 0) + digits + (digits > 1 ? 1 : 0) + (std::abs(leading) >= 100 ? 5 : 4);
+    if (std::min(plain_width, exponent_width) <= width) {
+      ASSERT_EQ(ReadSingle(text), value) << shortest << " in " << width << ": " << text;
+    } else {
+      // One digit more would not have fitted.
+      ASSERT_GE(std::ssize(text), width - 1) << shortest << " in " << width << ": " << text;
     }
   }
 }

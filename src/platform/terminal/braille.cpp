@@ -18,13 +18,23 @@ FrameCell Style(const Graphics& graphics, int foreground, int background = 0) {
           .Background = static_cast<std::uint8_t>(graphics.PcColour(background))};
 }
 
+/// The pixel rows that the rows of dots stand for: those of the rows of text, where a mode's last
+/// row of text is cut short (the monochrome 348 pixels for 25 rows of 14) as if it were whole, so
+/// that no line at the foot of a row of text shows in the row below it.
+int TextHeight(const Graphics& graphics) {
+  return std::max(graphics.Height(), Screen::kRows * graphics.CellHeight());
+}
+
 /// The colour of each braille dot. Any drawn pixel sets its dot, so that no line is lost. A tile is
 /// laid anew, a bit to a dot: shrunk, all patterns would be the same solid block.
+/// The rows of dots follow the rows of text (see `TextHeight`).
 Grid<std::uint8_t> ShrinkToDots(const Graphics& graphics, int width, int height) {
   Grid<std::uint8_t> dots(width, height);
+  const int text_height = TextHeight(graphics);
   for (int y = 0; y < height; ++y) {
-    const int top = y * graphics.Height() / height;
-    const int bottom = std::max((y + 1) * graphics.Height() / height, top + 1);
+    const int top = std::min(y * text_height / height, graphics.Height() - 1);
+    const int bottom =
+        std::min(std::max((y + 1) * text_height / height, top + 1), graphics.Height());
     for (int x = 0; x < width; ++x) {
       const int left = x * graphics.Width() / width;
       const int right = std::max((x + 1) * graphics.Width() / width, left + 1);
@@ -118,7 +128,7 @@ void WriteCaptions(const Graphics& graphics, const std::vector<PlacedCell>& cell
     const int start = std::max(caption.Position.X + indent * graphics.CellWidth(), 0);
     const int x = std::min(start * columns / graphics.Width(), columns - width);
     // The row whose dots show the caption's middle pixel row (see `ShrinkToDots`).
-    const int wanted = ((caption.Position.Y + 1) * rows - 1) / graphics.Height();
+    const int wanted = ((caption.Position.Y + 1) * rows - 1) / TextHeight(graphics);
     const int line = caption.Position.Y;
     const auto fits = [&](int y) {
       if (!taken.Contains(x, y)) return false;

@@ -42,15 +42,17 @@ TEST(Frame, ShowsADrawingInBrailleAndAllLetteringAsCharacters) {
 }
 
 TEST(Frame, LetteringStandsInTheRowWhoseDotsShowItsMiddle) {
-  // 348 pixel rows over 25 text rows: row 6 (from 0) shows pixels 83 to 96, as 6 x 13.92 = 83.52
-  // is cut to 83. A line and the middle of a letter on pixel 83 both stand there.
+  // 348 pixel rows for 25 text rows of 14 pixels, the last cut short: row 6 (from 0) shows the
+  // pixels of text row 6, 84 to 97. A line and the middle of a letter on pixel 84 both stand
+  // there; a line on pixel 83, at the foot of row 5, stands in row 5.
   Screen screen;
   Graphics& graphics = screen.SetGraphicsMode(GraphicsMode::kMonochrome);
-  graphics.DrawLine({0, 83}, {17, 83});
-  graphics.DrawText({400, 79}, "7");
+  graphics.DrawLine({0, 84}, {17, 84});
+  graphics.DrawLine({0, 83}, {8, 83});
+  graphics.DrawText({400, 80}, "7");
   const Frame frame = ComposeFrame(screen, 80, 25);
   EXPECT_EQ(RowOf(frame, 6), "⠉⠉" + Blanks(42) + "7");  // The line in the top dots.
-  EXPECT_EQ(RowOf(frame, 5), "");
+  EXPECT_EQ(RowOf(frame, 5), "⣀");                      // And this one in the bottom dots.
 }
 
 TEST(Frame, TwoLinesOfLetteringKeepRowsOfTheirOwn) {
