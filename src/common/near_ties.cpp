@@ -59,7 +59,7 @@ std::optional<std::vector<WideInteger>> NearMultiples(const std::vector<WideInte
   return chosen;
 }
 
-std::optional<std::vector<double>> CoarseMultiples(const std::vector<double>& gains,
+std::optional<std::vector<double>> CoarseMultiples(const std::vector<Decimal>& gains,
                                                    const std::vector<double>& reach) {
   std::optional<std::vector<WideInteger>> near;
   try {

@@ -72,6 +72,9 @@ ReducedModel ReadReducedModel(const Folder& folder) {
   if (at_most + at_least + equal != rows) file.Fail("The rows of the three kinds do not add up");
   const int direction = HeadCount(file, 1);
   model.Maximise = direction == 1;
+  const auto figure = [&] {
+    return model.Figures.emplace_back(file.DecimalNumber(kModelFigure)).ToDouble();
+  };
 
   for (int i = 0; i < rows; ++i) {
     ModelRow row;
@@ -79,13 +82,13 @@ ReducedModel ReadReducedModel(const Folder& folder) {
                 : i < at_most + at_least ? RowSense::kAtLeast
                                          : RowSense::kEqual;
     row.Coefficients.resize(model.VariableCount);
-    for (double& coefficient : row.Coefficients) coefficient = file.DoubleNumber(kModelFigure);
+    for (double& coefficient : row.Coefficients) coefficient = figure();
     file.DoubleNumber(kModelFigure);  // The 0 that stands between the coefficients and the limit.
-    row.Limit = file.DoubleNumber(kModelFigure);
+    row.Limit = figure();
     model.Rows.push_back(std::move(row));
   }
   model.Objective.resize(model.VariableCount);
-  for (double& coefficient : model.Objective) coefficient = file.DoubleNumber(kModelFigure);
+  for (double& coefficient : model.Objective) coefficient = figure();
   return model;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/folder.h"
+#include "text/decimal.h"
 #include "text/limits.h"
 
 namespace greenhouse {
@@ -38,6 +39,10 @@ struct ReducedModel {
   int VariableCount = 0;
   std::vector<ModelRow> Rows;
   std::vector<double> Objective;
+  /// The figures exactly as the file writes them, where the model was read from one: each row's
+  /// coefficients and limit in turn, then the objective. Empty for a model made in memory, whose
+  /// doubles then stand for their shortest decimals.
+  std::vector<Decimal> Figures;
 };
 
 std::string ReducedModelText(const ReducedModel& model);

@@ -19,14 +19,11 @@ bool WholeUnits::FitDouble() const {
       Units, [](WideInteger u) { return u <= kLargestWhole && -u <= kLargestWhole; });
 }
 
-WholeUnits InWholeUnits(const std::vector<double>& figures) {
-  std::vector<Decimal> decimals;
-  decimals.reserve(figures.size());
-  for (const double figure : figures) decimals.push_back(Decimal::OfDouble(figure));
+WholeUnits InWholeUnits(const std::vector<Decimal>& figures) {
   WholeUnits whole;
-  whole.Exponent = CommonExponent(decimals, INT_MAX);
+  whole.Exponent = CommonExponent(figures, INT_MAX);
   if (whole.Exponent == INT_MAX) whole.Exponent = 0;
-  for (const Decimal& decimal : decimals) {
+  for (const Decimal& decimal : figures) {
     whole.Units.push_back(decimal.UnitsAt(whole.Exponent));
     whole.Divisor = CommonDivisor(whole.Divisor, whole.Units.back());
   }

@@ -23,7 +23,6 @@ struct WholeUnits {
   bool FitDouble() const;
 };
 
-/// The figures as the exact decimals that they stand for, in whole units.
-WholeUnits InWholeUnits(const std::vector<double>& figures);
+WholeUnits InWholeUnits(const std::vector<Decimal>& figures);
 
 }  // namespace greenhouse

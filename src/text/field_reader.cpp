@@ -12,15 +12,31 @@ namespace greenhouse {
 FieldReader::FieldReader(std::string file_name, std::string text)
     : file_name_(std::move(file_name)), text_(std::move(text)) {}
 
-double FieldReader::DoubleNumber(const Limits& limits) {
+/// The text of the next number, once its value is within the limits.
+std::string_view FieldReader::NumberField(const Limits& limits) {
   SkipAny(" \t\n,");
   BeginField();
   Take('%');
-  const std::optional<double> value = ParseNumber(TakeUntil(" \t\n,%"));
+  const std::string_view text = TakeUntil(" \t\n,%");
+  const std::optional<double> value = ParseNumber(text);
   if (!value) Fail("Not a number");
   if (const auto objection = Objection(ToSingle(*value), limits)) Fail(*objection);
   EndField();
-  return *value;
+  return text;
+}
+
+double FieldReader::DoubleNumber(const Limits& limits) { return *ParseNumber(NumberField(limits)); }
+
+Decimal FieldReader::DecimalNumber(const Limits& limits) {
+  const std::string_view text = NumberField(limits);
+  std::optional<Decimal> exact;
+  try {
+    exact = Decimal::Parse(text);
+  } catch (const ValueError&) {
+    Fail("A number of more than 38 digits");
+  }
+  if (!exact) Fail("Not a number");
+  return *exact;
 }
 
 float FieldReader::Number(const Limits& limits) { return ToSingle(DoubleNumber(limits)); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/decimal.h"
 #include "text/limits.h"
 
 namespace greenhouse {
@@ -19,6 +20,8 @@ class FieldReader {
   /// for its mask is skipped. After the last field of a line, reading goes on at the next line.
   float Number(const Limits& limits = kAnyValue);
   double DoubleNumber(const Limits& limits = kAnyValue);
+  /// The next number as DoubleNumber takes it, as the exact decimal that its text writes.
+  Decimal DecimalNumber(const Limits& limits = kAnyValue);
   int Integer(int min, int max);
   void Numbers(std::span<float> values, const Limits& limits = kAnyValue);
 
@@ -40,6 +43,7 @@ class FieldReader {
   std::string_view TakeUntil(std::string_view stops);
   bool Take(char character);
   void EndField();
+  std::string_view NumberField(const Limits& limits);
 
   std::string file_name_;
   std::string text_;

@@ -43,6 +43,14 @@ TEST(NearMultiples, FindsTheStepThatMarginsNearlyTieOn) {
   }
 }
 
+/// Of figures as their decimals.
+std::optional<std::vector<double>> CoarseMultiples(const std::vector<double>& gains,
+                                                   const std::vector<double>& reach) {
+  std::vector<Decimal> decimals;
+  for (const double gain : gains) decimals.push_back(Decimal::OfDouble(gain));
+  return greenhouse::CoarseMultiples(decimals, reach);
+}
+
 TEST(CoarseMultiples, AreTheNearMultiplesOfFiguresAsDoubles) {
   // The figures' decimals, whatever their scale: 4798.08 and 3199.68 as 3 and 2 steps of
   // 1599.84, in dollars as in thousands of dollars.

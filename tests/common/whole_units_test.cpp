@@ -9,6 +9,12 @@ namespace {
 
 using testing::ElementsAre;
 
+WholeUnits InWholeUnits(const std::vector<double>& figures) {
+  std::vector<Decimal> decimals;
+  for (const double figure : figures) decimals.push_back(Decimal::OfDouble(figure));
+  return greenhouse::InWholeUnits(decimals);
+}
+
 TEST(WholeUnits, AreTheFiguresDecimalsInTheirLeastUnit) {
   // 1.5 has tenths, 200 hundreds: whole in tenths, and never coarser than `most`.
   EXPECT_EQ(CommonExponent({*Decimal::Parse("1.5"), *Decimal::Parse("200"), Decimal()}, 0), -1);

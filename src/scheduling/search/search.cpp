@@ -123,7 +123,9 @@ std::optional<CoarseRow> CoarseRowOf(const ReducedModel& model,
     if (!(low <= high)) return std::nullopt;
     reach.push_back(AsDouble((high - low).Floor().UnitsAt(0)));
   }
-  std::optional<std::vector<double>> multiples = CoarseMultiples(model.Objective, reach);
+  std::vector<Decimal> margins;
+  for (const double margin : model.Objective) margins.push_back(Decimal::OfDouble(margin));
+  std::optional<std::vector<double>> multiples = CoarseMultiples(margins, reach);
   if (!multiples) return std::nullopt;
   CoarseRow coarse{.Row = {.Coefficients = *multiples}, .Point = {}};
   ReducedModel coarse_model = model;

@@ -3,171 +3,275 @@
 #include <glpk.h>
 
 #include <algorithm>
-#include <cmath>
-#include <memory>
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "text/decimal.h"
 #include "text/errors.h"
-#include "tools/ilp/problem.h"
+#include "tools/ilp/exact_lp.h"
+#include "tools/ilp/exact_model.h"
 #include "tools/ilp/verdicts.h"
 #include "tools/ilp/whole_optimum.h"
 
 namespace greenhouse::ilp {
 namespace {
 
+/// The answer file shows seven significant digits, more where seven cannot meet every row, and
+/// at most the fifteen that a double holds for any decimal.
 constexpr int kSignificantDigits = 7;
-constexpr int kNoiseFreeDigits = 12;
+constexpr int kMostDigits = 15;
 
-/// The model's rows, each between its limits.
-std::vector<LpRow> RowsOf(const ReducedModel& model) {
-  std::vector<LpRow> rows;
-  for (const ModelRow& row : model.Rows) {
-    LpRow& lp = rows.emplace_back(LpRow{.Coefficients = row.Coefficients});
-    if (row.Sense != RowSense::kAtLeast) lp.High = row.Limit;
-    if (row.Sense != RowSense::kAtMost) lp.Low = row.Limit;
-  }
-  return rows;
+/// 10^exponent, for any exponent.
+mpq_class PowerOfTen(long exponent) {
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10,
+                static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
+  return exponent < 0 ? mpq_class(1, power) : mpq_class(power);
 }
 
-/// The reason for a status that is not an optimum, or nothing.
-std::optional<std::string> Trouble(int code, int status) {
-  if (code == GLP_ETMLIM) return "no optimum within the time limit";
-  if (code == GLP_ENOPFS || status == GLP_NOFEAS || status == GLP_INFEAS)
-    return std::string(kNoPlan);
-  if (code == GLP_ENODFS || status == GLP_UNBND) return std::string(kUnbounded);
-  if (code != 0 || status != GLP_OPT) return "the solver stopped without an optimum";
-  return std::nullopt;
+/// The place of the leading digit of a value above 0: 0 for 1 to 9.99..., -1 for .1 to .99...
+long LeadingPlace(const mpq_class& value) {
+  // Estimated from the digits of the fraction's parts, then corrected.
+  long lead = static_cast<long>(mpz_sizeinbase(value.get_num_mpz_t(), 10)) -
+              static_cast<long>(mpz_sizeinbase(value.get_den_mpz_t(), 10));
+  while (value < PowerOfTen(lead)) --lead;
+  while (value >= PowerOfTen(lead + 1)) ++lead;
+  return lead;
 }
 
-/// A basis from the simplex method, or from it with the rows scaled and a presolve, or the
-/// standard one; from there the exact solver proves the optimum, or that there is none. Floating
-/// point alone may call a badly scaled model unbounded or stop on it.
-std::optional<std::string> SolveReal(glp_prob* lp, int time_limit_ms) {
-  glp_smcp options;
-  glp_init_smcp(&options);
-  options.msg_lev = GLP_MSG_OFF;
-  options.tm_lim = time_limit_ms / 4;
-  if (glp_simplex(lp, &options) != 0) {
-    glp_scale_prob(lp, GLP_SF_AUTO);
-    glp_adv_basis(lp, 0);
-    options.presolve = GLP_ON;
-    if (glp_simplex(lp, &options) != 0) glp_std_basis(lp);
-    options.presolve = GLP_OFF;
-  }
-  options.tm_lim = time_limit_ms / 2;
-  // Each status is read after its method has run.
-  const int code = glp_exact(lp, &options);
-  if (auto trouble = Trouble(code, glp_get_status(lp))) return trouble;
-  // The exact step leaves values that may be off in their tenth digit (11 as 10.9999999984), too
-  // far for the answer's seven digits to be cut on the right side; the simplex method, started
-  // from the confirmed basis, gives them again to the last binary digits where it agrees.
-  const int polished = glp_simplex(lp, &options);
-  if (Trouble(polished, glp_get_status(lp))) glp_exact(lp, &options);
-  return Trouble(0, glp_get_status(lp));
+/// A value above 0 with so many significant digits, cut down and up: one decimal where it has
+/// no more digits.
+std::vector<Decimal> CutsOf(const mpq_class& value, int digits) {
+  if (value == 0) return {Decimal()};
+  const int exponent = static_cast<int>(LeadingPlace(value)) - digits + 1;
+  const mpq_class scaled = value * PowerOfTen(-exponent);
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+  const Decimal down = Decimal::Of(whole.get_si(), exponent);
+  if (scaled.get_den() == 1) return {down};
+  return {down, Decimal::Of(whole.get_si() + 1, exponent)};
 }
 
-/// Without the noise of the last binary digits: 2.9999999999999996 is 3.
-double WithoutNoise(double value) {
-  if (value == 0) return 0;
-  const double scale =
-      std::pow(10.0, kNoiseFreeDigits - 1 - std::floor(std::log10(std::abs(value))));
-  return std::nearbyint(value * scale) / scale;
-}
+/// Whether less of a variable never makes a row harder to meet (no "at most" row grows and no
+/// "at least" row falls), or more of it never does; such a value is cut on that side first.
+enum class Side { kDown, kUp, kBoth };
 
-enum class Direction { kDown, kUp, kNearest };
-
-/// The way that a variable may be shortened without making any row harder to meet: down when
-/// less of it never raises an "at most" row nor lowers an "at least" one, up in the opposite
-/// case.
-Direction SafeDirection(const ReducedModel& model, int variable) {
+Side SafeSide(const ExactModel& model, std::size_t variable) {
   bool down = true;
   bool up = true;
-  for (const ModelRow& row : model.Rows) {
-    const double a = row.Coefficients[variable];
-    if (a == 0) continue;
-    const bool raises_row = row.Sense == RowSense::kAtMost ? a > 0 : a < 0;
-    if (row.Sense == RowSense::kEqual) {
-      down = up = false;
-    } else if (raises_row) {
+  for (const ExactRow& row : model.Rows) {
+    const int sign = row.Coefficients[variable].Sign();
+    if (sign == 0) continue;
+    if (row.Sense == RowSense::kEqual) return Side::kBoth;
+    if ((row.Sense == RowSense::kAtMost) == (sign > 0)) {
       up = false;
     } else {
       down = false;
     }
   }
-  return down ? Direction::kDown : up ? Direction::kUp : Direction::kNearest;
+  return down ? Side::kDown : up ? Side::kUp : Side::kBoth;
 }
 
-/// Seven significant digits, as the answer file shows them; from the value without the noise of
-/// its last binary digits, or from the value as it is.
-double Shortened(double value, Direction direction, bool without_noise) {
-  if (without_noise) value = WithoutNoise(value);
-  if (value <= 0) return 0;
-  const Cut cut = direction == Direction::kDown ? Cut::kDown
-                  : direction == Direction::kUp ? Cut::kUp
-                                                : Cut::kNearest;
-  return Decimal::OfDouble(value).WithDigits(kSignificantDigits, cut).ToDouble();
-}
-
-/// Whether the values meet every row in the file's decimals.
-bool MeetsEveryRow(const ReducedModel& model, const std::vector<double>& values) {
-  try {
-    for (const ModelRow& row : model.Rows) {
-      Decimal sum;
-      for (int j = 0; j < model.VariableCount; ++j)
-        sum += Decimal::OfDouble(row.Coefficients[j]) * Decimal::OfDouble(values[j]);
-      if (!Holds(row.Sense, sum, Decimal::OfDouble(row.Limit))) return false;
-    }
-  } catch (const ValueError&) {
-    return false;
-  }
-  return true;
-}
-
-/// Without rows, each variable is 0 unless the objective grows with it.
-SolverAnswer AnswerWithoutRows(const ReducedModel& model) {
-  for (const double c : model.Objective) {
-    if (model.Maximise ? c > 0 : c < 0) return Failure(kUnbounded);
-  }
-  return {.Values = std::vector<double>(model.VariableCount, 0), .Failure = ""};
-}
-
-/// The solver's answer, or why there is none.
-struct Attempt {
-  std::vector<double> Raw;  ///< The solver's values
-  std::optional<std::string> Trouble;
+/// A target's values cut to so many digits: each value's first choice, and a second one for the
+/// values whose rows may need either.
+struct Choices {
+  std::vector<Decimal> First;
+  std::vector<std::size_t> Twofold;  ///< The values with a second choice
+  std::vector<Decimal> Second;
 };
 
-Attempt Run(const ReducedModel& model, int time_limit_ms) {
-  const Problem problem = BuildProblem(RowsOf(model), model.Objective, model.Maximise);
-  glp_prob* lp = problem.get();
-  Attempt attempt{.Raw = {}, .Trouble = SolveReal(lp, time_limit_ms)};
-  for (int j = 1; j <= model.VariableCount && !attempt.Trouble; ++j)
-    attempt.Raw.push_back(glp_get_col_prim(lp, j));
-  return attempt;
+Choices ChoicesOf(const ExactModel& model, const std::vector<mpq_class>& target, int digits) {
+  Choices choices;
+  for (std::size_t j = 0; j < target.size(); ++j) {
+    std::vector<Decimal> cuts = CutsOf(target[j], digits);
+    if (cuts.size() == 2) {
+      const Side side = SafeSide(model, j);
+      const bool nearer_up = Rational(cuts[1]) - target[j] < target[j] - Rational(cuts[0]);
+      if (side == Side::kUp || (side == Side::kBoth && nearer_up)) std::swap(cuts[0], cuts[1]);
+      if (side == Side::kBoth) {
+        choices.Twofold.push_back(j);
+        choices.Second.push_back(cuts[1]);
+      }
+    }
+    choices.First.push_back(cuts[0]);
+  }
+  return choices;
+}
+
+/// Each row's sum and the worth of a plan, exactly.
+struct Sums {
+  std::vector<mpq_class> Rows;
+  mpq_class Worth;
+};
+
+Sums SumsOf(const ExactModel& model, const std::vector<Decimal>& plan) {
+  Sums sums;
+  for (const ExactRow& row : model.Rows) {
+    mpq_class& sum = sums.Rows.emplace_back(0);
+    for (std::size_t j = 0; j < plan.size(); ++j)
+      sum += Rational(row.Coefficients[j]) * Rational(plan[j]);
+  }
+  for (std::size_t j = 0; j < plan.size(); ++j)
+    sums.Worth += Rational(model.Objective[j]) * Rational(plan[j]);
+  return sums;
+}
+
+/// Of the plans that take the second choice of the values whose bits are set, the best that
+/// meets every row, with its worth; nothing where none does.
+std::optional<std::pair<std::size_t, mpq_class>> BestChoice(const ExactModel& model, bool maximise,
+                                                            const Choices& choices) {
+  const Sums first = SumsOf(model, choices.First);
+  // What the second choice of each value adds to each row and to the worth.
+  std::vector<Sums> change;
+  for (std::size_t k = 0; k < choices.Twofold.size(); ++k) {
+    const std::size_t j = choices.Twofold[k];
+    const mpq_class step = Rational(choices.Second[k]) - Rational(choices.First[j]);
+    Sums& adds = change.emplace_back();
+    for (const ExactRow& row : model.Rows)
+      adds.Rows.emplace_back(Rational(row.Coefficients[j]) * step);
+    adds.Worth = Rational(model.Objective[j]) * step;
+  }
+  std::vector<mpq_class> limits;
+  for (const ExactRow& row : model.Rows) limits.push_back(Rational(row.Limit));
+  std::optional<std::pair<std::size_t, mpq_class>> best;
+  for (std::size_t mask = 0; mask < (std::size_t{1} << change.size()); ++mask) {
+    const auto taken = [&](std::size_t k) { return ((mask >> k) & 1U) != 0; };
+    bool meets = true;
+    for (std::size_t i = 0; i < model.Rows.size() && meets; ++i) {
+      mpq_class sum = first.Rows[i];
+      for (std::size_t k = 0; k < change.size(); ++k) {
+        if (taken(k)) sum += change[k].Rows[i];
+      }
+      meets = Holds(model.Rows[i].Sense, sum, limits[i]);
+    }
+    if (!meets) continue;
+    mpq_class worth = first.Worth;
+    for (std::size_t k = 0; k < change.size(); ++k) {
+      if (taken(k)) worth += change[k].Worth;
+    }
+    if (!best || (maximise ? worth > best->second : worth < best->second)) best = {mask, worth};
+  }
+  return best;
+}
+
+/// Of the plans whose values are the target's cut to so many digits, down or up, the best that
+/// meets every row exactly, where it is worth the optimum but for less than the last of seven
+/// digits of each of the worth's terms, all that cutting each value to seven digits can cost;
+/// nothing where none is.
+std::optional<std::vector<Decimal>> PlanOfDigits(const ExactModel& model, bool maximise,
+                                                 const ExactLpAnswer& optimum,
+                                                 const std::vector<mpq_class>& target, int digits) {
+  Choices choices = ChoicesOf(model, target, digits);
+  const auto best = BestChoice(model, maximise, choices);
+  if (!best) return std::nullopt;
+  mpq_class terms = 0;
+  for (std::size_t j = 0; j < target.size(); ++j)
+    terms += abs(Rational(model.Objective[j]) * optimum.Values[j]);
+  if (abs(best->second - optimum.Worth) > terms * PowerOfTen(1 - kSignificantDigits))
+    return std::nullopt;
+  for (std::size_t k = 0; k < choices.Twofold.size(); ++k) {
+    if (((best->first >> k) & 1U) != 0) choices.First[choices.Twofold[k]] = choices.Second[k];
+  }
+  return choices.First;
+}
+
+/// A plan that leaves room in every "at most" and "at least" row, in proportion to the row's
+/// largest figure, as much as there is up to that figure itself; nothing where there is none.
+std::optional<std::vector<mpq_class>> InteriorPlan(const ExactModel& model) {
+  ExactModel roomy;
+  for (const ExactRow& row : model.Rows) {
+    ExactRow& wider = roomy.Rows.emplace_back(row);
+    Decimal size = row.Limit.Sign() < 0 ? -row.Limit : row.Limit;
+    for (const Decimal& a : row.Coefficients) size = std::max(size, a.Sign() < 0 ? -a : a);
+    wider.Coefficients.push_back(row.Sense == RowSense::kAtMost    ? size
+                                 : row.Sense == RowSense::kAtLeast ? -size
+                                                                   : Decimal());
+  }
+  ExactRow& most = roomy.Rows.emplace_back(ExactRow{.Limit = Decimal::Of(1)});
+  most.Coefficients.assign(model.Objective.size() + 1, Decimal());
+  most.Coefficients.back() = Decimal::Of(1);
+  roomy.Objective.assign(model.Objective.size() + 1, Decimal());
+  roomy.Objective.back() = Decimal::Of(1);
+  ExactLpAnswer answer = SolveExactly(roomy, true);
+  if (answer.Verdict != LpVerdict::kOptimal || answer.Values.back() <= 0) return std::nullopt;
+  answer.Values.pop_back();
+  return answer.Values;
+}
+
+/// The part of the way from the optimum towards the interior plan that leaves each row that is
+/// not an equation room for the values to be cut to so many digits either way: each row's room
+/// there grows with the part as the room at the interior plan does.
+mpq_class PartOfTheWay(const ExactModel& model, const std::vector<mpq_class>& optimum,
+                       const std::vector<mpq_class>& interior, int digits) {
+  std::vector<mpq_class> unit;  // Of the last digit that each value may have
+  for (std::size_t j = 0; j < optimum.size(); ++j) {
+    const mpq_class larger = std::max(abs(optimum[j]), abs(interior[j]));
+    unit.push_back(larger == 0 ? mpq_class(0) : PowerOfTen(LeadingPlace(larger) - digits + 1));
+  }
+  mpq_class part = 0;
+  for (const ExactRow& row : model.Rows) {
+    if (row.Sense == RowSense::kEqual) continue;
+    mpq_class room = -Rational(row.Limit);
+    mpq_class cut = 0;
+    for (std::size_t j = 0; j < interior.size(); ++j) {
+      const mpq_class a = Rational(row.Coefficients[j]);
+      room += a * interior[j];
+      cut += abs(a) * unit[j];
+    }
+    if (row.Sense == RowSense::kAtMost) room = -room;
+    if (room > 0) part = std::max(part, mpq_class(cut / room));
+  }
+  return part;
+}
+
+/// The real-valued optimum, in the fewest digits from seven on that meet every row: its values
+/// cut down or up, or else those of a plan a small part of the way from it towards one that
+/// leaves room in every row that is not an equation, the part that leaves the cuts room.
+SolverAnswer LinearOptimum(const ReducedModel& model) {
+  const ExactModel exact = ExactFiguresOf(model);
+  const ExactLpAnswer optimum = SolveExactly(exact, model.Maximise);
+  if (optimum.Verdict == LpVerdict::kInfeasible) return Failure(kNoPlan);
+  if (optimum.Verdict == LpVerdict::kUnbounded) return Failure(kUnbounded);
+  const auto answer_of = [](const std::vector<Decimal>& plan) {
+    SolverAnswer answer;
+    for (const Decimal& value : plan) answer.Values.push_back(value.ToDouble());
+    return answer;
+  };
+  std::optional<std::optional<std::vector<mpq_class>>> interior;  // Sought once, where needed
+  for (int digits = kSignificantDigits; digits <= kMostDigits; ++digits) {
+    if (const auto plan = PlanOfDigits(exact, model.Maximise, optimum, optimum.Values, digits))
+      return answer_of(*plan);
+    if (!interior) interior = InteriorPlan(exact);
+    if (!*interior) continue;
+    // Parts of the way of a tenth of the last digit's place to ten times it, and the part that
+    // leaves every row room for the cuts and ten times that, the smallest first.
+    const mpq_class room = PartOfTheWay(exact, optimum.Values, **interior, digits);
+    std::vector<mpq_class> parts = {room, room * 10};
+    for (int places = digits + 1; places >= digits - 1; --places)
+      parts.push_back(PowerOfTen(-places));
+    std::ranges::sort(parts);
+    for (const mpq_class& part : parts) {
+      if (part > 1) break;
+      std::vector<mpq_class> target = optimum.Values;
+      for (std::size_t j = 0; j < target.size(); ++j)
+        target[j] += part * ((**interior)[j] - target[j]);
+      if (const auto plan = PlanOfDigits(exact, model.Maximise, optimum, target, digits))
+        return answer_of(*plan);
+    }
+  }
+  return Failure("no decimal of up to 15 digits next to the optimum meets every constraint");
 }
 
 }  // namespace
 
 SolverAnswer Solve(const ReducedModel& model, int time_limit_ms) {
   glp_term_out(GLP_OFF);
-  if (model.Rows.empty()) return AnswerWithoutRows(model);
-  if (model.Method == Technique::kInteger) return ProvenWholeOptimum(model, time_limit_ms);
-  const Attempt attempt = Run(model, time_limit_ms);
-  if (attempt.Trouble) return Failure(*attempt.Trouble);
-  const auto shortened = [&](bool without_noise) {
-    SolverAnswer answer;
-    for (int j = 0; j < model.VariableCount; ++j)
-      answer.Values.push_back(Shortened(attempt.Raw[j], SafeDirection(model, j), without_noise));
-    return answer;
-  };
-  // Taking the noise off may carry a value over a limit of many digits that stands a hair away
-  // (283999999.9996 to 284000000 where 25 x <= 7099999999.99).
-  SolverAnswer answer = shortened(true);
-  if (MeetsEveryRow(model, answer.Values)) return answer;
-  SolverAnswer as_it_is = shortened(false);
-  return MeetsEveryRow(model, as_it_is.Values) ? as_it_is : answer;
+  if (model.Method == Technique::kInteger && !model.Rows.empty())
+    return ProvenWholeOptimum(model, time_limit_ms);
+  return LinearOptimum(model);
 }
 
 void SolveModelFile(Folder& folder, int time_limit_ms) {

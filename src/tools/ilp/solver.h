@@ -10,8 +10,8 @@ namespace greenhouse::ilp {
 inline constexpr int kTimeLimitMs = 5000;
 
 /// The proven optimum of the model as its file writes it: of the real-valued model, or in whole
-/// numbers for the integer technique. A real value is cut to the seven digits of the answer file
-/// on the side that keeps every row it takes part in, where there is such a side.
+/// numbers for the integer technique. Real values have the seven significant digits of the answer
+/// file, or as many more as it takes for every row to hold exactly.
 SolverAnswer Solve(const ReducedModel& model, int time_limit_ms = kTimeLimitMs);
 
 /// Reads the model and writes the answer, also when the model cannot be read.

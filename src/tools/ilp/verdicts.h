@@ -1,11 +1,10 @@
-// The solver's "NOT" lines, and its exact test of a row.
+// The solver's "NOT" lines.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "common/reduced_model.h"
-#include "text/decimal.h"
 
 namespace greenhouse::ilp {
 
@@ -15,13 +14,6 @@ inline constexpr std::string_view kUnbounded =
 
 inline SolverAnswer Failure(std::string_view reason) {
   return {.Values = {}, .Failure = "NOT solved: " + std::string(reason)};
-}
-
-/// Whether a row's sum meets its limit, exactly.
-inline bool Holds(RowSense sense, const Decimal& sum, const Decimal& limit) {
-  return sense == RowSense::kAtMost    ? sum <= limit
-         : sense == RowSense::kAtLeast ? sum >= limit
-                                       : sum == limit;
 }
 
 }  // namespace greenhouse::ilp

@@ -17,6 +17,8 @@
 #include "common/whole_units.h"
 #include "text/decimal.h"
 #include "text/errors.h"
+#include "tools/ilp/exact_lp.h"
+#include "tools/ilp/exact_model.h"
 #include "tools/ilp/problem.h"
 #include "tools/ilp/verdicts.h"
 
@@ -64,9 +66,9 @@ struct Relaxation {
 /// The same whole plans in whole coefficients, exact in double precision, and the limit cut to a
 /// whole number of their common divisor on the side that keeps them; a limit past 2^53 is taken
 /// a step outward. False where the coefficients are not exact so.
-bool AddWholeRow(const ModelRow& row, Relaxation& relaxation) {
-  const WholeUnits whole = InWholeUnits(row.Coefficients);
-  const Decimal limit = Decimal::OfDouble(row.Limit);
+bool AddWholeRow(const ModelRow& row, const ExactRow& exact, Relaxation& relaxation) {
+  const WholeUnits whole = InWholeUnits(exact.Coefficients);
+  const Decimal& limit = exact.Limit;
   if (whole.Divisor == 0) {  // No coefficient: every plan meets the row, or none does.
     if (!Holds(row.Sense, Decimal(), limit)) relaxation.NoPlan = true;
     // As a free row, so that GLPK, which takes no model without rows, has one.
@@ -107,12 +109,13 @@ void AddOutwardRows(const ModelRow& row, Relaxation& relaxation) {
   if (row.Sense != RowSense::kAtMost) add(kInfinity, false);
 }
 
-Relaxation Relaxed(const ReducedModel& model) {
+Relaxation Relaxed(const ReducedModel& model, const ExactModel& exact) {
   Relaxation relaxation;
-  for (const ModelRow& row : model.Rows) {
+  for (std::size_t i = 0; i < model.Rows.size(); ++i) {
+    const ModelRow& row = model.Rows[i];
     bool added = false;
     try {
-      added = AddWholeRow(row, relaxation);
+      added = AddWholeRow(row, exact.Rows[i], relaxation);
     } catch (const ValueError&) {
       added = false;
     }
@@ -130,13 +133,15 @@ struct Worths {
   std::vector<Decimal> Exact;  ///< The objective, towards the better, in the file's decimals.
 };
 
-Worths WorthsOf(const ReducedModel& model) {
-  Worths worths;
-  std::vector<double> gains;
-  for (const double c : model.Objective) {
-    gains.push_back(model.Maximise ? c : -c);
-    worths.Exact.push_back(Decimal::OfDouble(gains.back()));
-  }
+/// The objective as GLPK maximises it, in the file's decimals.
+std::vector<Decimal> GainsOf(const ReducedModel& model, const ExactModel& exact) {
+  std::vector<Decimal> gains;
+  for (const Decimal& c : exact.Objective) gains.push_back(model.Maximise ? c : -c);
+  return gains;
+}
+
+Worths WorthsOf(const std::vector<Decimal>& gains) {
+  Worths worths{.Gains = {}, .Units = {}, .Step = 0, .Exact = gains};
   try {
     const WholeUnits whole = InWholeUnits(gains);
     if (whole.FitDouble()) {
@@ -147,7 +152,8 @@ Worths WorthsOf(const ReducedModel& model) {
     }
   } catch (const ValueError&) {
   }
-  for (const double gain : gains) worths.Gains.push_back(gain == 0 ? 0 : Outward(gain, kInfinity));
+  for (const Decimal& gain : gains)
+    worths.Gains.push_back(gain.IsZero() ? 0 : Outward(gain.ToDouble(), kInfinity));
   return worths;
 }
 
@@ -184,6 +190,48 @@ std::vector<double> ImpliedHighs(int columns, const Relaxation& relaxation) {
   return highs;
 }
 
+/// Whether a whole plan meets every row in the file's decimals.
+bool MeetsEveryRow(const std::vector<ExactRow>& rows, const std::vector<double>& plan) {
+  for (const ExactRow& row : rows) {
+    Decimal sum;
+    for (std::size_t j = 0; j < plan.size(); ++j)
+      sum += row.Coefficients[j] * Decimal::OfDouble(plan[j]);
+    if (!Holds(row.Sense, sum, row.Limit)) return false;
+  }
+  return true;
+}
+
+/// GLPK's own whole-number plan of the relaxation, whose real optimum `lp` holds, where it meets
+/// every row exactly.
+std::optional<std::vector<double>> GlpkPlan(glp_prob* lp, const std::vector<ExactRow>& rows,
+                                            int time_limit_ms) {
+  const int columns = glp_get_num_cols(lp);
+  for (int j = 1; j <= columns; ++j) glp_set_col_kind(lp, j, GLP_IV);
+  glp_iocp options;
+  glp_init_iocp(&options);
+  options.msg_lev = GLP_MSG_OFF;
+  options.presolve = GLP_OFF;  // From the real optimum, which the search starts from as well.
+  options.tm_lim = time_limit_ms;
+  options.tol_int = kWholeTolerance;
+  std::optional<std::vector<double>> found;
+  // A plan found before the time ran out serves as well.
+  const int code = glp_intopt(lp, &options);
+  if ((code == 0 || code == GLP_ETMLIM) &&
+      (glp_mip_status(lp) == GLP_OPT || glp_mip_status(lp) == GLP_FEAS)) {
+    std::vector<double> plan;
+    for (int j = 1; j <= columns; ++j)
+      plan.push_back(std::max(std::nearbyint(glp_mip_col_val(lp, j)), 0.0));
+    try {
+      if (std::ranges::all_of(plan, [](double v) { return v <= kLargestValue; }) &&
+          MeetsEveryRow(rows, plan))
+        found = std::move(plan);
+    } catch (const ValueError&) {  // A plan that cannot be checked is not offered.
+    }
+  }
+  for (int j = 1; j <= columns; ++j) glp_set_col_kind(lp, j, GLP_CV);
+  return found;
+}
+
 /// A part of the whole-number plans: each value between its bounds.
 struct Node {
   std::vector<double> Low;
@@ -200,20 +248,15 @@ enum class LpStatus { kOptimal, kInfeasible, kUnbounded, kUnknown };
 class Search {
  public:
   /// From the plan `start`, where one is known that meets every row.
-  Search(const ReducedModel& model, const Relaxation& relaxation, Worths worths,
+  Search(const ExactModel& model, const Relaxation& relaxation, Worths worths,
          Clock::time_point deadline, const std::optional<std::vector<double>>& start = {})
-      : columns_(model.VariableCount),
+      : columns_(static_cast<int>(model.Objective.size())),
         worths_(std::move(worths)),
         problem_(BuildRelaxed(relaxation, worths_)),
         deadline_(deadline),
         lp_rows_(relaxation.Rows),
-        implied_high_(ImpliedHighs(columns_, relaxation)) {
-    for (const ModelRow& row : model.Rows) {
-      ExactRow& exact = rows_.emplace_back();
-      for (const double a : row.Coefficients) exact.Coefficients.push_back(Decimal::OfDouble(a));
-      exact.Limit = Decimal::OfDouble(row.Limit);
-      exact.Sense = row.Sense;
-    }
+        implied_high_(ImpliedHighs(columns_, relaxation)),
+        rows_(model.Rows) {
     Seed();
     if (start && Meets(*start)) Offer(*start);
     std::vector<Node> open{{.Low = std::vector<double>(columns_, 0),
@@ -230,12 +273,6 @@ class Search {
   bool Unbounded() const { return unbounded_; }
 
  private:
-  struct ExactRow {
-    std::vector<Decimal> Coefficients;
-    Decimal Limit;
-    RowSense Sense = RowSense::kAtMost;
-  };
-
   void Visit(const Node& node, std::vector<Node>& open);
   void Bound(const Node& node);
   void SplitAround(const Node& node, int j, double value, std::vector<Node>& open) const;
@@ -269,6 +306,7 @@ class Search {
   bool Meets(const std::vector<double>& plan) const;
   void Offer(const std::vector<double>& plan);
   void BoundByTheBest();
+  void FixByReducedGains(Node& node, const std::vector<double>& y) const;
   bool Split(const Node& node, const std::vector<double>& values, std::vector<Node>& open);
   int ToSplitWhole(const Node& node, const std::vector<double>& plan) const;
 
@@ -287,27 +325,8 @@ class Search {
 /// GLPK's own whole-number plan, where it meets every row exactly, as the first best: with the
 /// optimum known, the proof has little left to do.
 void Search::Seed() {
-  glp_prob* lp = problem_.get();
   if (SolveNode(false) != LpStatus::kOptimal) return;
-  for (int j = 1; j <= columns_; ++j) glp_set_col_kind(lp, j, GLP_IV);
-  glp_iocp options;
-  glp_init_iocp(&options);
-  options.msg_lev = GLP_MSG_OFF;
-  options.presolve = GLP_OFF;  // From the real optimum, which the search starts from as well.
-  options.tm_lim = RemainingMs() / 4;
-  options.tol_int = kWholeTolerance;
-  if (glp_intopt(lp, &options) == 0 &&
-      (glp_mip_status(lp) == GLP_OPT || glp_mip_status(lp) == GLP_FEAS)) {
-    std::vector<double> plan;
-    for (int j = 1; j <= columns_; ++j)
-      plan.push_back(std::max(std::nearbyint(glp_mip_col_val(lp, j)), 0.0));
-    try {
-      if (std::ranges::all_of(plan, [](double v) { return v <= kLargestValue; }) && Meets(plan))
-        Offer(plan);
-    } catch (const ValueError&) {  // A plan that cannot be checked is not offered.
-    }
-  }
-  for (int j = 1; j <= columns_; ++j) glp_set_col_kind(lp, j, GLP_CV);
+  if (auto plan = GlpkPlan(problem_.get(), rows_, RemainingMs() / 4)) Offer(*plan);
 }
 
 int Search::RemainingMs() const {
@@ -494,14 +513,7 @@ bool Search::CannotBeat(double bound) const {
   return bound < best + worths_.Step - std::abs(best) * kBoundError;
 }
 
-bool Search::Meets(const std::vector<double>& plan) const {
-  for (const ExactRow& row : rows_) {
-    Decimal sum;
-    for (int j = 0; j < columns_; ++j) sum += row.Coefficients[j] * Decimal::OfDouble(plan[j]);
-    if (!Holds(row.Sense, sum, row.Limit)) return false;
-  }
-  return true;
-}
+bool Search::Meets(const std::vector<double>& plan) const { return MeetsEveryRow(rows_, plan); }
 
 /// Keeps a plan that meets every row where it is worth more than the best so far. The worth is
 /// in the gains' whole units where there are such, which orders plans as the decimals do.
@@ -536,6 +548,38 @@ void Search::BoundByTheBest() {
   }
 }
 
+/// Narrows the node to the values that may still beat the best plan: each unit of a value away
+/// from the end that the multipliers' bound takes it at lowers that bound by its reduced gain, so
+/// a value is at most so many units from that end, once the bound of all plans a unit further
+/// is proved unable to beat the best.
+void Search::FixByReducedGains(Node& node, const std::vector<double>& y) const {
+  const std::optional<double> bound = DualBound(node, y);
+  if (!bound) return;
+  const double best = best_worth_.ToDouble();
+  for (int j = 0; j < columns_; ++j) {
+    long double reduced = worths_.Gains[j];
+    for (std::size_t i = 0; i < lp_rows_.size(); ++i)
+      reduced -= static_cast<long double>(y[i]) * lp_rows_[i].Coefficients[j];
+    const double high = std::min(node.High[j], implied_high_[j]);
+    if (reduced == 0 || !std::isfinite(high)) continue;
+    const double units = std::floor(static_cast<double>((*bound - best) / std::abs(reduced)));
+    if (!(units >= 0 && units < high - node.Low[j])) continue;
+    Node beyond = node;
+    if (reduced < 0) {
+      beyond.Low[j] = node.Low[j] + units + 1;
+    } else {
+      beyond.High[j] = high - units - 1;
+    }
+    const std::optional<double> beyond_bound = DualBound(beyond, y);
+    if (!beyond_bound || !CannotBeat(*beyond_bound)) continue;
+    if (reduced < 0) {
+      node.High[j] = node.Low[j] + units;
+    } else {
+      node.Low[j] = high - units;
+    }
+  }
+}
+
 /// How far a value lies from a whole number strictly inside the node's bounds; 0 where it is
 /// whole or cannot be split.
 double Fraction(const Node& node, const std::vector<double>& values, int j) {
@@ -549,8 +593,11 @@ double Fraction(const Node& node, const std::vector<double>& values, int j) {
 /// Splits the node on a value that is not whole, false where there is none. Once there is a best
 /// plan, on the value whose two parts' bounds one dual step away fall furthest, and a part that
 /// cannot beat the best plan is dropped at once; before, on the value furthest from whole.
-bool Search::Split(const Node& node, const std::vector<double>& values, std::vector<Node>& open) {
+bool Search::Split(const Node& whole_node, const std::vector<double>& values,
+                   std::vector<Node>& open) {
   const std::vector<double> y = RowDuals();
+  Node node = whole_node;
+  if (best_) FixByReducedGains(node, y);
   const std::optional<double> bound = best_ ? DualBound(node, y) : std::nullopt;
   constexpr double kDropped = 1e300;
   const auto fall = [&](const std::optional<double>& part) {
@@ -691,27 +738,76 @@ void Search::Visit(const Node& node, std::vector<Node>& open) {
 /// K", K the most whole steps that any whole plan takes: every whole plan that meets the file's
 /// rows meets it, so it may join the relaxation, where it makes the bounds tight; a plan of K
 /// steps is a good first best. K is the best worth of the multiples alone, which nearly all tie
-/// and so are quick to prove.
+/// and so are quick to prove. Where every value that moves loses instead (a cost minimised), the
+/// losses nearly tie, and the row is "at least K", K the fewest steps that any whole plan takes.
 struct CoarseRow {
   LpRow Row;
   std::vector<double> Plan;  ///< Of K steps
 };
 
+/// How far each value can move: as far as the relaxation lets it, and where every value loses,
+/// no further than a plan better than a first one can take of it: the real optimum's values
+/// taken up, or else GLPK's plan within a part of the time.
+std::optional<std::vector<double>> Reach(const ExactModel& model, const std::vector<Decimal>& gains,
+                                         const Relaxation& relaxation, bool losses,
+                                         Clock::time_point deadline) {
+  std::vector<double> reach = ImpliedHighs(static_cast<int>(gains.size()), relaxation);
+  if (!losses) return reach;
+  const Problem problem = BuildRelaxed(relaxation, WorthsOf(gains));
+  glp_smcp options;
+  glp_init_smcp(&options);
+  options.msg_lev = GLP_MSG_OFF;
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+  if (left.count() <= 0 || glp_simplex(problem.get(), &options) != 0 ||
+      glp_get_status(problem.get()) != GLP_OPT)
+    return std::nullopt;
+  std::optional<std::vector<double>> plan = std::vector<double>();
+  for (std::size_t j = 1; j <= gains.size(); ++j)
+    plan->push_back(
+        std::ceil(glp_get_col_prim(problem.get(), static_cast<int>(j)) - kWholeTolerance));
+  if (!std::ranges::all_of(*plan, [](double v) { return v >= 0 && v <= kLargestValue; }) ||
+      !MeetsEveryRow(model.Rows, *plan))
+    plan =
+        GlpkPlan(problem.get(), model.Rows, static_cast<int>(left.count()) / kCoarsePartOfTheTime);
+  if (!plan) return std::nullopt;
+  Decimal cost;
+  for (std::size_t j = 0; j < gains.size(); ++j) cost -= gains[j] * Decimal::OfDouble((*plan)[j]);
+  for (std::size_t j = 0; j < gains.size(); ++j) {
+    if (gains[j].Sign() < 0) {
+      const double most = cost.ToDouble() / -gains[j].ToDouble();
+      reach[j] = std::min(reach[j], std::floor(most + std::abs(most) * kBoundError) + 1);
+    }
+  }
+  return reach;
+}
+
 /// Nothing where the gains do not nearly tie, or where K is not proved soon.
-std::optional<CoarseRow> FindCoarseRow(const ReducedModel& model, const Relaxation& relaxation,
-                                       Clock::time_point deadline) {
-  std::vector<double> gains;
-  for (const double c : model.Objective) gains.push_back(model.Maximise ? c : -c);
-  std::optional<std::vector<double>> near =
-      CoarseMultiples(gains, ImpliedHighs(model.VariableCount, relaxation));
+std::optional<CoarseRow> FindCoarseRow(const ExactModel& model, const std::vector<Decimal>& gains,
+                                       const Relaxation& relaxation, Clock::time_point deadline) {
+  const int columns = static_cast<int>(gains.size());
+  const bool losses = std::ranges::none_of(gains, [](const Decimal& g) { return g.Sign() > 0; });
+  std::vector<Decimal> margins = gains;
+  if (losses) {
+    for (Decimal& margin : margins) margin = -margin;
+  }
+  std::optional<std::vector<double>> near;
+  try {
+    const std::optional<std::vector<double>> reach =
+        Reach(model, gains, relaxation, losses, deadline);
+    if (!reach) return std::nullopt;
+    near = CoarseMultiples(margins, *reach);
+  } catch (const ValueError&) {
+    return std::nullopt;
+  }
   if (!near) return std::nullopt;
   CoarseRow coarse;
-  coarse.Row.Coefficients = std::move(*near);
-  ReducedModel multiples = model;
-  multiples.Maximise = true;
-  multiples.Objective = coarse.Row.Coefficients;
+  std::vector<Decimal> multiples;
+  for (const double multiple : *near) {
+    coarse.Row.Coefficients.push_back(multiple);
+    multiples.push_back(Decimal::OfDouble(losses ? -multiple : multiple));
+  }
   try {
-    const Search search(multiples, relaxation, WorthsOf(multiples), deadline);
+    const Search search(model, relaxation, WorthsOf(multiples), deadline);
     if (search.Unbounded() || !search.Best()) return std::nullopt;
     coarse.Plan = *search.Best();
   } catch (const Stopped&) {
@@ -719,13 +815,13 @@ std::optional<CoarseRow> FindCoarseRow(const ReducedModel& model, const Relaxati
   } catch (const ValueError&) {
     return std::nullopt;
   }
-  WideInteger most = 0;
-  for (int j = 0; j < model.VariableCount; ++j) {
-    most += static_cast<WideInteger>(coarse.Row.Coefficients[j]) *
-            static_cast<WideInteger>(coarse.Plan[j]);
+  WideInteger steps = 0;
+  for (int j = 0; j < columns; ++j) {
+    steps += static_cast<WideInteger>(coarse.Row.Coefficients[j]) *
+             static_cast<WideInteger>(coarse.Plan[j]);
   }
-  if (!(ToDouble(most) <= kLargestWhole)) return std::nullopt;
-  coarse.Row.High = ToDouble(most);
+  if (!(ToDouble(steps) <= kLargestWhole)) return std::nullopt;
+  (losses ? coarse.Row.Low : coarse.Row.High) = ToDouble(steps);
   return coarse;
 }
 
@@ -734,25 +830,31 @@ std::optional<CoarseRow> FindCoarseRow(const ReducedModel& model, const Relaxati
 SolverAnswer ProvenWholeOptimum(const ReducedModel& model, int time_limit_ms) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(time_limit_ms);
   try {
-    Relaxation relaxation = Relaxed(model);
+    const ExactModel exact = ExactFiguresOf(model);
+    const std::vector<Decimal> gains = GainsOf(model, exact);
+    Relaxation relaxation = Relaxed(model, exact);
     if (relaxation.NoPlan) return Failure(kNoPlan);
     std::optional<std::vector<double>> start;
     const Clock::time_point coarse_deadline = std::min(
         deadline, Clock::now() + std::chrono::milliseconds(time_limit_ms) / kCoarsePartOfTheTime);
-    if (std::optional<CoarseRow> coarse = FindCoarseRow(model, relaxation, coarse_deadline)) {
+    if (std::optional<CoarseRow> coarse =
+            FindCoarseRow(exact, gains, relaxation, coarse_deadline)) {
       relaxation.Rows.push_back(std::move(coarse->Row));
       start = std::move(coarse->Plan);
     }
-    const Search search(model, relaxation, WorthsOf(model), deadline, start);
+    const Search search(exact, relaxation, WorthsOf(gains), deadline, start);
     if (search.Unbounded()) {
-      // Unbounded where some whole plan meets every row: from it, whole steps along the
-      // relaxation's unbounded direction keep meeting them.
-      Worths none{.Gains = std::vector<double>(model.VariableCount, 0),
-                  .Units = std::vector<WideInteger>(model.VariableCount, 0),
-                  .Step = 1,
-                  .Exact = std::vector<Decimal>(model.VariableCount)};
-      const Search any(model, relaxation, std::move(none), deadline);
-      return Failure(any.Best() ? kUnbounded : kNoPlan);
+      // Unbounded where the real-valued model is and some whole plan meets every row: from it,
+      // whole steps along a whole multiple of an unbounded direction keep meeting them. The
+      // plan of fewest units is sought, which has a bound.
+      const ExactLpAnswer real = SolveExactly(exact, model.Maximise);
+      if (real.Verdict == LpVerdict::kInfeasible) return Failure(kNoPlan);
+      const Search fewest(exact, relaxation,
+                          WorthsOf(std::vector<Decimal>(model.VariableCount, Decimal::Of(-1))),
+                          deadline);
+      if (!fewest.Best()) return Failure(kNoPlan);
+      if (real.Verdict == LpVerdict::kUnbounded) return Failure(kUnbounded);
+      return Failure("the whole-number relaxation has no bound where the rows as written have one");
     }
     if (!search.Best()) return Failure(kNoPlan);
     return {.Values = *search.Best(), .Failure = ""};

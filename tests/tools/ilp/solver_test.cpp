@@ -216,6 +216,29 @@ TEST(Solver, ProvesTheOptimumOfMarginsThatNearlyTie) {
   }
 }
 
+TEST(Solver, ProvesTheLeastCostOfLossesThatNearlyTie) {
+  // Minimise .1099 x1 + .1101 x2 + .1099 x3 + .1101 x4 + .1101 x5 + .1099 x6 + .1101 x7 + .11 x8
+  // + .1101 x9 with x1 + .5 (x2 + x3 + x7) + 2 (x4 + x8 + x9) + x5 + x6 >= 1524.5. A cover of 2
+  // costs .11 at least, one of 1 or .5 costs .1099 at least: whole covers of 2 A + B >= 1525 cost
+  // at least .11 A + .1099 B, least at A = 762, B = 1: 83.9299 (762 x .11 = 83.82, 763 x .11 =
+  // 83.93). Very many plans cost a few ten-thousandths more.
+  const std::vector<double> costs = {.1099, .1101, .1099, .1101, .1101, .1099, .1101, .11, .1101};
+  const ModelRow row{
+      .Coefficients = {1, .5, .5, 2, 1, 1, .5, 2, 2}, .Limit = 1524.5, .Sense = RowSense::kAtLeast};
+  ReducedModel model = ModelOf(Technique::kInteger, {row}, costs);
+  model.Maximise = false;
+  const SolverAnswer answer = Solve(model);
+  ASSERT_TRUE(answer.Solved()) << answer.Failure;
+  Decimal cost;
+  Decimal cover;
+  for (std::size_t j = 0; j < costs.size(); ++j) {
+    cost += Decimal::OfDouble(costs[j]) * Decimal::OfDouble(answer.Values[j]);
+    cover += Decimal::OfDouble(row.Coefficients[j]) * Decimal::OfDouble(answer.Values[j]);
+  }
+  EXPECT_EQ(cost, *Decimal::Parse("83.9299"));
+  EXPECT_GE(cover, *Decimal::Parse("1524.5"));
+}
+
 TEST(Solver, GivesTrueVerdictsForWholeNumbers) {
   // 2 x1 + 2 x2 = 7 has real plans, but no whole one.
   EXPECT_EQ(AnswerTo("ILP\n 1 \n 2 \n 0 \n 0 \n 1 \n 1 \n 2  2  0   7 \n 1  1 \n"),
@@ -275,6 +298,16 @@ TEST(Solver, CutsARealValueOnTheSideThatKeepsItsRows) {
   // whose seven digits are 283999900; 284000000 takes 7100000000.
   EXPECT_EQ(AnswerTo("LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 25  0   7099999999.99 \n 1 \n"),
             " 1 \n 2.839999E+08 \n");
+  // Ten values of 1 / 7 = .142857142857...: each cut to .1428571 gives away less than its
+  // seventh digit, and all ten together more than the seventh digit of any one; seven digits
+  // still serve.
+  std::vector<ModelRow> sevenths;
+  for (int j = 0; j < 10; ++j) {
+    sevenths.push_back({.Coefficients = std::vector<double>(10, 0), .Limit = 1});
+    sevenths.back().Coefficients[j] = 7;
+  }
+  EXPECT_EQ(Solve(ModelOf(Technique::kLinear, sevenths, std::vector<double>(10, 1))).Values,
+            std::vector<double>(10, .1428571));
   // Limits that the real optimum reaches exactly, with coefficients that binary holds only
   // approximately: the rows hold as the decimals have it, and little room is given away.
   for (const double a : {0.3, 0.7, 1.1, 3.3, 0.123, 7.77}) {
@@ -292,6 +325,40 @@ TEST(Solver, CutsARealValueOnTheSideThatKeepsItsRows) {
       }
     }
   }
+}
+
+TEST(Solver, TakesEveryFigureAsTheFileWritesIt) {
+  struct Case {
+    std::string_view Model;
+    std::string_view Answer;
+  };
+  const Case cases[] = {
+      // 38384.6399 / 4798.08 = 7.99999997916...: 8 takes 38384.64, over the first row; of seven
+      // digits 7.999999 meets both rows.
+      {"LP\n 2 \n 1 \n 1 \n 1 \n 0 \n 1 \n 4798.08  0   38384.6399 \n 1  0   1 \n 1 \n",
+       " 1 \n 7.999999 \n"},
+      // -92.463 x1 = -277.389 gives x1 = 3; then 47 x2 = 5981.13 - 5840.13 = 141 gives x2 = 3, and
+      // 5465.64 x 3 + .0001 x 3 = 16396.9203 meets the first row exactly.
+      {"LP\n 3 \n 2 \n 1 \n 0 \n 2 \n 0 \n 5465.64  .0001  0   16396.9203 \n"
+       "-92.463  0  0  -277.389 \n 1946.71  47  0   5981.13 \n .2501  .2499 \n",
+       " 2 \n 3 \n 3 \n"},
+      // 1.00000004 <= x <= 1.00000005: no value of seven or eight digits lies between; the
+      // optimum itself has nine.
+      {"LP\n 2 \n 1 \n 1 \n 1 \n 0 \n 1 \n 1  0   1.00000005 \n 1  0   1.00000004 \n 1 \n",
+       " 1 \n 1.00000005 \n"},
+      // Max x1 with 6 x1 + 7 x2 <= 23 and 2 x1 + 7 x2 >= 16: the optimum (1.75, 12.5 / 7) has no
+      // x2 of seven digits beside x1 = 1.75 (7 x 1.785714 = 12.499998 is short of 12.5, 7 x
+      // 1.785715 = 12.500005 over it). A hair less of x1 leaves room: 10.499994 + 12.500005 =
+      // 22.999999 and 3.499998 + 12.500005 = 16.000003.
+      {"LP\n 2 \n 2 \n 1 \n 1 \n 0 \n 1 \n 6  7  0   23 \n 2  7  0   16 \n 1  0 \n",
+       " 2 \n 1.749999 \n 1.785715 \n"},
+      // A limit of seventeen digits: 1E+09 x <= 409999999999.99999 leaves room for
+      // 409.99999999999999, so for 409 whole units, and 409.9999 of seven digits.
+      {"ILP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 1E+09  0   409999999999.99999 \n 1 \n", " 1 \n 409 \n"},
+      {"LP\n 1 \n 1 \n 1 \n 0 \n 0 \n 1 \n 1E+09  0   409999999999.99999 \n 1 \n",
+       " 1 \n 409.9999 \n"},
+  };
+  for (const auto& [model, answer] : cases) EXPECT_EQ(AnswerTo(model), answer) << model;
 }
 
 TEST(Solver, WritesTheAnswerAsTheSchedulingProgramReadsIt) {
