@@ -5,7 +5,7 @@
 
 #include "scheduling/crop_file.h"
 #include "scheduling/main_menu.h"
-#include "scheduling/search.h"
+#include "scheduling/search/search.h"
 #include "scheduling/ten_crop_fixture.h"
 #include "support/test_pc.h"
 #include "text/numbers.h"
@@ -24,6 +24,13 @@ BENCHMARK(BenchSolverOnTenCrops)
     ->Arg(static_cast<int>(greenhouse::Technique::kInteger))
     ->Unit(benchmark::kMillisecond);
 
+/// The values that one search tries, beside its time.
+void CountNodes(benchmark::State& state, const ReducedModel& model,
+                const std::vector<SearchRange>& ranges) {
+  const std::optional<SearchPoint> point = SearchBestPoint(model, ranges);
+  state.counters["nodes"] = point ? static_cast<double>(point->Nodes) : 0;
+}
+
 /// Eleven values for each crop, around the real solution.
 std::vector<SearchRange> RangesAround(const SolverAnswer& answer) {
   std::vector<SearchRange> ranges;
@@ -38,13 +45,14 @@ void BenchSearchOnTenCrops(benchmark::State& state) {
   const ReducedModel model = ReducedModelOf(TenCropData(), greenhouse::Technique::kLinear);
   const std::vector<SearchRange> ranges = RangesAround(ilp::Solve(model));
   for (auto _ : state) benchmark::DoNotOptimize(SearchBestPoint(model, ranges));
+  CountNodes(state, model, ranges);
 }
 BENCHMARK(BenchSearchOnTenCrops)->Unit(benchmark::kMillisecond);
 
 /// Ten crops under rows over different sets of them, with many plans of equal or nearly equal
 /// worth: margins of one value, of two without a common binary step, of tenths, and of three on
 /// areas of three sizes; then margins of 1 under two rows, margins a cent apart, and margins of
-/// 4798.08 and 3199.68 over wide ranges, under rows of any coefficients.
+/// 4798.08 and 3199.68 over wide ranges (0 to 79, 0 to 1000), under rows of any coefficients.
 struct TiedRowsCase {
   std::vector<std::vector<double>> Rows;  // Coefficients, then the limit
   std::vector<double> Objective;
@@ -53,7 +61,7 @@ struct TiedRowsCase {
 
 TiedRowsCase TiedRows(int which) {
   using Case = TiedRowsCase;
-  const std::array<Case, 7> cases = {{
+  const std::array<Case, 8> cases = {{
       {.Rows = {{0, 1.5, 1, .624, .624, 0, 1.5, 1.5, 0, 0, 71},
                 {1.5, 1.5, 1, .624, .624, 0, 1, 0, 1.5, 1.5, 111.98},
                 {.624, 1.5, 0, .624, 1.5, .624, .624, 1, .624, 0, 83.66}},
@@ -105,6 +113,14 @@ TiedRowsCase TiedRows(int which) {
        .Objective = {3199.68, 4798.08, 3199.68, 4798.08, 3199.68, 3199.68, 3199.68, 3199.68,
                      4798.08, 3199.68},
        .To = 79},
+      {.Rows = {{36, 73, 82, 9, 75, 80, 3, 61, 93, 88, 431329.999999},
+                {58, 33, 98, 85, 53, 64, 86, 16, 43, 47, 231481},
+                {30, 51, 90, 31, 94, 5, 93, 50, 10, 97, 211995.95},
+                {60, 58, 20, 24, 16, 63, 2, 11, 80, 28, 114937.97},
+                {19, 86, 10, 67, 95, 30, 4, 70, 89, 15, 177827.85}},
+       .Objective = {3199.68, 4798.08, 3199.68, 4798.08, 3199.68, 3199.68, 3199.68, 3199.68,
+                     4798.08, 3199.68},
+       .To = 1000},
   }};
   return cases.at(static_cast<std::size_t>(which));
 }
@@ -118,8 +134,9 @@ void BenchSearchUnderTiedRows(benchmark::State& state) {
   }
   const std::vector<SearchRange> ranges(10, {.From = 0, .To = chosen.To});
   for (auto _ : state) benchmark::DoNotOptimize(SearchBestPoint(model, ranges));
+  CountNodes(state, model, ranges);
 }
-BENCHMARK(BenchSearchUnderTiedRows)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BenchSearchUnderTiedRows)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 /// Ten crops worth 1 each, from 0 to 100, under two rows of two sizes: the best worth is found
 /// at once, and the first point of it in the order of trying among very many.
@@ -131,6 +148,7 @@ void BenchSearchOverWideRanges(benchmark::State& state) {
       .Objective = std::vector<double>(10, 1)};
   const std::vector<SearchRange> ranges(10, {.From = 0, .To = 100});
   for (auto _ : state) benchmark::DoNotOptimize(SearchBestPoint(model, ranges));
+  CountNodes(state, model, ranges);
 }
 BENCHMARK(BenchSearchOverWideRanges)->Unit(benchmark::kMillisecond);
 
@@ -185,6 +203,7 @@ void SearchThroughTheProgram(benchmark::State& state, ScheduleData (*make_data)(
     pc.Run(RunOptimizationModule, keys);
     if (pc.Console.Row(1) != "OUTPUT TABLE  I :") state.SkipWithError("No result table");
   }
+  CountNodes(state, model, ranges);
 }
 BENCHMARK_CAPTURE(SearchThroughTheProgram, ten_distinct_crops, TenCropData, 0)
     ->Unit(benchmark::kMillisecond);

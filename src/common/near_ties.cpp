@@ -5,6 +5,9 @@
 #include <limits>
 #include <utility>
 
+#include "common/whole_units.h"
+#include "text/errors.h"
+
 namespace greenhouse {
 namespace {
 
@@ -14,6 +17,8 @@ constexpr int kMostParts = 12;
 constexpr double kMostStepsOfRests = 8;
 /// Margins beyond this take no part: their multiples would need more digits.
 constexpr WideInteger kLargestMargin = WideInteger{1} << 80;
+/// Multiples below this sum exactly in double precision, with room for a step of one.
+constexpr WideInteger kLargestMultiple = WideInteger{1} << 52;
 
 }  // namespace
 
@@ -52,6 +57,23 @@ std::optional<std::vector<WideInteger>> NearMultiples(const std::vector<WideInte
   }
   if (!(least_spread < kMostStepsOfRests * ToDouble(*least))) return std::nullopt;
   return chosen;
+}
+
+std::optional<std::vector<double>> CoarseMultiples(const std::vector<Decimal>& gains,
+                                                   const std::vector<double>& reach) {
+  std::optional<std::vector<WideInteger>> near;
+  try {
+    near = NearMultiples(InWholeUnits(gains).Units, reach);
+  } catch (const ValueError&) {
+    return std::nullopt;
+  }
+  if (!near) return std::nullopt;
+  std::vector<double> multiples;
+  for (const WideInteger multiple : *near) {
+    if (!(multiple < kLargestMultiple && -multiple < kLargestMultiple)) return std::nullopt;
+    multiples.push_back(ToDouble(multiple));
+  }
+  return multiples;
 }
 
 }  // namespace greenhouse

@@ -21,4 +21,11 @@ namespace greenhouse {
 std::optional<std::vector<WideInteger>> NearMultiples(const std::vector<WideInteger>& margins,
                                                       const std::vector<double>& reach);
 
+/// The same of gains as decimals, each multiple a whole number below 2^52 in magnitude, so
+/// that a row of them and the sums of its terms are exact in double precision: the coefficients
+/// of the coarse row "the multiples times the values at most K". Nothing also where the figures
+/// need more digits than whole units hold, or a multiple more than double precision.
+std::optional<std::vector<double>> CoarseMultiples(const std::vector<Decimal>& gains,
+                                                   const std::vector<double>& reach);
+
 }  // namespace greenhouse

@@ -11,7 +11,7 @@
 #include "scheduling/result_tables.h"
 #include "scheduling/results.h"
 #include "scheduling/screens.h"
-#include "scheduling/search.h"
+#include "scheduling/search/search.h"
 #include "text/errors.h"
 #include "text/mask.h"
 #include "text/numbers.h"

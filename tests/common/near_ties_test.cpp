@@ -43,5 +43,30 @@ TEST(NearMultiples, FindsTheStepThatMarginsNearlyTieOn) {
   }
 }
 
+/// Of figures as their decimals.
+std::optional<std::vector<double>> CoarseMultiples(const std::vector<double>& gains,
+                                                   const std::vector<double>& reach) {
+  std::vector<Decimal> decimals;
+  for (const double gain : gains) decimals.push_back(Decimal::OfDouble(gain));
+  return greenhouse::CoarseMultiples(decimals, reach);
+}
+
+TEST(CoarseMultiples, AreTheNearMultiplesOfFiguresAsDoubles) {
+  // The figures' decimals, whatever their scale: 4798.08 and 3199.68 as 3 and 2 steps of
+  // 1599.84, in dollars as in thousands of dollars.
+  EXPECT_THAT(CoarseMultiples({4798.08, 3199.68}, {30, 30}), Optional(ElementsAreArray({3, 2})));
+  EXPECT_THAT(CoarseMultiples({4.79808, 3.19968}, {30, 30}), Optional(ElementsAreArray({3, 2})));
+  // A gain of 0 that can move does not tie.
+  EXPECT_EQ(CoarseMultiples({0, 100.01}, {30, 30}), std::nullopt);
+  // 1E+37 beside .01 needs more digits than whole units hold, 1E+30 more than the margins that
+  // take part; a multiple of 2^52 more than double precision holds with room.
+  EXPECT_EQ(CoarseMultiples({1e37, 100.01}, {30, 30}), std::nullopt);
+  EXPECT_EQ(CoarseMultiples({1e30, 100.01}, {30, 30}), std::nullopt);
+  // 1 and 1.01 are a step each; a gain that cannot move is as many steps as it is dollars.
+  EXPECT_THAT(CoarseMultiples({1, 1.01, 1e15}, {1, 1, 0}),
+              Optional(ElementsAreArray({1.0, 1.0, 1e15})));
+  EXPECT_EQ(CoarseMultiples({1, 1.01, 1e17}, {1, 1, 0}), std::nullopt);
+}
+
 }  // namespace
 }  // namespace greenhouse

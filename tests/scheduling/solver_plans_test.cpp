@@ -4,7 +4,7 @@
 #include <random>
 
 #include "scheduling/results.h"
-#include "scheduling/search.h"
+#include "scheduling/search/search.h"
 #include "scheduling/ten_crop_fixture.h"
 #include "text/decimal.h"
 #include "tools/ilp/solver.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/near_ties.h"
+#include "common/whole_units.h"
 #include "text/decimal.h"
 #include "text/errors.h"
 #include "tools/ilp/exact_lp.h"
@@ -54,39 +55,6 @@ struct Stopped {
 /// Two steps outward: beyond the decimal that a double stands nearest to, whichever side it lay.
 double Outward(double value, double direction) {
   return std::nextafter(std::nextafter(value, direction), direction);
-}
-
-/// Figures as whole numbers without a common divisor: figure = Units × Divisor × 10^Exponent.
-/// Throws a ValueError where they need more than 38 digits.
-struct WholeUnits {
-  std::vector<WideInteger> Units;
-  int Exponent = 0;
-  WideInteger Divisor = 0;  ///< 0 where every figure is 0.
-
-  bool FitDouble() const {
-    return std::ranges::all_of(Units, [](WideInteger u) {
-      return u <= static_cast<WideInteger>(kLargestWhole) &&
-             -u <= static_cast<WideInteger>(kLargestWhole);
-    });
-  }
-};
-
-WholeUnits InWholeUnits(const std::vector<Decimal>& decimals) {
-  WholeUnits whole;
-  std::optional<int> exponent;
-  for (const Decimal& decimal : decimals) {
-    if (!decimal.IsZero())
-      exponent = std::min(exponent.value_or(decimal.Exponent()), decimal.Exponent());
-  }
-  whole.Exponent = exponent.value_or(0);
-  for (const Decimal& decimal : decimals) {
-    whole.Units.push_back(decimal.UnitsAt(whole.Exponent));
-    whole.Divisor = CommonDivisor(whole.Divisor, whole.Units.back());
-  }
-  if (whole.Divisor != 0) {
-    for (WideInteger& units : whole.Units) units /= whole.Divisor;
-  }
-  return whole;
 }
 
 /// Rows in double precision that every whole-number plan meeting the file's rows meets.
@@ -772,7 +740,7 @@ void Search::Visit(const Node& node, std::vector<Node>& open) {
 /// steps is a good first best. K is the best worth of the multiples alone, which nearly all tie
 /// and so are quick to prove. Where every value that moves loses instead (a cost minimised), the
 /// losses nearly tie, and the row is "at least K", K the fewest steps that any whole plan takes.
-struct CoarseWorth {
+struct CoarseRow {
   LpRow Row;
   std::vector<double> Plan;  ///< Of K steps
 };
@@ -814,33 +782,29 @@ std::optional<std::vector<double>> Reach(const ExactModel& model, const std::vec
 }
 
 /// Nothing where the gains do not nearly tie, or where K is not proved soon.
-std::optional<CoarseWorth> FindCoarseWorth(const ExactModel& model,
-                                           const std::vector<Decimal>& gains,
-                                           const Relaxation& relaxation,
-                                           Clock::time_point deadline) {
+std::optional<CoarseRow> FindCoarseRow(const ExactModel& model, const std::vector<Decimal>& gains,
+                                       const Relaxation& relaxation, Clock::time_point deadline) {
   const int columns = static_cast<int>(gains.size());
   const bool losses = std::ranges::none_of(gains, [](const Decimal& g) { return g.Sign() > 0; });
   std::vector<Decimal> margins = gains;
   if (losses) {
     for (Decimal& margin : margins) margin = -margin;
   }
-  std::optional<std::vector<WideInteger>> near;
+  std::optional<std::vector<double>> near;
   try {
     const std::optional<std::vector<double>> reach =
         Reach(model, gains, relaxation, losses, deadline);
     if (!reach) return std::nullopt;
-    near = NearMultiples(InWholeUnits(margins).Units, *reach);
+    near = CoarseMultiples(margins, *reach);
   } catch (const ValueError&) {
     return std::nullopt;
   }
   if (!near) return std::nullopt;
-  CoarseWorth coarse;
+  CoarseRow coarse;
   std::vector<Decimal> multiples;
-  for (const WideInteger multiple : *near) {
-    if (!(ToDouble(multiple) < kLargestValue && -ToDouble(multiple) < kLargestValue))
-      return std::nullopt;
-    coarse.Row.Coefficients.push_back(ToDouble(multiple));
-    multiples.push_back(Decimal::Of(losses ? -multiple : multiple));
+  for (const double multiple : *near) {
+    coarse.Row.Coefficients.push_back(multiple);
+    multiples.push_back(Decimal::OfDouble(losses ? -multiple : multiple));
   }
   try {
     const Search search(model, relaxation, WorthsOf(multiples), deadline);
@@ -873,8 +837,8 @@ SolverAnswer ProvenWholeOptimum(const ReducedModel& model, int time_limit_ms) {
     std::optional<std::vector<double>> start;
     const Clock::time_point coarse_deadline = std::min(
         deadline, Clock::now() + std::chrono::milliseconds(time_limit_ms) / kCoarsePartOfTheTime);
-    if (std::optional<CoarseWorth> coarse =
-            FindCoarseWorth(exact, gains, relaxation, coarse_deadline)) {
+    if (std::optional<CoarseRow> coarse =
+            FindCoarseRow(exact, gains, relaxation, coarse_deadline)) {
       relaxation.Rows.push_back(std::move(coarse->Row));
       start = std::move(coarse->Plan);
     }

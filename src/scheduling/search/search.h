@@ -19,6 +19,7 @@ struct SearchRange {
 struct SearchPoint {
   std::vector<float> Quantities;
   double Objective = 0;
+  long Nodes = 0;  ///< Values tried in all, to find it
 };
 
 /// Asked now and then; true stops the search with an Error.
