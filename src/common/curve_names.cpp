@@ -298,6 +298,7 @@ class CurvesNear {
 
 constexpr std::string_view kLegendLead = "Unnamed curves, from the top at the right: ";
 constexpr std::string_view kShortLegendLead = "From the top at the right: ";
+constexpr std::string_view kOutsideLead = "Outside the box: ";
 
 // A name stands three blanks or more from another text on its row, so that it reads as a word of
 // its own and not as a part of that text.
@@ -474,6 +475,15 @@ void NameCurves(ChartCanvas canvas, const ChartGeometry& geometry,
     }
   }
   if (!unnamed.empty()) WriteBelowChart(cells, LegendOf(groups, curves, unnamed, cells.Columns()));
+  // A curve that axes of fixed ranges leave wholly outside the box is said to be there, so that
+  // no curve of the sweep goes missing without a word.
+  std::string outside;
+  for (const CurveGroup& group : groups) {
+    if (!group.Name.empty() && group.Samples.empty()) {
+      outside.append(outside.empty() ? kOutsideLead : ", ").append(group.Name);
+    }
+  }
+  if (!outside.empty()) WriteBelowChart(cells, outside);
 }
 
 }  // namespace greenhouse

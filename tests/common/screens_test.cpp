@@ -110,7 +110,7 @@ TEST(TypedNumber, IsTakenWholeOrRefusedWithWhatTheFieldWants) {
       {kNotNegative, "1e", 5, "Must be a number of 0 or more in digits alone"},
       {kNotNegative, ".", 5, "Must be a number of 0 or more in digits alone"},
       {kAnyValue, "-5", -5, ""},
-      {kAnyValue, "1e400", 5, "Must be at most 1E+09"},
+      {kAnyValue, "1e400", 5, "Must be at most 1000000000"},
       {kPositive, "0", 5, "Must be above 0"},
       {Between(0, 100), "100.5", 5, "Must be at most 100"},
   }};
@@ -165,7 +165,7 @@ TEST(TypedNumber, AMoneyFigureKeepsEveryTypedDigitAndIsHeldToItsLimitsAsTyped) {
   // In single precision the first is 1E+09 and the second 1E+09 too.
   EXPECT_TRUE(EditNumber(console, budget, Between(0, 1e9F)));
   EXPECT_EQ(budget, 999999999.99);
-  EXPECT_THAT(console.Transcript(), HasSubstr("Must be at most 1E+09"));
+  EXPECT_THAT(console.Transcript(), HasSubstr("Must be at most 1000000000"));
   EXPECT_FALSE(EditNumber(console, budget, Between(0, 1e9F)));
   EXPECT_THAT(console.Transcript(), HasSubstr("Must not be negative"));
   EXPECT_EQ(console.Beeps(), 3);

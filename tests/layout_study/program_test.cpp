@@ -451,6 +451,14 @@ TEST_F(ChartOfAStudy, ACurveNameStandsNearerItsOwnCurveThanAnyOther) {
   EXPECT_GE(names, 5) << pc_->Console.Text();
 }
 
+TEST_F(LayoutStudy, ACurveOutsideTheFixedBoxIsSaidToBeThere) {
+  // The growing length with the bench fixed is K2 x (2 x 3 + .4) m whatever K1: 115.2 m for 18
+  // bays, 128 m for 20, above the built-in range from 10 by 30 over 3.9 steps, which ends at 127.
+  Run("43");
+  EXPECT_THAT(RowFrom(3, 70), HasSubstr("18"));  // the highest curve in the box
+  EXPECT_EQ(Row(24), "Outside the box: 20");
+}
+
 TEST_F(LayoutStudy, CurveNamesReadInTheOrderOfTheirCurves) {
   // Bench area on a fixed growing area, bays along: the fewer benches per row, the larger the
   // bench, and the ends of the lowest curves crowd one another.

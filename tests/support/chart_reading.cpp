@@ -72,7 +72,9 @@ std::optional<std::vector<std::string>> LegendNames(const Screen& screen) {
     if (at == std::string::npos) continue;
     std::vector<std::string> names;
     std::string name;
-    const std::string rest = text.substr(at + lead.size());
+    // The line of curves outside the box may follow on the same row.
+    std::string rest = text.substr(at + lead.size());
+    rest = rest.substr(0, rest.find("Outside the box: "));
     const std::size_t end = rest.find_last_not_of(' ');
     for (const char c : rest.substr(0, end == std::string::npos ? 0 : end + 1)) {
       if (c == ',') {

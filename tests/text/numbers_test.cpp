@@ -308,7 +308,7 @@ TEST(Limits, GiveTheReasonForARefusal) {
   EXPECT_EQ(Objection(0, kPositive), "Must be above 0");
   EXPECT_EQ(Objection(0.001F, Between(0.01F, 5)), "Must be at least .01");
   EXPECT_EQ(Objection(0, Between(1, 4)), "Must be at least 1");
-  EXPECT_EQ(Objection(1e38F, kAnyValue), "Must be at most 1E+09");
+  EXPECT_EQ(Objection(1e38F, kAnyValue), "Must be at most 1000000000");
   EXPECT_EQ(Objection(1.5F, WholeNumber(1, 10)), "Must be a whole number from 1 to 10");
 }
 
