@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -190,6 +191,18 @@ std::vector<double> ImpliedHighs(int columns, const Relaxation& relaxation) {
   return highs;
 }
 
+/// Of each row, the variables whose coefficient is not 0.
+std::vector<std::vector<int>> NonzeroColumns(const std::vector<LpRow>& rows) {
+  std::vector<std::vector<int>> nonzero;
+  for (const LpRow& row : rows) {
+    std::vector<int>& columns = nonzero.emplace_back();
+    for (std::size_t j = 0; j < row.Coefficients.size(); ++j) {
+      if (row.Coefficients[j] != 0) columns.push_back(static_cast<int>(j));
+    }
+  }
+  return nonzero;
+}
+
 /// Whether a whole plan meets every row in the file's decimals.
 bool MeetsEveryRow(const std::vector<ExactRow>& rows, const std::vector<double>& plan) {
   for (const ExactRow& row : rows) {
@@ -255,6 +268,7 @@ class Search {
         problem_(BuildRelaxed(relaxation, worths_)),
         deadline_(deadline),
         lp_rows_(relaxation.Rows),
+        nonzero_(NonzeroColumns(relaxation.Rows)),
         implied_high_(ImpliedHighs(columns_, relaxation)),
         rows_(model.Rows) {
     Seed();
@@ -291,13 +305,25 @@ class Search {
   int RemainingMs() const;
   std::vector<double> Values() const;
   double ExactBound(const std::vector<double>& values) const;
+  /// What the multipliers alone add to a dual bound, whatever the node.
+  struct RowSums {
+    std::array<long double, kMostVariables> Reduced{};
+    std::array<long double, kMostVariables> Size{};
+    long double Bound = 0;
+    long double Error = 0;
+  };
   std::optional<double> DualBound(const Node& node, const std::vector<double>& y,
                                   bool gains = true) const;
+  RowSums RowSumsOf(const std::vector<double>& y, bool gains = true) const;
+  std::optional<double> DualBound(const Node& node, const RowSums& sums) const;
   bool ProvedEmpty(const Node& node) const;
   std::vector<double> RowDuals() const;
   std::vector<double> InverseRow(int variable) const;
   std::optional<double> SplitBound(const Node& part, const std::vector<double>& y,
                                    const std::vector<double>& step) const;
+  std::vector<std::optional<double>> SplitBounds(const std::vector<const Node*>& parts,
+                                                 const RowSums& at_y, const std::vector<double>& y,
+                                                 const std::vector<double>& step) const;
   bool CannotBeat(double bound) const;
   bool CannotBeatByDuals(const Node& node) const {
     const std::optional<double> bound = DualBound(node, RowDuals());
@@ -315,6 +341,7 @@ class Search {
   Problem problem_;
   Clock::time_point deadline_;
   std::vector<LpRow> lp_rows_;
+  std::vector<std::vector<int>> nonzero_;  ///< Of each row, the variables of a coefficient
   std::vector<double> implied_high_;
   std::vector<ExactRow> rows_;
   std::optional<std::vector<double>> best_;
@@ -400,29 +427,45 @@ double Search::ExactBound(const std::vector<double>& values) const {
 /// no bound.
 std::optional<double> Search::DualBound(const Node& node, const std::vector<double>& y,
                                         bool gains) const {
-  std::array<long double, kMostVariables> reduced{};
-  if (gains) std::ranges::copy(worths_.Gains, reduced.begin());
-  std::array<long double, kMostVariables> size{};
-  long double bound = 0;
-  long double error = 0;
+  return DualBound(node, RowSumsOf(y, gains));
+}
+
+/// The part of the bound that the multipliers alone give: y times the rows' sides, and the
+/// reduced gains. A coefficient of 0 adds nothing to them where the multiplier is finite.
+Search::RowSums Search::RowSumsOf(const std::vector<double>& y, bool gains) const {
+  RowSums sums;
+  if (gains) std::ranges::copy(worths_.Gains, sums.Reduced.begin());
   for (std::size_t i = 0; i < lp_rows_.size(); ++i) {
     const LpRow& row = lp_rows_[i];
     const double side = y[i] > 0 ? row.High : row.Low;
     if (y[i] == 0 || !std::isfinite(side)) continue;  // Taken as 0, which is as sound.
-    bound += static_cast<long double>(y[i]) * side;
-    error += std::abs(static_cast<long double>(y[i]) * side);
-    for (int j = 0; j < columns_; ++j) {
+    sums.Bound += static_cast<long double>(y[i]) * side;
+    sums.Error += std::abs(static_cast<long double>(y[i]) * side);
+    const auto add = [&](int j) {
       const long double part = static_cast<long double>(y[i]) * row.Coefficients[j];
-      reduced[j] -= part;
-      size[j] += std::abs(part);
+      sums.Reduced[j] -= part;
+      sums.Size[j] += std::abs(part);
+    };
+    if (std::isfinite(y[i])) {
+      for (const int j : nonzero_[i]) add(j);
+    } else {
+      for (int j = 0; j < columns_; ++j) add(j);
     }
   }
+  return sums;
+}
+
+/// The bound over the node's ranges of the variables, from the multipliers' sums.
+std::optional<double> Search::DualBound(const Node& node, const RowSums& sums) const {
+  long double bound = sums.Bound;
+  long double error = sums.Error;
   for (int j = 0; j < columns_; ++j) {
+    const long double reduced = sums.Reduced[j];
     const double high = std::min(node.High[j], implied_high_[j]);
-    const double x = reduced[j] > 0 ? high : node.Low[j];
+    const double x = reduced > 0 ? high : node.Low[j];
     if (!std::isfinite(x)) return std::nullopt;
-    bound += reduced[j] * x;
-    error += (size[j] + std::abs(reduced[j])) * std::abs(x);
+    bound += reduced * x;
+    error += (sums.Size[j] + std::abs(reduced)) * std::abs(x);
   }
   return Outward(static_cast<double>(bound + error * kDualError), kInfinity);
 }
@@ -454,13 +497,29 @@ std::vector<double> Search::InverseRow(int variable) const {
 /// away, either way along the inverse row: where the multipliers or the reduced gains pass 0.
 std::optional<double> Search::SplitBound(const Node& part, const std::vector<double>& y,
                                          const std::vector<double>& step) const {
-  std::optional<double> least = DualBound(part, y);
+  return SplitBounds({&part}, RowSumsOf(y), y, step).front();
+}
+
+/// SplitBound of each part, the multipliers' sums at each step shared.
+std::vector<std::optional<double>> Search::SplitBounds(const std::vector<const Node*>& parts,
+                                                       const RowSums& at_y,
+                                                       const std::vector<double>& y,
+                                                       const std::vector<double>& step) const {
+  std::vector<std::optional<double>> least(parts.size());
+  for (std::size_t p = 0; p < parts.size(); ++p) least[p] = DualBound(*parts[p], at_y);
   if (step.empty()) return least;
   std::array<double, kMostVariables> reduced{};
   std::ranges::copy(worths_.Gains, reduced.begin());
   std::array<double, kMostVariables> change{};
   for (std::size_t i = 0; i < lp_rows_.size(); ++i) {
-    for (int j = 0; j < columns_; ++j) {
+    if (!std::isfinite(y[i]) || !std::isfinite(step[i])) {
+      for (int j = 0; j < columns_; ++j) {
+        reduced[j] -= y[i] * lp_rows_[i].Coefficients[j];
+        change[j] -= step[i] * lp_rows_[i].Coefficients[j];
+      }
+      continue;
+    }
+    for (const int j : nonzero_[i]) {
       reduced[j] -= y[i] * lp_rows_[i].Coefficients[j];
       change[j] -= step[i] * lp_rows_[i].Coefficients[j];
     }
@@ -477,14 +536,23 @@ std::optional<double> Search::SplitBound(const Node& part, const std::vector<dou
   std::ranges::sort(ratios, [](double a, double b) { return std::abs(a) < std::abs(b); });
   std::vector<double> moved(y.size());
   for (const double side : {1.0, -1.0}) {
-    std::optional<double> last = least;
+    std::vector<std::optional<double>> last = least;
+    std::vector<bool> falling(parts.size(), true);
     for (const double ratio : ratios) {
       if (!(ratio * side > 0)) continue;
+      if (std::ranges::none_of(falling, std::identity())) break;
       for (std::size_t i = 0; i < y.size(); ++i) moved[i] = y[i] + ratio * step[i];
-      const std::optional<double> bound = DualBound(part, moved);
-      if (!bound || (last && *bound >= *last)) break;
-      last = bound;
-      if (!least || *bound < *least) least = bound;
+      const RowSums sums = RowSumsOf(moved);
+      for (std::size_t p = 0; p < parts.size(); ++p) {
+        if (!falling[p]) continue;
+        const std::optional<double> bound = DualBound(*parts[p], sums);
+        if (!bound || (last[p] && *bound >= *last[p])) {
+          falling[p] = false;
+          continue;
+        }
+        last[p] = bound;
+        if (!least[p] || *bound < *least[p]) least[p] = bound;
+      }
     }
   }
   return least;
@@ -553,7 +621,8 @@ void Search::BoundByTheBest() {
 /// a value is at most so many units from that end, once the bound of all plans a unit further
 /// is proved unable to beat the best.
 void Search::FixByReducedGains(Node& node, const std::vector<double>& y) const {
-  const std::optional<double> bound = DualBound(node, y);
+  const RowSums at_y = RowSumsOf(y);
+  const std::optional<double> bound = DualBound(node, at_y);
   if (!bound) return;
   const double best = best_worth_.ToDouble();
   for (int j = 0; j < columns_; ++j) {
@@ -570,7 +639,7 @@ void Search::FixByReducedGains(Node& node, const std::vector<double>& y) const {
     } else {
       beyond.High[j] = high - units - 1;
     }
-    const std::optional<double> beyond_bound = DualBound(beyond, y);
+    const std::optional<double> beyond_bound = DualBound(beyond, at_y);
     if (!beyond_bound || !CannotBeat(*beyond_bound)) continue;
     if (reduced < 0) {
       node.High[j] = node.Low[j] + units;
@@ -598,7 +667,8 @@ bool Search::Split(const Node& whole_node, const std::vector<double>& values,
   const std::vector<double> y = RowDuals();
   Node node = whole_node;
   if (best_) FixByReducedGains(node, y);
-  const std::optional<double> bound = best_ ? DualBound(node, y) : std::nullopt;
+  const RowSums at_y = RowSumsOf(y);
+  const std::optional<double> bound = best_ ? DualBound(node, at_y) : std::nullopt;
   constexpr double kDropped = 1e300;
   const auto fall = [&](const std::optional<double>& part) {
     if (!part) return 0.0;
@@ -618,7 +688,8 @@ bool Search::Split(const Node& whole_node, const std::vector<double>& values,
       down.High[j] = std::floor(values[j]);
       up.Low[j] = std::ceil(values[j]);
       const std::vector<double> step = InverseRow(static_cast<int>(lp_rows_.size()) + j + 1);
-      these = {fall(SplitBound(down, y, step)), fall(SplitBound(up, y, step))};
+      const std::vector<std::optional<double>> parts = SplitBounds({&down, &up}, at_y, y, step);
+      these = {fall(parts[0]), fall(parts[1])};
       score = (std::min(these.first, 1e150) + 1e-6) * (std::min(these.second, 1e150) + 1e-6);
     }
     if (score > best_score) {
