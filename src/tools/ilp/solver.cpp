@@ -227,6 +227,165 @@ mpq_class PartOfTheWay(const ExactModel& model, const std::vector<mpq_class>& op
   return part;
 }
 
+/// The decimal that a rational stands for, where it has one of at most the most digits.
+std::optional<Decimal> DecimalOf(const mpq_class& value) {
+  mpz_class denominator = value.get_den();
+  int exponent = 0;
+  mpz_class numerator = value.get_num();
+  // A finite decimal has a denominator of twos and fives alone.
+  while (mpz_divisible_ui_p(denominator.get_mpz_t(), 10) != 0) {
+    denominator /= 10;
+    --exponent;
+  }
+  while (mpz_divisible_ui_p(denominator.get_mpz_t(), 2) != 0) {
+    denominator /= 2;
+    numerator *= 5;
+    --exponent;
+  }
+  while (mpz_divisible_ui_p(denominator.get_mpz_t(), 5) != 0) {
+    denominator /= 5;
+    numerator *= 2;
+    --exponent;
+  }
+  if (denominator != 1) return std::nullopt;
+  while (numerator != 0 && mpz_divisible_ui_p(numerator.get_mpz_t(), 10) != 0) {
+    numerator /= 10;
+    ++exponent;
+  }
+  if (mpz_sizeinbase(numerator.get_mpz_t(), 10) > kMostDigits) return std::nullopt;
+  return Decimal::Of(numerator.get_si(), exponent);
+}
+
+/// The least step counts k, upward and downward, for which rest - step x k is a whole multiple
+/// of `odd`; nothing where there is none.
+std::optional<std::pair<mpz_class, mpz_class>> StepsToAMultiple(const mpz_class& rest,
+                                                                const mpz_class& step,
+                                                                const mpz_class& odd) {
+  mpz_class common;
+  mpz_gcd(common.get_mpz_t(), step.get_mpz_t(), odd.get_mpz_t());
+  if (mpz_divisible_p(rest.get_mpz_t(), common.get_mpz_t()) == 0) return std::nullopt;
+  const mpz_class modulus = odd / common;
+  if (modulus == 1) return std::pair{mpz_class(0), mpz_class(0)};
+  mpz_class reduced_step = step / common;
+  mpz_mod(reduced_step.get_mpz_t(), reduced_step.get_mpz_t(), modulus.get_mpz_t());
+  mpz_class inverse;
+  if (mpz_invert(inverse.get_mpz_t(), reduced_step.get_mpz_t(), modulus.get_mpz_t()) == 0) {
+    return std::nullopt;
+  }
+  mpz_class k = (rest / common) * inverse;
+  mpz_mod(k.get_mpz_t(), k.get_mpz_t(), modulus.get_mpz_t());
+  return std::pair{k, mpz_class(k - modulus)};
+}
+
+/// The factor of a decimal's digits that is prime to ten: what must divide a value for the value
+/// divided by the decimal to have a finite decimal.
+mpz_class OddFactorOf(const mpq_class& value) {
+  mpz_class odd = abs(value.get_num());
+  while (mpz_divisible_ui_p(odd.get_mpz_t(), 2) != 0) odd /= 2;
+  while (mpz_divisible_ui_p(odd.get_mpz_t(), 5) != 0) odd /= 5;
+  return odd;
+}
+
+/// One equation and the value that carries it, worked out from the others exactly.
+struct Equation {
+  /// A rest or a step needs at most so many decimals to be whole.
+  static constexpr std::size_t kMostScaleDigits = 60;
+
+  const ExactRow& Row;
+  std::size_t Carrier;
+
+  /// The plan with the carrier's value that meets the equation, where that is a decimal of at
+  /// most the most digits and not below 0.
+  std::optional<std::vector<Decimal>> Completed(std::vector<Decimal> plan) const {
+    mpq_class rest = Rational(Row.Limit);
+    for (std::size_t j = 0; j < plan.size(); ++j) {
+      if (j != Carrier) rest -= Rational(Row.Coefficients[j]) * Rational(plan[j]);
+    }
+    const auto value = DecimalOf(rest / Rational(Row.Coefficients[Carrier]));
+    if (!value || value->Sign() < 0) return std::nullopt;
+    plan[Carrier] = *value;
+    return plan;
+  }
+
+  /// The plans in which one other value is moved from `cut` by the fewest units up or down that
+  /// let the carrier's value be a decimal.
+  std::vector<std::vector<Decimal>> PlansMoving(std::size_t moved, const std::vector<Decimal>& cut,
+                                                const mpq_class& unit) const {
+    mpq_class rest = Rational(Row.Limit);
+    for (std::size_t j = 0; j < cut.size(); ++j) {
+      if (j != Carrier) rest -= Rational(Row.Coefficients[j]) * Rational(cut[j]);
+    }
+    // In units so small that the rest and a step of the moved value are whole.
+    const mpq_class step = Rational(Row.Coefficients[moved]) * unit;
+    mpz_class scale = 1;
+    while (mpz_divisible_p(scale.get_mpz_t(), rest.get_den_mpz_t()) == 0 ||
+           mpz_divisible_p(scale.get_mpz_t(), step.get_den_mpz_t()) == 0) {
+      scale *= 10;
+      if (mpz_sizeinbase(scale.get_mpz_t(), 10) > kMostScaleDigits) return {};
+    }
+    const auto steps =
+        StepsToAMultiple(mpq_class(rest * scale).get_num(), mpq_class(step * scale).get_num(),
+                         OddFactorOf(Rational(Row.Coefficients[Carrier])));
+    std::vector<std::vector<Decimal>> plans;
+    if (!steps) return plans;
+    for (const mpz_class& k : {steps->first, steps->second}) {
+      const auto value = DecimalOf(Rational(cut[moved]) + mpq_class(k) * unit);
+      if (!value || value->Sign() < 0) continue;
+      std::vector<Decimal> plan = cut;
+      plan[moved] = *value;
+      if (auto completed = Completed(plan)) plans.push_back(*std::move(completed));
+    }
+    return plans;
+  }
+};
+
+/// For a model of one equation, where no plan of cut values meets it: the other values cut to so
+/// many digits, one of them moved by a few units of its last digit so that the value that carries
+/// most of the equation, worked out from it exactly, is a decimal; the best such plan that meets
+/// every row and is worth the optimum as nearly as cutting to seven digits allows, else nothing.
+std::optional<std::vector<Decimal>> PlanOnTheEquation(const ExactModel& model, bool maximise,
+                                                      const ExactLpAnswer& optimum,
+                                                      const std::vector<mpq_class>& target,
+                                                      int digits) {
+  const auto is_equation = [](const ExactRow& row) { return row.Sense == RowSense::kEqual; };
+  if (std::ranges::count_if(model.Rows, is_equation) != 1) return std::nullopt;
+  const ExactRow& row = *std::ranges::find_if(model.Rows, is_equation);
+  const auto share = [&](std::size_t j) -> mpq_class {
+    return abs(Rational(row.Coefficients[j]) * target[j]);
+  };
+  std::size_t carrier = 0;
+  for (std::size_t j = 1; j < target.size(); ++j) {
+    if (share(j) > share(carrier)) carrier = j;
+  }
+  if (share(carrier) == 0) return std::nullopt;
+  const Equation equation{.Row = row, .Carrier = carrier};
+  const std::vector<Decimal> cut = ChoicesOf(model, target, digits).First;
+  mpq_class terms = 0;
+  for (std::size_t j = 0; j < target.size(); ++j) {
+    terms += abs(Rational(model.Objective[j]) * optimum.Values[j]);
+  }
+  const mpq_class most_given_away = terms * PowerOfTen(1 - kSignificantDigits);
+  // The unit of the moved value's last digit: that of the carrier's.
+  const mpq_class unit = PowerOfTen(LeadingPlace(target[carrier]) - digits + 1);
+  std::optional<std::pair<std::vector<Decimal>, mpq_class>> best;
+  for (std::size_t moved = 0; moved < target.size(); ++moved) {
+    if (moved == carrier || row.Coefficients[moved].IsZero()) continue;
+    for (std::vector<Decimal>& plan : equation.PlansMoving(moved, cut, unit)) {
+      const Sums sums = SumsOf(model, plan);
+      bool meets = true;
+      for (std::size_t i = 0; i < model.Rows.size() && meets; ++i) {
+        meets = Holds(model.Rows[i].Sense, sums.Rows[i], Rational(model.Rows[i].Limit));
+      }
+      if (!meets || abs(sums.Worth - optimum.Worth) > most_given_away) continue;
+      if (!best || (maximise ? sums.Worth > best->second : sums.Worth < best->second)) {
+        best = {std::move(plan), sums.Worth};
+      }
+    }
+  }
+  if (!best) return std::nullopt;
+  return best->first;
+}
+
 /// The real-valued optimum, in the fewest digits from seven on that meet every row: its values
 /// cut down or up, or else those of a plan a small part of the way from it towards one that
 /// leaves room in every row that is not an equation, the part that leaves the cuts room.
@@ -244,6 +403,8 @@ SolverAnswer LinearOptimum(const ReducedModel& model) {
   for (int digits = kSignificantDigits; digits <= kMostDigits; ++digits) {
     if (const auto plan = PlanOfDigits(exact, model.Maximise, optimum, optimum.Values, digits))
       return answer_of(*plan);
+    if (const auto plan = PlanOnTheEquation(exact, model.Maximise, optimum, optimum.Values, digits))
+      return answer_of(*plan);
     if (!interior) interior = InteriorPlan(exact);
     if (!*interior) continue;
     // Parts of the way of a tenth of the last digit's place to ten times it, and the part that
@@ -259,6 +420,8 @@ SolverAnswer LinearOptimum(const ReducedModel& model) {
       for (std::size_t j = 0; j < target.size(); ++j)
         target[j] += part * ((**interior)[j] - target[j]);
       if (const auto plan = PlanOfDigits(exact, model.Maximise, optimum, target, digits))
+        return answer_of(*plan);
+      if (const auto plan = PlanOnTheEquation(exact, model.Maximise, optimum, target, digits))
         return answer_of(*plan);
     }
   }

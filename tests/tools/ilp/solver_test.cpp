@@ -4,6 +4,7 @@
 
 #include "support/memory_folder.h"
 #include "text/decimal.h"
+#include "text/strings.h"
 
 namespace greenhouse::ilp {
 namespace {
@@ -359,6 +360,39 @@ TEST(Solver, TakesEveryFigureAsTheFileWritesIt) {
        " 1 \n 409.9999 \n"},
   };
   for (const auto& [model, answer] : cases) EXPECT_EQ(AnswerTo(model), answer) << model;
+}
+
+TEST(Solver, MeetsAnEquationWhoseOptimumHasNoFiniteDecimal) {
+  // Minimise 39.5102 x1 + 27.21 x2 + 27.05 x3 + 41 x4 with 40 x1 + 27 x2 + 10.3102 x3 <= 298.7224
+  // and 14.44 x1 + 24.1 x2 + 27.5075 x3 + 28.6 x4 = 493.63. A unit of the equation costs least on
+  // x3 (27.05 / 27.5075 = .98, against 2.74, 1.13 and 1.43), so the optimum is x3 = 493.63 /
+  // 27.5075 = 17.94528...: 197452 / 11003, which has no finite decimal; it is worth 13352.6915 /
+  // 27.5075 = 485.42003..., and the first row then holds 185.02 of 298.7224. Decimals a few units
+  // of their last digit away meet the equation exactly, worth the optimum but for less than the
+  // seventh digit of its term, 485.42 / 1000000 = .00049.
+  const std::string answer = AnswerTo(
+      "LP\n 2 \n 4 \n 1 \n 0 \n 1 \n 0 \n 40  27  10.3102  0  0   298.7224 \n"
+      " 14.44  24.1  27.5075  28.6  0   493.63 \n 39.5102  27.21  27.05  41 \n");
+  const std::vector<std::string> lines = Split(answer, '\n');
+  ASSERT_EQ(lines.size(), 5U) << answer;
+  std::vector<Decimal> x;
+  for (std::size_t j = 1; j <= 4; ++j) {
+    const std::optional<Decimal> value = Decimal::Parse(lines[j]);
+    ASSERT_TRUE(value.has_value()) << answer;
+    EXPECT_GE(value->Sign(), 0) << answer;
+    x.push_back(*value);
+  }
+  const auto sum = [&](std::initializer_list<const char*> coefficients) {
+    Decimal total;
+    std::size_t j = 0;
+    for (const char* a : coefficients) total += *Decimal::Parse(a) * x[j++];
+    return total;
+  };
+  EXPECT_LE(sum({"40", "27", "10.3102", "0"}), *Decimal::Parse("298.7224")) << answer;
+  EXPECT_EQ(sum({"14.44", "24.1", "27.5075", "28.6"}), *Decimal::Parse("493.63")) << answer;
+  const Decimal worth = sum({"39.5102", "27.21", "27.05", "41"});
+  EXPECT_GE(worth, *Decimal::Parse("485.42003")) << answer;
+  EXPECT_LE(worth, *Decimal::Parse("485.42052")) << answer;
 }
 
 TEST(Solver, WritesTheAnswerAsTheSchedulingProgramReadsIt) {
