@@ -157,6 +157,16 @@ std::optional<std::pair<std::size_t, mpq_class>> BestChoice(const ExactModel& mo
   return best;
 }
 
+/// Whether a worth is the optimum's but for less than the last of seven digits of each of the
+/// worth's terms, all that cutting each value to seven digits can cost.
+bool NearlyTheOptimum(const ExactModel& model, const ExactLpAnswer& optimum,
+                      const mpq_class& worth) {
+  mpq_class terms = 0;
+  for (std::size_t j = 0; j < optimum.Values.size(); ++j)
+    terms += abs(Rational(model.Objective[j]) * optimum.Values[j]);
+  return abs(worth - optimum.Worth) <= terms * PowerOfTen(1 - kSignificantDigits);
+}
+
 /// Of the plans whose values are the target's cut to so many digits, down or up, the best that
 /// meets every row exactly, where it is worth the optimum but for less than the last of seven
 /// digits of each of the worth's terms, all that cutting each value to seven digits can cost;
@@ -166,12 +176,7 @@ std::optional<std::vector<Decimal>> PlanOfDigits(const ExactModel& model, bool m
                                                  const std::vector<mpq_class>& target, int digits) {
   Choices choices = ChoicesOf(model, target, digits);
   const auto best = BestChoice(model, maximise, choices);
-  if (!best) return std::nullopt;
-  mpq_class terms = 0;
-  for (std::size_t j = 0; j < target.size(); ++j)
-    terms += abs(Rational(model.Objective[j]) * optimum.Values[j]);
-  if (abs(best->second - optimum.Worth) > terms * PowerOfTen(1 - kSignificantDigits))
-    return std::nullopt;
+  if (!best || !NearlyTheOptimum(model, optimum, best->second)) return std::nullopt;
   for (std::size_t k = 0; k < choices.Twofold.size(); ++k) {
     if (((best->first >> k) & 1U) != 0) choices.First[choices.Twofold[k]] = choices.Second[k];
   }
@@ -291,17 +296,22 @@ struct Equation {
   /// A rest or a step needs at most so many decimals to be whole.
   static constexpr std::size_t kMostScaleDigits = 60;
 
+  /// What the equation leaves to the carrier after the other values of a plan.
+  mpq_class RestOf(const std::vector<Decimal>& plan) const {
+    mpq_class rest = Rational(Row.Limit);
+    for (std::size_t j = 0; j < plan.size(); ++j) {
+      if (j != Carrier) rest -= Rational(Row.Coefficients[j]) * Rational(plan[j]);
+    }
+    return rest;
+  }
+
   const ExactRow& Row;
   std::size_t Carrier;
 
   /// The plan with the carrier's value that meets the equation, where that is a decimal of at
   /// most the most digits and not below 0.
   std::optional<std::vector<Decimal>> Completed(std::vector<Decimal> plan) const {
-    mpq_class rest = Rational(Row.Limit);
-    for (std::size_t j = 0; j < plan.size(); ++j) {
-      if (j != Carrier) rest -= Rational(Row.Coefficients[j]) * Rational(plan[j]);
-    }
-    const auto value = DecimalOf(rest / Rational(Row.Coefficients[Carrier]));
+    const auto value = DecimalOf(RestOf(plan) / Rational(Row.Coefficients[Carrier]));
     if (!value || value->Sign() < 0) return std::nullopt;
     plan[Carrier] = *value;
     return plan;
@@ -311,10 +321,7 @@ struct Equation {
   /// let the carrier's value be a decimal.
   std::vector<std::vector<Decimal>> PlansMoving(std::size_t moved, const std::vector<Decimal>& cut,
                                                 const mpq_class& unit) const {
-    mpq_class rest = Rational(Row.Limit);
-    for (std::size_t j = 0; j < cut.size(); ++j) {
-      if (j != Carrier) rest -= Rational(Row.Coefficients[j]) * Rational(cut[j]);
-    }
+    const mpq_class rest = RestOf(cut);
     // In units so small that the rest and a step of the moved value are whole.
     const mpq_class step = Rational(Row.Coefficients[moved]) * unit;
     mpz_class scale = 1;
@@ -360,11 +367,6 @@ std::optional<std::vector<Decimal>> PlanOnTheEquation(const ExactModel& model, b
   if (share(carrier) == 0) return std::nullopt;
   const Equation equation{.Row = row, .Carrier = carrier};
   const std::vector<Decimal> cut = ChoicesOf(model, target, digits).First;
-  mpq_class terms = 0;
-  for (std::size_t j = 0; j < target.size(); ++j) {
-    terms += abs(Rational(model.Objective[j]) * optimum.Values[j]);
-  }
-  const mpq_class most_given_away = terms * PowerOfTen(1 - kSignificantDigits);
   // The unit of the moved value's last digit: that of the carrier's.
   const mpq_class unit = PowerOfTen(LeadingPlace(target[carrier]) - digits + 1);
   std::optional<std::pair<std::vector<Decimal>, mpq_class>> best;
@@ -376,7 +378,7 @@ std::optional<std::vector<Decimal>> PlanOnTheEquation(const ExactModel& model, b
       for (std::size_t i = 0; i < model.Rows.size() && meets; ++i) {
         meets = Holds(model.Rows[i].Sense, sums.Rows[i], Rational(model.Rows[i].Limit));
       }
-      if (!meets || abs(sums.Worth - optimum.Worth) > most_given_away) continue;
+      if (!meets || !NearlyTheOptimum(model, optimum, sums.Worth)) continue;
       if (!best || (maximise ? sums.Worth > best->second : sums.Worth < best->second)) {
         best = {std::move(plan), sums.Worth};
       }
